@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs whatever Debian packages the build (and, with --test, the tests) still need.
+set -euo pipefail
+
+build_pkgs=(cmake g++ make pkg-config qtbase5-dev qttools5-dev qttools5-dev-tools
+            librtmidi-dev libjack-jackd2-dev)
+test_pkgs=(jackd2 xvfb xauth x11-utils xdotool imagemagick python3-mido)
+
+pkgs=("${build_pkgs[@]}")
+[ "${1:-}" = "--test" ] && pkgs+=("${test_pkgs[@]}")
+
+missing=()
+for p in "${pkgs[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
