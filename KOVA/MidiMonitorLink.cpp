@@ -1,0 +1,37 @@
+#include "MidiMonitor.h"
+
+#include "USBConnect.h"
+
+namespace KOVA {
+
+namespace {
+
+// The link hands over at most 520 bytes per call; the buffer leaves room to spare.
+MonitorPoll pollLink(CUSBConnect* link)
+{
+    unsigned char buffer[1024];
+    unsigned int count = 0;
+    link->getMidiData(buffer, count);
+    if (count > sizeof(buffer))
+        count = sizeof(buffer);
+    return formatMidiData(buffer, count);
+}
+
+} // namespace
+
+void showSysEx(CUSBConnect* link, QPlainTextEdit* pane)
+{
+    const MonitorPoll poll = pollLink(link);
+    for (const MonitorLine& line : poll.lines)
+        appendMonitorLine(pane, line);
+}
+
+QString showSysEx1(CUSBConnect* link, QPlainTextEdit* pane)
+{
+    const MonitorPoll poll = pollLink(link);
+    for (const MonitorLine& line : poll.lines)
+        appendMonitorLine(pane, line);
+    return poll.sysex;
+}
+
+} // namespace KOVA
