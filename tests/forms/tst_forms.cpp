@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -505,6 +506,25 @@ void TestForms::keo25Look()
     QCOMPARE(pixelAt(m_ui.m_scSync, {50, 10}), QColor(200, 200, 200));
     // The bar on the keybed page is black.
     QCOMPARE(pixelAt(m_ui.groupBox, {8, 150}), QColor(0, 0, 0));
+
+    // On the picture the group boxes are see-through and their "GroupBox"
+    // titles are moved out of sight, above the box.
+    for (QGroupBox *box : {m_ui.m_mpsGroup, m_ui.m_pprGroup, m_ui.m_pprGroup_2, m_ui.m_mpsGroup_2}) {
+        QStyleOptionGroupBox opt;
+        opt.initFrom(box);
+        opt.text = box->title();
+        opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &opt,
+                                                         QStyle::SC_GroupBoxLabel, box);
+        QVERIFY2(label.bottom() < 0, qPrintable(box->objectName()));
+    }
+    // A point of m_pprGroup_2 between the pad buttons, in picture coordinates.
+    const QPoint gap = m_ui.m_pprGroup_2->geometry().topLeft() + QPoint(68, 72);
+    const QColor withBox = pixelAt(m_ui.widget, gap);
+    m_ui.m_pprGroup_2->hide();
+    const QColor withoutBox = pixelAt(m_ui.widget, gap);
+    m_ui.m_pprGroup_2->show();
+    QCOMPARE(withBox, withoutBox);
     m_keo25.hide();
 }
 
