@@ -1,0 +1,777 @@
+// Construction, copying and reading of MidiFile.
+#include "MidiFile.h"
+
+#if __has_include("Binasc.h")
+#include "Binasc.h"
+#define SMF_HAVE_BINASC 1
+#endif
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <fstream>
+#include <iostream>
+#include <limits>
+#include <sstream>
+
+namespace smf {
+
+namespace {
+
+void errorLine(const std::string& text)
+{
+    std::cerr << text << std::endl;
+}
+
+// Reads a stream in large blocks, so that the track parser takes bytes from
+// memory and never calls the stream per byte. Knows how many bytes are left
+// when the stream can seek, which bounds what a read may reserve.
+class ByteSource {
+public:
+    explicit ByteSource(std::istream& input)
+        : m_input(input), m_buffer(1 << 16)
+    {
+        std::streambuf* buffer = input.rdbuf();
+        if (buffer == nullptr || !input.good())
+            return;
+        const std::streampos current = buffer->pubseekoff(0, std::ios::cur, std::ios::in);
+        if (current == std::streampos(-1))
+            return;
+        const std::streampos end = buffer->pubseekoff(0, std::ios::end, std::ios::in);
+        buffer->pubseekpos(current, std::ios::in);
+        if (end != std::streampos(-1) && end >= current) {
+            m_sizeKnown = true;
+            m_size = static_cast<std::uint64_t>(end - current);
+        }
+    }
+
+    bool get(unsigned char& byte)
+    {
+        if (m_pos == m_end && !fill())
+            return false;
+        byte = m_buffer[m_pos++];
+        return true;
+    }
+
+    // Appends `count` bytes to `out`; false when the input ends first. Grows
+    // `out` only by what was really read.
+    bool append(std::vector<unsigned char>& out, std::uint64_t count)
+    {
+        while (count > 0) {
+            if (m_pos == m_end && !fill())
+                return false;
+            const std::uint64_t chunk = std::min<std::uint64_t>(count, m_end - m_pos);
+            out.insert(out.end(), m_buffer.begin() + static_cast<long>(m_pos),
+                       m_buffer.begin() + static_cast<long>(m_pos + chunk));
+            m_pos += static_cast<size_t>(chunk);
+            count -= chunk;
+        }
+        return true;
+    }
+
+    // Bytes still to come, or the maximum when the stream cannot tell.
+    std::uint64_t remaining() const
+    {
+        if (!m_sizeKnown)
+            return std::numeric_limits<std::uint64_t>::max();
+        const std::uint64_t consumed = m_filled - (m_end - m_pos);
+        return consumed >= m_size ? 0 : m_size - consumed;
+    }
+
+private:
+    bool fill()
+    {
+        if (m_eof)
+            return false;
+        std::streambuf* buffer = m_input.rdbuf();
+        const std::streamsize got = buffer == nullptr
+            ? 0
+            : buffer->sgetn(reinterpret_cast<char*>(m_buffer.data()),
+                            static_cast<std::streamsize>(m_buffer.size()));
+        if (got <= 0) {
+            m_eof = true;
+            m_input.setstate(std::ios::eofbit);
+            return false;
+        }
+        m_pos = 0;
+        m_end = static_cast<size_t>(got);
+        m_filled += static_cast<std::uint64_t>(got);
+        return true;
+    }
+
+    std::istream& m_input;
+    std::vector<unsigned char> m_buffer;
+    size_t m_pos = 0;
+    size_t m_end = 0;
+    std::uint64_t m_filled = 0;
+    bool m_eof = false;
+    bool m_sizeKnown = false;
+    std::uint64_t m_size = 0;
+};
+
+// The same interface straight on a stream, for the public per-message readers.
+class StreamSource {
+public:
+    explicit StreamSource(std::istream& input) : m_input(input) {}
+
+    bool get(unsigned char& byte)
+    {
+        const int value = m_input.get();
+        if (value == std::char_traits<char>::eof())
+            return false;
+        byte = static_cast<unsigned char>(value);
+        return true;
+    }
+
+    bool append(std::vector<unsigned char>& out, std::uint64_t count)
+    {
+        unsigned char byte = 0;
+        for (; count > 0; --count) {
+            if (!get(byte))
+                return false;
+            out.push_back(byte);
+        }
+        return true;
+    }
+
+private:
+    std::istream& m_input;
+};
+
+enum class VlqResult { Ok, EndOfInput, TooLarge };
+
+// Up to five bytes, stopping after the first below 0x80.
+template <class Source>
+VlqResult readVlq(Source& source, std::uint64_t& value)
+{
+    value = 0;
+    unsigned char byte = 0;
+    for (int i = 0; i < 5; ++i) {
+        if (!source.get(byte))
+            return VlqResult::EndOfInput;
+        value = (value << 7) | (byte & 0x7F);
+        if (byte < 0x80)
+            return VlqResult::Ok;
+    }
+    return VlqResult::TooLarge;
+}
+
+void appendVlq(std::vector<unsigned char>& out, std::uint64_t value)
+{
+    unsigned char groups[10];
+    int count = 0;
+    do {
+        groups[count++] = static_cast<unsigned char>(value & 0x7F);
+        value >>= 7;
+    } while (value != 0 && count < 10);
+    while (count > 1)
+        out.push_back(static_cast<unsigned char>(groups[--count] | 0x80));
+    out.push_back(groups[0]);
+}
+
+const char* const kUnexpectedEnd = "Error: unexpected end of file.";
+
+// One message of a track chunk into `array`; 1 on success, 0 on failure.
+template <class Source>
+int extractMessage(Source& source, std::vector<unsigned char>& array,
+                   unsigned char& runningStatus, bool& status)
+{
+    array.clear();
+    unsigned char byte = 0;
+    if (!source.get(byte)) {
+        errorLine(kUnexpectedEnd);
+        return 0;
+    }
+
+    int supplied = 0;
+    if (byte < 0x80) {
+        if (runningStatus == 0) {
+            errorLine("Error: running command with no previous command");
+            return 0;
+        }
+        if (runningStatus >= 0xF0) {
+            errorLine("Error: running status not permitted with meta and sysex event.");
+            std::ostringstream text;
+            text << "Byte is 0x" << std::hex << static_cast<int>(byte);
+            errorLine(text.str());
+            return 0;
+        }
+        array.push_back(runningStatus);
+        array.push_back(byte);
+        supplied = 1;
+    } else {
+        runningStatus = byte;
+        array.push_back(byte);
+    }
+
+    int dataBytes = -1;
+    switch (runningStatus >> 4) {
+    case 0x8: case 0x9: case 0xA: case 0xB: case 0xE:
+        dataBytes = 2;
+        break;
+    case 0xC: case 0xD:
+        dataBytes = 1;
+        break;
+    case 0xF:
+        break;
+    default:
+        std::cout << "Error reading midifile" << std::endl;
+        std::cout << "Command byte was " << static_cast<int>(runningStatus) << std::endl;
+        return 0;
+    }
+
+    if (dataBytes > 0) {
+        for (int i = supplied; i < dataBytes; ++i) {
+            if (!source.get(byte)) {
+                errorLine(kUnexpectedEnd);
+                return 0;
+            }
+            if (byte > 0x7F) {
+                errorLine("MIDI data byte too large: " + std::to_string(byte));
+                status = false;
+                return 0;
+            }
+            array.push_back(byte);
+        }
+        return 1;
+    }
+
+    if (runningStatus == 0xF0 || runningStatus == 0xF7) {
+        // The length is not kept: the message is the status byte and the data.
+        std::uint64_t length = 0;
+        const VlqResult result = readVlq(source, length);
+        if (result == VlqResult::EndOfInput) {
+            errorLine(kUnexpectedEnd);
+            return 0;
+        }
+        if (result == VlqResult::TooLarge) {
+            errorLine("VLV number is too large");
+            status = false;
+            return 0;
+        }
+        if (!source.append(array, length)) {
+            errorLine(kUnexpectedEnd);
+            return 0;
+        }
+        // Data that would pass for a message with its length already in
+        // place keeps its length, so that writing it back adds none.
+        if (MidiFile::sysExHasLength(array)) {
+            std::vector<unsigned char> lengthBytes;
+            appendVlq(lengthBytes, length);
+            array.insert(array.begin() + 1, lengthBytes.begin(), lengthBytes.end());
+        }
+        return 1;
+    }
+
+    if (runningStatus == 0xFF) {
+        // Meta: type, the length as up to four VLQ bytes (kept), then the data.
+        if (!source.get(byte)) {
+            errorLine(kUnexpectedEnd);
+            return 0;
+        }
+        array.push_back(byte);
+        std::uint64_t length = 0;
+        for (int i = 0; i < 4; ++i) {
+            if (!source.get(byte)) {
+                errorLine(kUnexpectedEnd);
+                return 0;
+            }
+            array.push_back(byte);
+            length = (length << 7) | (byte & 0x7F);
+            if (byte < 0x80)
+                break;
+            if (i == 3) {
+                errorLine("Error: cannot handle large VLVs");
+                status = false;
+                return 0;
+            }
+        }
+        if (!source.append(array, length)) {
+            errorLine(kUnexpectedEnd);
+            return 0;
+        }
+        return 1;
+    }
+
+    // F1 to FE: the status byte alone.
+    return 1;
+}
+
+// Four identifier bytes of a chunk, with the diagnostics of the header or
+// of a track chunk.
+bool expectChunkId(ByteSource& source, const char* id, bool track, const std::string& name)
+{
+    static const char* const ordinals[4] = { "first", "second", "third", "fourth" };
+    for (int i = 0; i < 4; ++i) {
+        unsigned char byte = 0;
+        const std::string where = std::string("'") + id[i] + "' at " + ordinals[i] + " byte"
+            + (track ? " in track" : "");
+        if (!source.get(byte)) {
+            errorLine("In file " + name + ": unexpected end of file.");
+            errorLine("Expecting " + where + ", but found nothing.");
+            return false;
+        }
+        if (byte != static_cast<unsigned char>(id[i])) {
+            errorLine("File " + name + " is not a MIDI file");
+            errorLine("Expecting " + where + " but got '" + std::string(1, static_cast<char>(byte))
+                      + "'");
+            return false;
+        }
+    }
+    return true;
+}
+
+bool readNumber(ByteSource& source, int bytes, std::uint32_t& value)
+{
+    value = 0;
+    for (int i = 0; i < bytes; ++i) {
+        unsigned char byte = 0;
+        if (!source.get(byte)) {
+            errorLine(kUnexpectedEnd);
+            return false;
+        }
+        value = (value << 8) | byte;
+    }
+    return true;
+}
+
+} // namespace
+
+const std::string MidiFile::encodeLookup =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=";
+
+const std::vector<int> MidiFile::decodeLookup = [] {
+    std::vector<int> table(256, -1);
+    for (int i = 0; i < 64; ++i)
+        table[static_cast<unsigned char>(encodeLookup[static_cast<size_t>(i)])] = i;
+    return table;
+}();
+
+MidiFile::MidiFile()
+{
+    tracks.push_back(new MidiEventList);
+}
+
+MidiFile::MidiFile(const std::string& filename) : MidiFile()
+{
+    read(filename);
+}
+
+MidiFile::MidiFile(std::istream& input) : MidiFile()
+{
+    read(input);
+}
+
+MidiFile::MidiFile(const MidiFile& other)
+{
+    *this = other;
+}
+
+MidiFile::MidiFile(MidiFile&& other)
+{
+    *this = std::move(other);
+}
+
+MidiFile::~MidiFile()
+{
+    releaseTracks();
+}
+
+void MidiFile::releaseTracks()
+{
+    for (MidiEventList*& track : tracks) {
+        delete track;
+        track = nullptr;
+    }
+    tracks.clear();
+}
+
+MidiFile& MidiFile::operator=(const MidiFile& other)
+{
+    if (this == &other)
+        return *this;
+    releaseTracks();
+    tracks.reserve(other.tracks.size());
+    for (const MidiEventList* track : other.tracks)
+        tracks.push_back(new MidiEventList(*track));
+    ticksPerQuarterNote = other.ticksPerQuarterNote;
+    trackState = other.trackState;
+    tickState = other.tickState;
+    fileName = other.fileName;
+    timeMapValid = other.timeMapValid;
+    timeMap = other.timeMap;
+    readWriteStatus = other.readWriteStatus;
+    smpteDivision = other.smpteDivision;
+    if (other.pairsLinked)
+        linkEventPairs();
+    return *this;
+}
+
+MidiFile& MidiFile::operator=(MidiFile&& other)
+{
+    if (this == &other)
+        return *this;
+    releaseTracks();
+    tracks.swap(other.tracks);
+    other.tracks.push_back(new MidiEventList);
+    pairsLinked = other.pairsLinked;
+    other.pairsLinked = false;
+    ticksPerQuarterNote = other.ticksPerQuarterNote;
+    trackState = other.trackState;
+    tickState = other.tickState;
+    fileName = other.fileName;
+    timeMapValid = other.timeMapValid;
+    timeMap = other.timeMap;
+    readWriteStatus = other.readWriteStatus;
+    smpteDivision = other.smpteDivision;
+    return *this;
+}
+
+void MidiFile::clear()
+{
+    releaseTracks();
+    tracks.push_back(new MidiEventList);
+    timeMapValid = false;
+    timeMap.clear();
+    trackState = 0;
+    tickState = 1;
+}
+
+bool MidiFile::read(const std::string& filename)
+{
+    timeMapValid = false;
+    setFilename(filename);
+    std::ifstream input(filename, std::ios::in | std::ios::binary);
+    if (!input.is_open()) {
+        readWriteStatus = false;
+        return false;
+    }
+    return read(input);
+}
+
+bool MidiFile::read(std::istream& input)
+{
+    readWriteStatus = true;
+    if (input.peek() == 'M')
+        return readSmf(input);
+
+#ifdef SMF_HAVE_BINASC
+    std::stringstream binary;
+    Binasc converter;
+    converter.writeToBinary(binary, input);
+    binary.seekg(0, std::ios::beg);
+    if (binary.peek() != 'M') {
+        errorLine("Bad MIDI data input");
+        readWriteStatus = false;
+        return false;
+    }
+    return readSmf(binary);
+#else
+    errorLine("Bad MIDI data input");
+    readWriteStatus = false;
+    return false;
+#endif
+}
+
+bool MidiFile::readSmf(const std::string& filename)
+{
+    timeMapValid = false;
+    setFilename(filename);
+    std::ifstream input(filename, std::ios::in | std::ios::binary);
+    if (!input.is_open()) {
+        readWriteStatus = false;
+        return false;
+    }
+    return readSmf(input);
+}
+
+bool MidiFile::readSmf(std::istream& input)
+{
+    readWriteStatus = true;
+    ByteSource source(input);
+    const std::string& name = fileName;
+
+    if (!expectChunkId(source, "MThd", false, name)) {
+        readWriteStatus = false;
+        return false;
+    }
+
+    // A header cut short is a failed read (all fields are needed).
+    std::uint32_t headerSize = 0;
+    if (!readNumber(source, 4, headerSize)) {
+        readWriteStatus = false;
+        return false;
+    }
+    if (headerSize != 6) {
+        errorLine("File " + name + " is not a MIDI 1.0 Standard MIDI file.");
+        errorLine("The header size is " + std::to_string(headerSize) + " bytes.");
+        readWriteStatus = false;
+        return false;
+    }
+
+    std::uint32_t format = 0;
+    if (!readNumber(source, 2, format)) {
+        readWriteStatus = false;
+        return false;
+    }
+    if (format != 0 && format != 1) {
+        errorLine("Error: cannot handle a type-" + std::to_string(format) + " MIDI file");
+        readWriteStatus = false;
+        return false;
+    }
+
+    std::uint32_t trackCount = 0;
+    if (!readNumber(source, 2, trackCount)) {
+        readWriteStatus = false;
+        return false;
+    }
+    if (format == 0 && trackCount != 1) {
+        errorLine("Error: Type 0 MIDI file can only contain one track");
+        errorLine("Instead track count is: " + std::to_string(trackCount));
+        readWriteStatus = false;
+        return false;
+    }
+
+    clear();
+    releaseTracks();
+    // Room is reserved per track once its chunk is reached and bounded by the
+    // input left, so a track count or chunk length far beyond the file costs
+    // nothing.
+    tracks.reserve(trackCount);
+    for (std::uint32_t i = 0; i < trackCount; ++i) {
+        MidiEventList* list = new MidiEventList;
+        std::vector<MidiEvent*>().swap(list->events);
+        tracks.push_back(list);
+    }
+
+    std::uint32_t division = 0;
+    if (!readNumber(source, 2, division)) {
+        readWriteStatus = false;
+        return false;
+    }
+    smpteDivision = 0;
+    if (division & 0x8000) {
+        // High byte: the negative frame rate in two's complement.
+        const int framesPerSecond = 256 - static_cast<int>(division >> 8);
+        const int ticksPerFrame = static_cast<int>(division & 0xFF);
+        if (framesPerSecond != 24 && framesPerSecond != 25 && framesPerSecond != 29
+            && framesPerSecond != 30) {
+            errorLine("Warning: unknown FPS: " + std::to_string(framesPerSecond));
+            errorLine("Using non-standard FPS: " + std::to_string(framesPerSecond));
+        }
+        ticksPerQuarterNote = framesPerSecond * ticksPerFrame;
+        smpteDivision = static_cast<int>(division);
+    } else {
+        ticksPerQuarterNote = static_cast<int>(division);
+    }
+
+    std::vector<unsigned char> message;
+    message.reserve(64);
+    for (std::uint32_t j = 0; j < trackCount; ++j) {
+        unsigned char runningStatus = 0;
+        if (!expectChunkId(source, "MTrk", true, name)) {
+            readWriteStatus = false;
+            return false;
+        }
+        std::uint32_t chunkSize = 0;
+        if (!readNumber(source, 4, chunkSize)) {
+            readWriteStatus = false;
+            return false;
+        }
+        // Each event takes at least two bytes.
+        const std::uint64_t bound = source.remaining() / 2 + 1;
+        const std::uint64_t wanted = std::max<std::uint64_t>(10000, chunkSize / 2);
+        std::vector<MidiEvent*>& events = tracks[j]->events;
+        events.reserve(static_cast<size_t>(std::min<std::uint64_t>(wanted, std::min<std::uint64_t>(bound, 1u << 24))));
+
+        std::int64_t absoluteTick = 0;
+        for (;;) {
+            std::uint64_t delta = 0;
+            const VlqResult result = readVlq(source, delta);
+            if (result == VlqResult::EndOfInput) {
+                errorLine(kUnexpectedEnd);
+                readWriteStatus = false;
+                return false;
+            }
+            if (result == VlqResult::TooLarge) {
+                errorLine("VLV number is too large");
+                readWriteStatus = false;
+                return false;
+            }
+            absoluteTick += static_cast<std::int64_t>(delta);
+            if (absoluteTick > INT_MAX) {
+                errorLine("Error: tick value too large: " + std::to_string(absoluteTick));
+                readWriteStatus = false;
+                return false;
+            }
+            if (!extractMessage(source, message, runningStatus, readWriteStatus)) {
+                readWriteStatus = false;
+                return false;
+            }
+            MidiEvent* event = new MidiEvent;
+            event->assign(message.begin(), message.end());
+            event->tick = static_cast<int>(absoluteTick);
+            event->track = static_cast<int>(j);
+            events.push_back(event);
+            if (message.size() >= 2 && message[0] == 0xFF && message[1] == 0x2F)
+                break;
+        }
+    }
+
+    tickState = 1;
+    markSequence();
+    return readWriteStatus;
+}
+
+bool MidiFile::readBase64(const std::string& base64data)
+{
+    std::stringstream stream;
+    stream << base64Decode(base64data);
+    stream.seekg(0, std::ios::beg);
+    return read(stream);
+}
+
+bool MidiFile::readBase64(std::istream& instream)
+{
+    std::ostringstream text;
+    text << instream.rdbuf();
+    return readBase64(text.str());
+}
+
+std::string MidiFile::base64Decode(const std::string& input)
+{
+    std::string output;
+    output.reserve(input.size() * 3 / 4 + 3);
+    unsigned int accumulator = 0;
+    int bits = 0;
+    for (const char c : input) {
+        if (c == '=')
+            break;
+        const int value = decodeLookup[static_cast<unsigned char>(c)];
+        if (value < 0)
+            continue;
+        accumulator = ((accumulator << 6) | static_cast<unsigned int>(value)) & 0xFFFFFF;
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            output.push_back(static_cast<char>((accumulator >> bits) & 0xFF));
+        }
+    }
+    return output;
+}
+
+bool MidiFile::status() const
+{
+    return readWriteStatus;
+}
+
+void MidiFile::setFilename(const std::string& aname)
+{
+    const size_t slash = aname.rfind('/');
+    fileName = slash == std::string::npos ? aname : aname.substr(slash + 1);
+}
+
+const char* MidiFile::getFilename() const
+{
+    return fileName.c_str();
+}
+
+unsigned char MidiFile::readByte(std::istream& input)
+{
+    const int value = input.get();
+    if (value == std::char_traits<char>::eof()) {
+        errorLine(kUnexpectedEnd);
+        readWriteStatus = false;
+        return 0;
+    }
+    return static_cast<unsigned char>(value);
+}
+
+unsigned long MidiFile::readLittleEndian4Bytes(std::istream& input)
+{
+    unsigned long value = 0;
+    for (int i = 0; i < 4; ++i) {
+        const int byte = input.get();
+        if (byte == std::char_traits<char>::eof()) {
+            errorLine(kUnexpectedEnd);
+            return 0;
+        }
+        value = (value << 8) | static_cast<unsigned long>(byte);
+    }
+    return value;
+}
+
+unsigned short MidiFile::readLittleEndian2Bytes(std::istream& input)
+{
+    unsigned int value = 0;
+    for (int i = 0; i < 2; ++i) {
+        const int byte = input.get();
+        if (byte == std::char_traits<char>::eof()) {
+            errorLine(kUnexpectedEnd);
+            return 0;
+        }
+        value = (value << 8) | static_cast<unsigned int>(byte);
+    }
+    return static_cast<unsigned short>(value);
+}
+
+unsigned long MidiFile::readVLValue(std::istream& inputfile)
+{
+    unsigned char bytes[5] = { 0, 0, 0, 0, 0 };
+    for (int i = 0; i < 5; ++i) {
+        const int value = inputfile.get();
+        if (value == std::char_traits<char>::eof()) {
+            errorLine(kUnexpectedEnd);
+            readWriteStatus = false;
+            return 0;
+        }
+        bytes[i] = static_cast<unsigned char>(value);
+        if (bytes[i] < 0x80)
+            break;
+    }
+    return unpackVLV(bytes[0], bytes[1], bytes[2], bytes[3], bytes[4]);
+}
+
+unsigned long MidiFile::unpackVLV(unsigned char a, unsigned char b, unsigned char c,
+                                  unsigned char d, unsigned char e)
+{
+    const unsigned char bytes[5] = { a, b, c, d, e };
+    int count = 0;
+    while (count < 5 && (bytes[count] & 0x80))
+        ++count;
+    if (count == 5) {
+        errorLine("VLV number is too large");
+        readWriteStatus = false;
+        return 0;
+    }
+    unsigned long value = 0;
+    for (int i = 0; i <= count; ++i)
+        value = (value << 7) | (bytes[i] & 0x7F);
+    return value;
+}
+
+int MidiFile::extractMidiData(std::istream& inputfile, std::vector<unsigned char>& array,
+                              unsigned char& runningCommand)
+{
+    StreamSource source(inputfile);
+    return extractMessage(source, array, runningCommand, readWriteStatus);
+}
+
+bool MidiFile::sysExHasLength(const std::vector<unsigned char>& message)
+{
+    if (message.size() < 2 || (message[0] != 0xF0 && message[0] != 0xF7))
+        return false;
+    std::uint64_t value = 0;
+    size_t index = 1;
+    for (int i = 0; i < 4; ++i) {
+        if (index >= message.size())
+            return false;
+        const unsigned char byte = message[index++];
+        value = (value << 7) | (byte & 0x7F);
+        if (byte < 0x80)
+            return value == message.size() - index;
+    }
+    return false;
+}
+
+} // namespace smf
