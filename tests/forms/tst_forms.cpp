@@ -20,6 +20,10 @@
 #include "ui_Keo25.h"
 #include "ui_Keo25Mini.h"
 
+#ifdef CORVANE_HAVE_THEME
+#include "StyleSheet.h"
+#endif
+
 namespace {
 
 // Answers every lookup in one context with the source text behind a marker,
@@ -129,6 +133,28 @@ QStringList sheetSelectors(const QString &sheet)
     return out;
 }
 
+// Selectors and declarations of every rule, blanks around each trimmed.
+using ParsedSheet = QVector<QPair<QStringList, QStringList>>;
+
+ParsedSheet parseSheet(const QString &sheet)
+{
+    ParsedSheet out;
+    static const QRegularExpression rule(QStringLiteral("([^{}]+)\\{([^{}]*)\\}"));
+    auto it = rule.globalMatch(sheet);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        QStringList selectors, declarations;
+        for (const QString &sel : m.captured(1).split(QLatin1Char(',')))
+            selectors << sel.trimmed();
+        for (const QString &decl : m.captured(2).split(QLatin1Char(';'))) {
+            if (!decl.trimmed().isEmpty())
+                declarations << decl.trimmed();
+        }
+        out.append({selectors, declarations});
+    }
+    return out;
+}
+
 QColor pixelAt(QWidget *w, const QPoint &p)
 {
     return w->grab().toImage().pixelColor(p);
@@ -162,6 +188,7 @@ private slots:
     void miniRetranslateKeepsState();
     void miniLook();
 
+    void windowSheetsMatchTheme();
     void namedDialogKeepsName();
     void snapshots();
 
@@ -782,6 +809,33 @@ void TestForms::miniLook()
 
 // ------------------------------------------------------------------ both
 
+// The window sheets written into the forms are the theme's dialog and
+// monitor-text variants, rule for rule and declaration for declaration.
+void TestForms::windowSheetsMatchTheme()
+{
+#ifndef CORVANE_HAVE_THEME
+    QSKIP("the theme table (Corvane::Style) is not part of this build");
+#else
+    const auto expected = [](Theme::Sheet sheet) {
+        ParsedSheet out;
+        for (const Theme::Rule &r : Theme::rules(sheet))
+            out.append({r.selectors, r.declarations});
+        return out;
+    };
+    const ParsedSheet dialog = parseSheet(m_keo25.styleSheet());
+    const ParsedSheet theme = expected(Theme::Sheet::Dialog);
+    QCOMPARE(dialog.size(), theme.size());
+    for (int i = 0; i < dialog.size(); ++i)
+        QCOMPARE(dialog.at(i), theme.at(i));
+
+    const ParsedSheet mini = parseSheet(m_mini.styleSheet());
+    const ParsedSheet monitor = expected(Theme::Sheet::MonitorText);
+    QCOMPARE(mini.size(), monitor.size());
+    for (int i = 0; i < mini.size(); ++i)
+        QCOMPARE(mini.at(i), monitor.at(i));
+#endif
+}
+
 void TestForms::namedDialogKeepsName()
 {
     QDialog a;
@@ -800,22 +854,44 @@ void TestForms::namedDialogKeepsName()
 }
 
 // Renders both windows with the application sheet, when the resources are
-// linked in, to PNG files beside the test for a look by eye.
+// linked in, to PNG files beside the test for a look by eye: Keo25 with each
+// page of m_tabGlob beside one of the filled pages of m_tabAlone, Keo25Mini
+// with each of its pages.
 void TestForms::snapshots()
 {
     QFile qss(QStringLiteral(":/Resources/Qss/main.qss"));
     if (qss.open(QIODevice::ReadOnly))
         qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
 
-    for (QDialog *dialog : {&m_keo25, &m_mini}) {
-        dialog->show();
-        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    const auto save = [](QDialog *dialog, const QString &name) {
         const QImage image = dialog->grab().toImage();
         QCOMPARE(image.size(), dialog->size() * dialog->devicePixelRatioF());
-        const QString path = QDir::current().filePath(dialog->objectName() + QStringLiteral(".png"));
+        const QString path = QDir::current().filePath(name + QStringLiteral(".png"));
         QVERIFY2(image.save(path), qPrintable(path));
-        dialog->hide();
+    };
+
+    m_keo25.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_keo25));
+    const QList<QPair<QWidget *, QWidget *>> keo25Pages{
+        {m_ui.Arp, m_ui.m_ppr}, {m_ui.Shift, m_ui.KEYBED}, {m_ui.Glob, m_ui.MOD_PITCH_SUSTAIN},
+        {m_ui.Presets, m_ui.m_ppr}};
+    for (const auto &pages : keo25Pages) {
+        m_ui.m_tabGlob->setCurrentWidget(pages.first);
+        m_ui.m_tabAlone->setCurrentWidget(pages.second);
+        save(&m_keo25, QStringLiteral("Keo25-%1").arg(pages.first->objectName()));
     }
+    m_ui.m_tabGlob->setCurrentIndex(0);
+    m_ui.m_tabAlone->setCurrentIndex(10);
+    m_keo25.hide();
+
+    m_mini.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_mini));
+    for (int i = 0; i < m_uiMini.m_tabAlone->count(); ++i) {
+        m_uiMini.m_tabAlone->setCurrentIndex(i);
+        save(&m_mini, QStringLiteral("Keo25Mini-") + m_uiMini.m_tabAlone->widget(i)->objectName());
+    }
+    m_uiMini.m_tabAlone->setCurrentIndex(4);
+    m_mini.hide();
     qApp->setStyleSheet(QString());
 }
 
