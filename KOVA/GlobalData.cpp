@@ -4,6 +4,18 @@
 
 std::map<SPenData, QPen*> m_mapPen;
 
+namespace {
+// Frees the pens when the program ends, just before the map itself goes.
+struct PenReleaser {
+    ~PenReleaser()
+    {
+        for (auto& entry : m_mapPen)
+            delete entry.second;
+        m_mapPen.clear();
+    }
+} s_penReleaser;
+} // namespace
+
 CGlobalData* CGlobalData::get_instance()
 {
     static CGlobalData* s_instance = nullptr;
