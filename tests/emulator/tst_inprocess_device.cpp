@@ -1,0 +1,197 @@
+// The in-process device behind the real link: what the dialog tests stand on.
+#include "AlertDialogs.h"
+#include "InProcessDevice.h"
+#include "MidiBackend.h"
+#include "USBConnect.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using Bytes = std::vector<std::uint8_t>;
+
+class TestInProcessDevice : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void openAsksTheName();
+    void readWriteSaveReachTheDevice();
+    void deviceMessagesReachTheMonitor();
+    void portListsFollowPlugging();
+    void silentPortsAndSeveralDevices();
+    void faultsShowTheLinksMessages();
+    void uninstallGivesBackTheFactories();
+
+private:
+    QStringList m_boxes;
+};
+
+void TestInProcessDevice::init()
+{
+    m_boxes.clear();
+    KOVA::setBoxHandler([this](const KOVA::BoxRecord& box, QList<QColor>&) {
+        m_boxes << box.text;
+        return true;
+    });
+}
+
+void TestInProcessDevice::cleanup()
+{
+    KOVA::setBoxHandler(nullptr);
+    InProcessDevice::uninstall();
+}
+
+void TestInProcessDevice::openAsksTheName()
+{
+    InProcessDevice::Scope scope("KEO25Mini_12");
+    QCOMPARE(InProcessDevice::inputNames(), std::vector<std::string>{"KEO25Mini"});
+    QCOMPARE(InProcessDevice::portPair(), 0LL);
+
+    auto link = std::make_unique<CUSBConnect>();
+    QVERIFY(InProcessDevice::connect(*link));
+    QCOMPARE(link->getDeviceName(), QStringLiteral("KEO25Mini"));
+    QCOMPARE(link->getVersion(), 12);
+    const auto requests = scope.device().requests();
+    QCOMPARE(requests.size(), std::size_t(1));
+    QCOMPARE(requests[0].wire, (Bytes{0xF0, 0x00, 0x32, 0x45, 0x00, 0x00, 0x00, 0x40, 0x7F, 0xF7}));
+    QVERIFY(m_boxes.isEmpty());
+}
+
+void TestInProcessDevice::readWriteSaveReachTheDevice()
+{
+    InProcessDevice::Scope scope("Pav-Pad_3");
+    DeviceEmulator& device = scope.device();
+    Bytes image(28312);
+    for (std::size_t i = 0; i < image.size(); ++i)
+        image[i] = static_cast<std::uint8_t>(i * 7 + 1);
+    QVERIFY(device.setMemory(5, 0, image));
+
+    auto link = std::make_unique<CUSBConnect>();
+    QVERIFY(InProcessDevice::connect(*link));
+    device.clearRequests();
+
+    Bytes got(image.size());
+    QVERIFY(link->flash_read(FLASH_USER, 0, got.data(), static_cast<unsigned int>(got.size()), nullptr));
+    QVERIFY(got == image);
+    QCOMPARE(device.requestCount(), std::size_t(29));   // 28 x 1,009 + 60
+
+    const Bytes patch{0x11, 0x22, 0x33};
+    QVERIFY(link->flash_write(FLASH_USER, 100, patch.data(), 3, nullptr));
+    QVERIFY(link->flash_save_0(FLASH_USER, 0));
+    const Bytes mem = device.memory(5);
+    QCOMPARE(Bytes(mem.begin() + 99, mem.begin() + 104), (Bytes{image[99], 0x11, 0x22, 0x33, image[103]}));
+    QCOMPARE(device.saveCount(5), 1);
+
+    // A write past the end of the area is refused by the device.
+    QVERIFY(!link->flash_write(FLASH_USER, 28311, patch.data(), 3, nullptr));
+    QVERIFY(m_boxes.isEmpty());
+}
+
+void TestInProcessDevice::deviceMessagesReachTheMonitor()
+{
+    InProcessDevice::Scope scope("KEO25_1");
+    auto link = std::make_unique<CUSBConnect>();
+    QVERIFY(InProcessDevice::connect(*link));
+    QVERIFY(InProcessDevice::sendFromDevice({0x90, 0x3C, 0x64}));
+    QVERIFY(InProcessDevice::sendFromDevice({0xB0, 0x07, 0x7F}));
+    unsigned char buf[CUSBConnect::kMidiDataSize];
+    unsigned int len = 0;
+    QVERIFY(link->getMidiData(buf, len));
+    QCOMPARE(Bytes(buf, buf + len), (Bytes{0x90, 0x3C, 0x64, 0xB0, 0x07, 0x7F}));
+
+    link->close();
+    QVERIFY(!InProcessDevice::sendFromDevice({0x90, 0x3C, 0x64}));
+}
+
+void TestInProcessDevice::portListsFollowPlugging()
+{
+    InProcessDevice::install("KEO25_1");
+    InProcessDevice::add("PavMixer_2");
+    auto lister = createMidiPortLister();
+    QCOMPARE(lister->inputNames(), (std::vector<std::string>{"KEO25", "PavMixer"}));
+    QCOMPARE(InProcessDevice::portPair(1), static_cast<long long>(make_port_pair(1, 1)));
+
+    auto link = std::make_unique<CUSBConnect>();
+    QVERIFY(InProcessDevice::connect(*link, 1));
+    QCOMPARE(link->getDeviceName(), QStringLiteral("PavMixer"));
+
+    InProcessDevice::unplug(0);
+    QCOMPARE(lister->outputNames(), std::vector<std::string>{"PavMixer"});
+    QCOMPARE(InProcessDevice::portPair(0), -1LL);
+    QCOMPARE(InProcessDevice::portPair(1), 0LL);
+    // The open link still talks to the mixer.
+    unsigned char preset = 0xEE;
+    QVERIFY(link->flash_read(FLASH_GLOBAL, 0, &preset, 1, nullptr));
+    QCOMPARE(preset, static_cast<unsigned char>(0));
+
+    InProcessDevice::unplug(1);
+    QVERIFY(lister->inputNames().empty());
+    const unsigned char data = 1;
+    QVERIFY(!link->flash_write(FLASH_GLOBAL, 0, &data, 1, nullptr));
+    QCOMPARE(InProcessDevice::device(1).requestCount(), std::size_t(2));   // name, read
+
+    InProcessDevice::plug(0);
+    QVERIFY(!link->open(make_port_pair(1, 1), true));   // only one port pair now
+    QVERIFY(InProcessDevice::connect(*link, 0));
+    QCOMPARE(link->getDeviceName(), QStringLiteral("KEO25"));
+}
+
+void TestInProcessDevice::silentPortsAndSeveralDevices()
+{
+    InProcessDevice::install("KEO-37 Pro_2");
+    InProcessDevice::addSilentPort("Midi Through Port-0", "Midi Through Port-0");
+    InProcessDevice::addSilentPort("", "Synth output only");
+    InProcessDevice::add("TRX8_1", "a2j:TRX8 [28] (capture): TRX8 MIDI 1", "a2j:TRX8 [28] (playback): TRX8 MIDI 1");
+    QCOMPARE(InProcessDevice::inputNames(),
+             (std::vector<std::string>{"KEO-37 Pro", "Midi Through Port-0", "a2j:TRX8 [28] (capture): TRX8 MIDI 1"}));
+    QCOMPARE(InProcessDevice::outputNames().size(), std::size_t(4));
+    QCOMPARE(InProcessDevice::portPair(1), static_cast<long long>(make_port_pair(2, 3)));
+
+    auto link = std::make_unique<CUSBConnect>();
+    // Nothing answers on the silent pair: the name query times out (1 s).
+    QVERIFY(!link->open(make_port_pair(1, 1), true));
+    QVERIFY(InProcessDevice::connect(*link, 1));
+    QCOMPARE(link->getDeviceName(), QStringLiteral("TRX8"));
+    QCOMPARE(InProcessDevice::device(0).requestCount(), std::size_t(0));
+}
+
+void TestInProcessDevice::faultsShowTheLinksMessages()
+{
+    InProcessDevice::Scope scope("KEO25II_1");
+    auto link = std::make_unique<CUSBConnect>();
+    QVERIFY(InProcessDevice::connect(*link));
+    Bytes buf(2000, 0xAA);
+
+    scope.device().setFault(DeviceEmulator::Fault::BadChecksum, 0x23, 1, 1);
+    QVERIFY(!link->flash_read(FLASH_USER, 0, buf.data(), 2000, nullptr));
+    QCOMPARE(m_boxes, QStringList{QStringLiteral("Checksum error,calc=24, got=25")});
+    QCOMPARE(buf[0], std::uint8_t(0));
+    QCOMPARE(buf[1009], std::uint8_t(0xAA));
+
+    // Channel messages before a reply are skipped.
+    m_boxes.clear();
+    scope.device().setFault(DeviceEmulator::Fault::ChannelFirst);
+    QVERIFY(link->flash_read(FLASH_USER, 0, buf.data(), 2000, nullptr));
+    QVERIFY(link->flash_save_0(FLASH_USER, 0));
+    QVERIFY(m_boxes.isEmpty());
+}
+
+void TestInProcessDevice::uninstallGivesBackTheFactories()
+{
+    InProcessDevice::install("KEO25_1");
+    auto link = std::make_unique<CUSBConnect>();
+    QVERIFY(InProcessDevice::connect(*link));
+    InProcessDevice::uninstall();
+    // The open link lost its device; sending fails instead of reaching a dead one.
+    const unsigned char data = 1;
+    QVERIFY(!link->flash_write(FLASH_GLOBAL, 0, &data, 1, nullptr));
+    QCOMPARE(InProcessDevice::deviceCount(), std::size_t(0));
+    QVERIFY(InProcessDevice::inputNames().empty());
+}
+
+QTEST_MAIN(TestInProcessDevice)
+#include "tst_inprocess_device.moc"
