@@ -39,6 +39,9 @@ public:
     virtual ~CMidiPortLister() = default;
     virtual std::vector<std::string> inputNames() = 0;   // ports a device sends on
     virtual std::vector<std::string> outputNames() = 0;  // ports a device receives on
+    // Why the last inputNames/outputNames gave no list (MIDI API not available, driver
+    // error); empty when it succeeded.
+    virtual std::string error() const { return std::string(); }
 };
 
 using MidiBackendFactory = std::function<std::unique_ptr<CMidiBackend>()>;

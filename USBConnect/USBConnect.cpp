@@ -1,0 +1,249 @@
+#include "USBConnect.h"
+
+#include "GeneralFunctions.h"
+
+#include <QtGlobal>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+CUSBConnect::CUSBConnect() : m_version(0)
+{
+}
+
+CUSBConnect::~CUSBConnect()
+{
+    m_port.close();
+}
+
+bool CUSBConnect::open(unsigned int portPair, bool flag)
+{
+    CAutoLock lock(m_lock);
+    if (m_port.open(static_cast<int>(portPair), USB_MODE_SYSEX_8BIT, flag) && get_device_name_and_version(kNameTimeout))
+        return true;
+    m_port.close();
+    return false;
+}
+
+void CUSBConnect::close()
+{
+    CAutoLock lock(m_lock);
+    m_port.close();
+}
+
+bool CUSBConnect::get_device_name_and_version(unsigned int timeout)
+{
+    CAutoLock lock(m_lock);
+    unsigned char reply[kNameReplyLength];
+    unsigned int got = 0;
+    if (!send_query_request(QUERY_DEVICE_NAME)
+        || !get_query_responds(QUERY_DEVICE_NAME, reply, kNameReplyLength, got, timeout, true))
+        return false;
+    take_name_text(reply + 6, 24);
+    return true;
+}
+
+// The name text is the model name, "_", the version in decimal, then 00 bytes.
+void CUSBConnect::take_name_text(const unsigned char* text, unsigned int size)
+{
+    unsigned int end = 0;
+    while (end < size && text[end] != 0)
+        ++end;
+    const auto* underscore = static_cast<const unsigned char*>(std::memchr(text, '_', end));
+    if (!underscore) {
+        // No version part: the whole text names the device, so it is never listed under
+        // the name of the device that answered before. The version stays unknown (kept).
+        m_device_name = QString::fromUtf8(reinterpret_cast<const char*>(text), static_cast<int>(end));
+        return;
+    }
+    m_device_name = QString::fromUtf8(reinterpret_cast<const char*>(text), static_cast<int>(underscore - text));
+
+    long long version = 0;
+    bool digits = false;
+    for (const unsigned char* p = underscore + 1; p < text + end && *p >= '0' && *p <= '9'; ++p) {
+        version = version * 10 + (*p - '0');
+        if (version > INT_MAX)
+            return;   // out of range: the version keeps its value
+        digits = true;
+    }
+    if (digits)
+        m_version = static_cast<int>(version);
+}
+
+bool CUSBConnect::check_connect()
+{
+    if (!m_port.is_open())
+        return false;
+    CAutoLock lock(m_lock);
+    unsigned char reply[kNameReplyLength];
+    unsigned int got = 0;
+    return send_query_request(QUERY_DEVICE_NAME)
+           && get_query_responds(QUERY_DEVICE_NAME, reply, kNameReplyLength, got, kCheckConnectTimeout, true);
+}
+
+bool CUSBConnect::read_chunks(EFlashType type, unsigned int address, unsigned char* buf, unsigned int len,
+                              unsigned int timeout, bool pump)
+{
+    CAutoLock lock(m_lock);
+    for (unsigned int done = 0; done < len;) {
+        const unsigned int n = std::min<unsigned int>(s_dwReadChunk, len - done);
+        if (!send_upload_request(type, address, n))
+            return false;
+        EFlashType gotType = type;
+        unsigned int gotAddress = 0;
+        unsigned int gotLen = 0;
+        if (!get_upload_responds(buf + done, n, gotType, gotAddress, gotLen, timeout))
+            return false;
+        if (gotType != type || gotAddress != address || gotLen != n)
+            return false;
+        done += n;
+        address += n;
+        if (pump)
+            KOVA::PeekAndPump();
+    }
+    return true;
+}
+
+bool CUSBConnect::flash_read(EFlashType type, unsigned int address, unsigned char* buf, unsigned int len, QObject*)
+{
+    return read_chunks(type, address, buf, len, kReadTimeout, true);
+}
+
+bool CUSBConnect::readNotWait(EFlashType type, unsigned int address, unsigned char* buf, unsigned int len)
+{
+    return read_chunks(type, address, buf, len, 0, false);
+}
+
+bool CUSBConnect::flash_write(EFlashType type, unsigned int address, const unsigned char* data, unsigned int len,
+                              QObject*)
+{
+    CAutoLock lock(m_lock);
+    for (unsigned int done = 0; done < len;) {
+        const unsigned int n = std::min<unsigned int>(s_dwMaxWriteData, len - done);
+        if (!send_download_data(type, address, data + done, n))
+            return false;
+        int code = -1;
+        if (!get_responds_responds(code, kAckTimeout) || !success(code))
+            return false;
+        done += n;
+        address += n;
+        KOVA::PeekAndPump();
+    }
+    return true;
+}
+
+bool CUSBConnect::flash_save_0(EFlashType type, unsigned int address)
+{
+    CAutoLock lock(m_lock);
+    int code = -1;
+    return send_save_0(type, address) && get_responds_responds(code, kAckTimeout) && success(code);
+}
+
+bool CUSBConnect::flash_erase(EFlashType type, unsigned int address)
+{
+    CAutoLock lock(m_lock);
+    int code = -1;
+    return send_flash_erase_request(type, address) && get_responds_responds(code, kEraseTimeout) && success(code);
+}
+
+bool CUSBConnect::flash_checksum(EFlashType type, unsigned int address, unsigned int len, unsigned int& sum)
+{
+    CAutoLock lock(m_lock);
+    EFlashType gotType = type;
+    unsigned int gotAddress = 0;
+    unsigned int gotLength = 0;
+    return send_flash_checksum_request(type, address, len)
+           && get_flash_checksum_responds(gotType, gotAddress, gotLength, sum, kChecksumTimeout);
+}
+
+int CUSBConnect::flash_write_and_verify(EFlashType type, unsigned int address, const unsigned char* data,
+                                        unsigned int len, QObject* parent)
+{
+    CAutoLock lock(m_lock);
+    if (!flash_write(type, address, data, len, parent))
+        return 0;
+    unsigned int sum = 0;
+    for (unsigned int i = 0; i < len; ++i)
+        sum += data[i];
+    sum &= 0xFFFF;
+    unsigned int deviceSum = 0;
+    if (!flash_checksum(type, address, len, deviceSum))
+        return 4;
+    return deviceSum != sum ? 3 : 1;
+}
+
+bool CUSBConnect::getLRequest(EFlashType& type, unsigned int& address, unsigned int& len)
+{
+    unsigned int got = 0;
+    if (!m_port.Read(m_reply_buffer, kFlashPacketOverhead, got, kReadTimeout))
+        return false;
+    if (got < 3 || m_reply_buffer[2] != CMD_DEVICE_REQUEST) {
+        qDebug("get_upload_responds::Data type not 0x30!\n");
+        return false;
+    }
+    if (got != kFlashPacketOverhead) {
+        KOVA::AfxMessageBox("Data length error,need %d bytes,got %d bytes", static_cast<int>(kFlashPacketOverhead),
+                            static_cast<int>(got));
+        return false;
+    }
+    const unsigned int N = m_reply_buffer[3] | (m_reply_buffer[4] << 8) | (m_reply_buffer[5] << 16);
+    if (6ull + N >= got) {
+        KOVA::AfxMessageBox("Data length error,need %d bytes,got %d bytes", static_cast<int>(N + 7),
+                            static_cast<int>(got));
+        return false;
+    }
+    if (!verify_checksum(m_reply_buffer + 6, N, m_reply_buffer[6 + N])) {
+        qDebug("get_upload_responds::Checksum error!\n");
+        return false;
+    }
+    const unsigned char* r = m_reply_buffer;
+    type = static_cast<EFlashType>(r[6]);
+    address = r[7] | (r[8] << 8) | (r[9] << 16) | (static_cast<unsigned int>(r[10]) << 24);
+    len = r[11] | (r[12] << 8) | (r[13] << 16);
+    return true;
+}
+
+bool CUSBConnect::sendDataToLDevice(EFlashType type, const unsigned char* data, unsigned int address,
+                                    unsigned int len)
+{
+    CAutoLock lock(m_lock);
+    return send_download_data(type, address, data, len);
+}
+
+unsigned int CUSBConnect::save_midi_data(EFlashType type, unsigned int address, const unsigned char* data,
+                                         unsigned int len, unsigned char* out)
+{
+    unsigned char work[1000];
+    if (len > sizeof work - kFlashPacketOverhead)
+        return 0;
+    const unsigned int packet = make_flash_write_packet(work, type, address, data, len);
+    out[0] = 0xF0;
+    const unsigned int n = u8ToMidi(work, packet, out + 1);
+    out[n + 1] = 0xF7;
+    return n + 2;
+}
+
+bool CUSBConnect::send_sysex_code(const unsigned char* data, unsigned int len)
+{
+    CAutoLock lock(m_lock);
+    return m_port.transport().write_sysex(data, len) != 0;
+}
+
+bool CUSBConnect::readMidiData(unsigned char* buf, unsigned int& len)
+{
+    return m_port.readMidiData(buf, kMidiDataSize, len);
+}
+
+bool CUSBConnect::getMidiData(unsigned char* buf, unsigned int& len)
+{
+    CAutoLock lock(m_lock);
+    unsigned int n = 0;
+    if (!readMidiData(m_midi_data, n)) {
+        len = 0;
+        return false;
+    }
+    std::memcpy(buf, m_midi_data, n);
+    len = n;
+    return true;
+}

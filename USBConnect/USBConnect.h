@@ -1,0 +1,147 @@
+#pragma once
+
+#include "LinkTypes.h"
+#include "USBConnectProtocol.h"
+#include "USBPort.h"
+
+#include <QString>
+
+class QObject;
+
+// Guard object of the link. It does nothing: the link is used from the user-interface
+// thread only, and its operations nest on that thread (open -> name query, write and
+// verify -> write + checksum, timers firing inside the event pump and message boxes),
+// so it must never block the thread that already holds it.
+class CCriticalSection
+{
+public:
+    virtual ~CCriticalSection() = default;
+    bool Lock() { return true; }
+    bool Unlock() { return true; }
+};
+
+class CAutoLock
+{
+public:
+    explicit CAutoLock(CCriticalSection& section) : m_section(section) { m_section.Lock(); }
+    ~CAutoLock() { m_section.Unlock(); }
+    CAutoLock(const CAutoLock&) = delete;
+    CAutoLock& operator=(const CAutoLock&) = delete;
+
+private:
+    CCriticalSection& m_section;
+};
+
+// The open link to one controller: name query, flash read/write/save/erase/checksum
+// in chunks, raw SysEx, and the received bytes for the MIDI monitor.
+// About 180 KB: create it on the heap.
+class CUSBConnect
+{
+public:
+    static const DWORD s_dwMaxWriteData = 1024;    // data bytes per write packet
+    static const DWORD s_dwMaxReadPacket = 1024;   // largest read reply packet
+    static const DWORD s_dwReadChunk = s_dwMaxReadPacket - kFlashPacketOverhead;   // 1,009
+    static const unsigned int kBufferSize = 65536;
+    static const unsigned int kMidiDataSize = 520;
+    static const unsigned int kNameReplyLength = 34;
+
+    // Reply time-outs, ms.
+    static const unsigned int kNameTimeout = 1000;
+    static const unsigned int kReadTimeout = 2000;
+    static const unsigned int kAckTimeout = 10000;
+    static const unsigned int kEraseTimeout = 30000;
+    static const unsigned int kChecksumTimeout = 30000;
+    static const unsigned int kCheckConnectTimeout = 50;
+
+    CUSBConnect();
+    ~CUSBConnect();
+    CUSBConnect(const CUSBConnect&) = delete;
+    CUSBConnect& operator=(const CUSBConnect&) = delete;
+
+    // portPair: input index in bits 0-15, output index in bits 16-31 (make_port_pair).
+    // Succeeds when the ports open and the device tells its name; the flag has no effect.
+    bool open(unsigned int portPair, bool flag);
+    void close();
+    bool is_open() const { return m_port.is_open(); }
+    QString getDeviceName() const { return m_device_name; }
+    int getVersion() const { return m_version; }
+
+    bool flash_read(EFlashType type, unsigned int address, unsigned char* buf, unsigned int len, QObject* parent);
+    bool flash_write(EFlashType type, unsigned int address, const unsigned char* data, unsigned int len,
+                     QObject* parent);
+    bool flash_save_0(EFlashType type, unsigned int address);
+    // The bytes go out unchanged (the caller supplies F0 .. F7); no reply is awaited.
+    bool send_sysex_code(const unsigned char* data, unsigned int len);
+    // Received MIDI bytes, messages back to back, at most 520 per call; more stay for the
+    // next call. False with len 0 when nothing has arrived. `buf` must hold 520 bytes.
+    bool getMidiData(unsigned char* buf, unsigned int& len);
+
+    bool check_connect();
+    bool flash_erase(EFlashType type, unsigned int address);
+    bool flash_checksum(EFlashType type, unsigned int address, unsigned int len, unsigned int& sum);
+    // 0 write failed, 1 verified, 3 sums differ, 4 checksum query failed.
+    int flash_write_and_verify(EFlashType type, unsigned int address, const unsigned char* data,
+                               unsigned int len, QObject* parent);
+    bool readNotWait(EFlashType type, unsigned int address, unsigned char* buf, unsigned int len);
+    bool getLRequest(EFlashType& type, unsigned int& address, unsigned int& len);
+    bool sendDataToLDevice(EFlashType type, const unsigned char* data, unsigned int address, unsigned int len);
+    // A write packet for at most 985 data bytes, packed between F0 and F7 into `out`
+    // (at most 1,145 bytes); returns the packed length, 0 when the data is too long.
+    unsigned int save_midi_data(EFlashType type, unsigned int address, const unsigned char* data,
+                                unsigned int len, unsigned char* out);
+
+    // Packet builders: write into `buf`, return the packet length.
+    static unsigned int make_query_packet(unsigned char* buf, EQueryCmd cmd);
+    static unsigned int make_flash_write_packet(unsigned char* buf, EFlashType type, unsigned int address,
+                                                const unsigned char* data, unsigned int n);
+    static unsigned int make_falsh_save_0(unsigned char* buf, unsigned int address, EFlashType type);
+    static unsigned int make_flash_read_packet(unsigned char* buf, EFlashType type, unsigned int address,
+                                               unsigned int n);
+    static unsigned int make_flash_erase_packet(unsigned char* buf, EFlashType type, unsigned int address);
+    static unsigned int make_flash_checksum_packet(unsigned char* buf, EFlashType type, unsigned int address,
+                                                   unsigned int length);
+    static unsigned int make_responds_packet(unsigned char* buf, bool success);
+    static void add_checksum(unsigned char*& cursor, unsigned char* payload, unsigned int N);
+    // Shows "Checksum error,calc=%.2X, got=%.2X" when it fails.
+    static bool verify_checksum(unsigned char* payload, unsigned int N, unsigned char checksum);
+
+    // Senders: build in m_request_buffer, empty the receive ring, send.
+    bool send_query_request(EQueryCmd cmd);
+    bool send_download_data(EFlashType type, unsigned int address, const unsigned char* data, unsigned int n);
+    bool send_save_0(EFlashType type, unsigned int address);
+    bool send_upload_request(EFlashType type, unsigned int address, unsigned int n);
+    bool send_flash_erase_request(EFlashType type, unsigned int address);
+    bool send_flash_checksum_request(EFlashType type, unsigned int address, unsigned int length);
+    bool send_responds_request(bool success);
+
+    // Reply readers.
+    bool get_responds_responds(int& code, unsigned int timeout);
+    bool get_query_responds(EQueryCmd cmd, unsigned char* buf, unsigned int len, unsigned int& got,
+                            unsigned int timeout, bool flag);
+    bool get_upload_responds(unsigned char* dst, unsigned int n, EFlashType& type, unsigned int& address,
+                             unsigned int& len, unsigned int timeout);
+    bool get_flash_checksum_responds(EFlashType& type, unsigned int& address, unsigned int& length,
+                                     unsigned int& sum, unsigned int timeout);
+    static bool success(int code) { return code == 0; }
+
+    CUSBPort& port() { return m_port; }
+
+private:
+    bool get_device_name_and_version(unsigned int timeout);
+    void take_name_text(const unsigned char* text, unsigned int size);
+    bool readMidiData(unsigned char* buf, unsigned int& len);
+    bool read_chunks(EFlashType type, unsigned int address, unsigned char* buf, unsigned int len,
+                     unsigned int timeout, bool pump);
+    bool send_request(unsigned int length);
+
+    CUSBPort m_port;
+    CCriticalSection m_lock;
+    unsigned char m_reply_buffer[kBufferSize];
+    unsigned char m_request_buffer[kBufferSize];
+    unsigned char m_midi_data[kMidiDataSize];
+    QString m_device_name;
+    int m_version;
+};
+
+// 7-bit packing exactly as the transport's packed mode (no framing); returns the count.
+unsigned int u8ToMidi(const unsigned char* data, unsigned int len, unsigned char* out);
