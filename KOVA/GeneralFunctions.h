@@ -1,6 +1,8 @@
 #pragma once
 
 #include "AlertDialogs.h"
+#include "DeviceTables.h"
+#include "MidiMonitor.h"
 
 #include <QByteArray>
 #include <QIODevice>
