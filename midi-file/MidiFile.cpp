@@ -578,11 +578,13 @@ bool MidiFile::readSmf(std::istream& input)
             readWriteStatus = false;
             return false;
         }
-        // Each event takes at least two bytes.
-        const std::uint64_t bound = source.remaining() / 2 + 1;
+        // Each event takes at least two bytes of what is left of the input;
+        // when the stream cannot tell, the list grows as events come.
+        const std::uint64_t left = source.remaining();
+        const std::uint64_t bound = left == std::numeric_limits<std::uint64_t>::max() ? 10000 : left / 2 + 1;
         const std::uint64_t wanted = std::max<std::uint64_t>(10000, chunkSize / 2);
         std::vector<MidiEvent*>& events = tracks[j]->events;
-        events.reserve(static_cast<size_t>(std::min<std::uint64_t>(wanted, std::min<std::uint64_t>(bound, 1u << 24))));
+        events.reserve(static_cast<size_t>(std::min(wanted, bound)));
 
         std::int64_t absoluteTick = 0;
         for (;;) {
