@@ -26,7 +26,7 @@ export JACK_NO_START_SERVER=1
 export JACK_DEFAULT_SERVER="$name"
 
 log=$(mktemp "${TMPDIR:-/tmp}/with-jack.XXXXXX")
-jackd -n "$name" -d dummy -r 48000 -p "$period" >"$log" 2>&1 &
+jackd -S -n "$name" -d dummy -r 48000 -p "$period" >"$log" 2>&1 &
 jack_pid=$!
 
 stop_server() {

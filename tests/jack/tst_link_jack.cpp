@@ -1,0 +1,391 @@
+// The device link over real MIDI ports: RtMidi on a private JACK server against the
+// emulator program, whose ports are named as the a2j bridge names a USB controller.
+// Run through with-jack.sh.
+#include "AlertDialogs.h"
+#include "DevicePorts.h"
+#include "EmulatorProcess.h"
+#include "MidiBackend.h"
+#include "USBConnect.h"
+
+#include <QtTest>
+
+#include <memory>
+#include <random>
+
+using Bytes = std::vector<unsigned char>;
+
+namespace {
+
+struct LogEntry {
+    QString kind;      // "packet" or "other"
+    int command = -1;
+    unsigned type = 0;
+    unsigned address = 0;
+    unsigned length = 0;
+    QString wire;
+};
+
+QList<LogEntry> parseLog(const QStringList& lines)
+{
+    static const QRegularExpression re(
+        QStringLiteral("^(\\w+) ([0-9A-F]{2}) type=(\\d+) addr=(\\d+) len=(\\d+) wire=(.*)$"));
+    QList<LogEntry> entries;
+    for (const QString& line : lines) {
+        const auto m = re.match(line);
+        if (!m.hasMatch())
+            continue;
+        LogEntry e;
+        e.kind = m.captured(1);
+        e.command = m.captured(2).toInt(nullptr, 16);
+        e.type = m.captured(3).toUInt();
+        e.address = m.captured(4).toUInt();
+        e.length = m.captured(5).toUInt();
+        e.wire = m.captured(6);
+        entries << e;
+    }
+    return entries;
+}
+
+QString hexText(const Bytes& bytes)
+{
+    QStringList parts;
+    for (unsigned char b : bytes)
+        parts << QString::asprintf("%02X", b);
+    return parts.join(' ');
+}
+
+Bytes randomBytes(std::size_t n, unsigned seed)
+{
+    std::mt19937 random(seed);
+    Bytes data(n);
+    for (auto& b : data)
+        b = static_cast<unsigned char>(random());
+    return data;
+}
+
+// Port pair of the device whose input port name contains `model`, found the way the
+// main window finds devices: the editor's own ports skipped, capture paired with playback.
+long long findPortPair(const std::string& model)
+{
+    auto lister = createMidiPortLister();
+    const auto inputs = DevicePorts::devicePorts(lister->inputNames());
+    const auto outputs = DevicePorts::devicePorts(lister->outputNames());
+    for (const auto& in : inputs) {
+        if (in.name.find(model + " [") == std::string::npos)
+            continue;
+        for (const auto& out : outputs) {
+            if (DevicePorts::isPair(in.name, out.name))
+                return make_port_pair(in.index, out.index);
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+class TestLinkJack : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    // transfers
+    void nameQueryOverJack();
+    void readLargestArea();
+    void writeInChunks();
+    void deviceMessagesReachTheMonitor();
+
+    // misbehaving device
+    void faults_data();
+    void faults();
+    void nameQueryFaults_data();
+    void nameQueryFaults();
+
+    // ports
+    void pairsA2jPortsAndSkipsOwnPorts();
+    void unplugAndPlug();
+
+private:
+    // Starts the emulator and opens the link on its ports.
+    bool startDevice(const QString& nameReply, const QStringList& extra = {});
+
+    std::unique_ptr<EmulatorProcess> m_emu;
+    std::unique_ptr<CUSBConnect> m_link;
+    QStringList m_boxes;
+};
+
+void TestLinkJack::initTestCase()
+{
+    if (qEnvironmentVariableIsEmpty("JACK_DEFAULT_SERVER"))
+        QSKIP("needs a JACK server of its own: run through tests/jack/with-jack.sh");
+}
+
+void TestLinkJack::init()
+{
+    m_boxes.clear();
+    KOVA::setBoxHandler([this](const KOVA::BoxRecord& box, QList<QColor>&) {
+        m_boxes << box.text;
+        return true;
+    });
+    m_emu = std::make_unique<EmulatorProcess>();
+    m_link = std::make_unique<CUSBConnect>();
+}
+
+void TestLinkJack::cleanup()
+{
+    m_link.reset();
+    if (m_emu && QTest::currentTestFailed())
+        qWarning("emulator stderr: %s", qPrintable(m_emu->standardError()));
+    m_emu.reset();
+    KOVA::setBoxHandler(nullptr);
+}
+
+bool TestLinkJack::startDevice(const QString& nameReply, const QStringList& extra)
+{
+    if (!m_emu->start(QStringList{QStringLiteral("--name"), nameReply} + extra)) {
+        qWarning("emulator did not start: %s", qPrintable(m_emu->standardError()));
+        return false;
+    }
+    const long long pair = findPortPair(nameReply.section('_', 0, 0).toStdString());
+    if (pair < 0) {
+        qWarning("no port pair for %s", qPrintable(nameReply));
+        return false;
+    }
+    return m_link->open(static_cast<unsigned int>(pair), true);
+}
+
+void TestLinkJack::nameQueryOverJack()
+{
+    QVERIFY(startDevice(QStringLiteral("KEO25Mini_12")));
+    QCOMPARE(m_link->getDeviceName(), QStringLiteral("KEO25Mini"));
+    QCOMPARE(m_link->getVersion(), 12);
+    QCOMPARE(m_emu->wireLog(), QStringList{QStringLiteral("F0 00 32 45 00 00 00 40 7F F7")});
+    QVERIFY(m_boxes.isEmpty());
+}
+
+void TestLinkJack::readLargestArea()
+{
+    QVERIFY(m_emu->start({QStringLiteral("--name"), QStringLiteral("KEO-37 Pro_3")}));
+    const Bytes image = randomBytes(151320, 37);
+    for (std::size_t at = 0; at < image.size(); at += 8192) {
+        const Bytes part(image.begin() + at, image.begin() + std::min(image.size(), at + 8192));
+        QVERIFY(m_emu->command(QStringLiteral("poke 5 %1 %2").arg(at).arg(hexText(part).remove(' '))));
+    }
+    const long long pair = findPortPair("KEO-37 Pro");
+    QVERIFY(pair >= 0);
+    QVERIFY(m_link->open(static_cast<unsigned int>(pair), true));
+
+    Bytes got(image.size(), 0xEE);
+    const bool ok = m_link->flash_read(FLASH_USER, 0, got.data(), static_cast<unsigned int>(got.size()), nullptr);
+    const auto log = parseLog(m_emu->log());
+    QVERIFY2(ok, qPrintable(QStringLiteral("failed after %1 requests, boxes: %2").arg(log.size()).arg(m_boxes.join(" / "))));
+    QVERIFY(got == image);
+
+    QCOMPARE(log.size(), 151);   // name query, then 150 chunks
+    for (int i = 1; i <= 150; ++i) {
+        const LogEntry& e = log[i];
+        QCOMPARE(e.command, 0x23);
+        QCOMPARE(e.type, 5u);
+        QCOMPARE(e.address, unsigned(i - 1) * 1009u);
+        QCOMPARE(e.length, i < 150 ? 1009u : 151320u - 149u * 1009u);
+    }
+    QVERIFY(m_boxes.isEmpty());
+}
+
+void TestLinkJack::writeInChunks()
+{
+    QVERIFY(startDevice(QStringLiteral("Pav-Pad_2")));
+    const Bytes data = randomBytes(2500, 5);
+    QVERIFY(m_link->flash_write(FLASH_USER, 1000, data.data(), 2500, nullptr));
+    QVERIFY(m_link->flash_save_0(FLASH_USER, 0));
+
+    const auto log = parseLog(m_emu->log());
+    QCOMPARE(log.size(), 5);
+    const unsigned lengths[] = {1024, 1024, 452, 0};
+    const unsigned addresses[] = {1000, 2024, 3048, 0};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(log[i + 1].command, 0x22);
+        QCOMPARE(log[i + 1].type, 5u);
+        QCOMPARE(log[i + 1].address, addresses[i]);
+        QCOMPARE(log[i + 1].length, lengths[i]);
+    }
+    QStringList dump;
+    QVERIFY(m_emu->command(QStringLiteral("dump 5 1000 2500"), &dump));
+    QCOMPARE(dump, QStringList{hexText(data)});
+    QStringList saves;
+    QVERIFY(m_emu->command(QStringLiteral("saves 5"), &saves));
+    QCOMPARE(saves, QStringList{QStringLiteral("1")});
+}
+
+void TestLinkJack::deviceMessagesReachTheMonitor()
+{
+    QVERIFY(startDevice(QStringLiteral("KEO25_4")));
+    QVERIFY(m_emu->command(QStringLiteral("send 90 3C 64")));
+    QVERIFY(m_emu->command(QStringLiteral("send F8")));
+    // Drained in pieces as they come; each getMidiData takes what is waiting.
+    unsigned char buf[CUSBConnect::kMidiDataSize];
+    Bytes got;
+    QElapsedTimer clock;
+    clock.start();
+    while (got.size() < 4 && clock.elapsed() < 2000) {
+        unsigned int len = 0;
+        if (m_link->getMidiData(buf, len))
+            got.insert(got.end(), buf, buf + len);
+        else
+            QTest::qWait(5);
+    }
+    QCOMPARE(hexText(got), QStringLiteral("90 3C 64 F8"));
+}
+
+void TestLinkJack::faults_data()
+{
+    QTest::addColumn<QString>("fault");      // control line sent to the emulator
+    QTest::addColumn<QString>("operation");  // read3000, write2500, save
+    QTest::addColumn<bool>("succeeds");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<int>("requests");       // requests the operation sends in all
+
+    // Reads of 3,000 bytes go as 1,009 + 1,009 + 982; the fault hits the second chunk.
+    // Chunk 2 reply payload: 05, F1 03 00 00, F1 03 00, zeros: sum 0x1ED, NOT 0x12.
+    QTest::newRow("read: no reply") << "fault noreply 23 1 1" << "read3000" << false << QStringList() << 2;
+    QTest::newRow("read: bad checksum")
+        << "fault badchecksum 23 1 1" << "read3000" << false
+        << QStringList{QStringLiteral("Checksum error,calc=12, got=13")} << 2;
+    QTest::newRow("read: wrong address") << "fault wrongaddress 23 1 1" << "read3000" << false << QStringList() << 2;
+    QTest::newRow("read: acknowledge instead") << "fault nack 23 1 1" << "read3000" << false << QStringList() << 2;
+    QTest::newRow("read: truncated")
+        << "fault truncated 23 1 1" << "read3000" << false
+        << QStringList{QStringLiteral("Data length error,need 1024 bytes,got 1022 bytes")} << 2;
+    QTest::newRow("read: channel messages first") << "fault channelfirst 23" << "read3000" << true << QStringList() << 3;
+
+    QTest::newRow("write: code 1") << "fault nack 22 1 1" << "write2500" << false << QStringList() << 2;
+    QTest::newRow("write: truncated acknowledge")
+        << "fault truncated 22 1 1" << "write2500" << false
+        << QStringList{QString::fromUtf8("读取回复码长度错误,需要8字节,收到7字节")} << 2;
+    // The acknowledge's checksum byte is not looked at.
+    QTest::newRow("write: bad checksum on the acknowledge") << "fault badchecksum 22" << "write2500" << true
+                                                            << QStringList() << 3;
+    QTest::newRow("write: channel messages first") << "fault channelfirst 22" << "write2500" << true << QStringList()
+                                                   << 3;
+    QTest::newRow("save: code 1") << "fault nack 22 1" << "save" << false << QStringList() << 1;
+}
+
+void TestLinkJack::faults()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, operation);
+    QFETCH(bool, succeeds);
+    QFETCH(QStringList, boxes);
+    QFETCH(int, requests);
+
+    QVERIFY(startDevice(QStringLiteral("KEO-37 Pro_1")));
+    QVERIFY(m_emu->command(fault));
+    const int before = m_emu->log().size();
+
+    Bytes buf(3000, 0xEE);
+    bool ok = false;
+    if (operation == QLatin1String("read3000"))
+        ok = m_link->flash_read(FLASH_USER, 0, buf.data(), 3000, nullptr);
+    else if (operation == QLatin1String("write2500"))
+        ok = m_link->flash_write(FLASH_USER, 0, buf.data(), 2500, nullptr);
+    else
+        ok = m_link->flash_save_0(FLASH_USER, 0);
+    QCOMPARE(ok, succeeds);
+    QCOMPARE(m_boxes, boxes);
+
+    // Nothing past the failed step goes out; let a late request show up first.
+    QTest::qWait(50);
+    const auto log = parseLog(m_emu->log());
+    QCOMPARE(log.size() - before, requests);
+    if (operation == QLatin1String("read3000") && !succeeds) {
+        QCOMPARE(buf[0], static_cast<unsigned char>(0));   // first chunk arrived
+        QCOMPARE(buf[2999], static_cast<unsigned char>(0xEE));
+    }
+}
+
+void TestLinkJack::nameQueryFaults_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::newRow("no reply") << "noreply" << QStringList();
+    // Name payload "KEO25Mini_12" and zeros: sum 0x395, NOT 0x6A.
+    QTest::newRow("bad checksum") << "badchecksum" << QStringList{QStringLiteral("Checksum error,calc=6A, got=6B")};
+    QTest::newRow("truncated") << "truncated" << QStringList();
+    QTest::newRow("acknowledge instead") << "nack" << QStringList();
+}
+
+void TestLinkJack::nameQueryFaults()
+{
+    QFETCH(QString, fault);
+    QFETCH(QStringList, boxes);
+    QVERIFY(m_emu->start({QStringLiteral("--name"), QStringLiteral("KEO25Mini_12"), QStringLiteral("--fault"), fault}));
+    const long long pair = findPortPair("KEO25Mini");
+    QVERIFY(pair >= 0);
+    QVERIFY(!m_link->open(static_cast<unsigned int>(pair), true));
+    QVERIFY(!m_link->is_open());
+    QCOMPARE(m_boxes, boxes);
+    QCOMPARE(m_emu->log().size(), 1);
+}
+
+void TestLinkJack::pairsA2jPortsAndSkipsOwnPorts()
+{
+    EmulatorProcess second;
+    QVERIFY(m_emu->start({QStringLiteral("--name"), QStringLiteral("KEO25Mini_12")}));
+    QVERIFY(second.start({QStringLiteral("--name"), QStringLiteral("PavMixer_7"), QStringLiteral("--alsa-client"),
+                          QStringLiteral("28")}));
+    const long long keyboard = findPortPair("KEO25Mini");
+    QVERIFY(keyboard >= 0);
+    // With a link open, the editor's own RtMidi ports are in the lists too.
+    QVERIFY(m_link->open(static_cast<unsigned int>(keyboard), true));
+
+    auto lister = createMidiPortLister();
+    const auto inputs = lister->inputNames();
+    const auto outputs = lister->outputNames();
+    auto hasOwn = [](const std::vector<std::string>& names) {
+        return std::any_of(names.begin(), names.end(), [](const std::string& n) { return DevicePorts::isEditorPort(n); });
+    };
+    QVERIFY2(hasOwn(inputs), "the link's output port should show among the inputs");
+    QVERIFY2(hasOwn(outputs), "the link's input port should show among the outputs");
+
+    // Every device input that pairs with an output is one device; the own ports never do.
+    QStringList devices;
+    for (const auto& in : DevicePorts::devicePorts(inputs)) {
+        for (const auto& out : DevicePorts::devicePorts(outputs)) {
+            if (DevicePorts::isPair(in.name, out.name)) {
+                devices << QString::fromStdString(in.name);
+                auto probe = std::make_unique<CUSBConnect>();
+                QVERIFY(probe->open(make_port_pair(in.index, out.index), true));
+                QVERIFY(QString::fromStdString(in.name).contains(probe->getDeviceName() + " ["));
+            }
+        }
+    }
+    QCOMPARE(devices.size(), 2);
+    // The second program's client is "a2j-01": JACK gives each process a client of its own.
+    QCOMPARE(devices.filter(QStringLiteral(":KEO25Mini [24] (capture): KEO25Mini MIDI 1")).size(), 1);
+    QCOMPARE(devices.filter(QStringLiteral(":PavMixer [28] (capture): PavMixer MIDI 1")).size(), 1);
+    QCOMPARE(m_link->getDeviceName(), QStringLiteral("KEO25Mini"));
+}
+
+void TestLinkJack::unplugAndPlug()
+{
+    QVERIFY(startDevice(QStringLiteral("NIVOPAD MINI_2")));
+    const std::size_t before = createMidiPortLister()->inputNames().size();
+
+    QVERIFY(m_emu->command(QStringLiteral("unplug")));
+    QCOMPARE(findPortPair("NIVOPAD MINI"), -1LL);
+    QCOMPARE(createMidiPortLister()->inputNames().size(), before - 1);
+    unsigned char global[12];
+    QVERIFY(!m_link->flash_read(FLASH_GLOBAL, 0, global, 12, nullptr));   // nobody answers (2 s)
+
+    QVERIFY(m_emu->command(QStringLiteral("plug")));
+    const long long pair = findPortPair("NIVOPAD MINI");
+    QVERIFY(pair >= 0);
+    QVERIFY(m_link->open(static_cast<unsigned int>(pair), true));
+    QVERIFY(m_link->flash_read(FLASH_GLOBAL, 0, global, 12, nullptr));
+}
+
+QTEST_MAIN(TestLinkJack)
+#include "tst_link_jack.moc"
