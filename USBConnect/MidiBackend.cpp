@@ -39,6 +39,11 @@ public:
         closeOut();
         beginOutCall();
         try {
+            // JACK "opens" a port of a bad index without connecting it to anything.
+            if (index >= m_out->getPortCount()) {
+                error = "MIDI output port " + std::to_string(index) + " does not exist";
+                return false;
+            }
             m_out->openPort(index, "RtMidi Output");
         } catch (const RtMidiError& e) {
             m_outReport.failed = true;
@@ -63,6 +68,10 @@ public:
         }
         closeIn();
         try {
+            if (index >= m_in->getPortCount()) {
+                error = "MIDI input port " + std::to_string(index) + " does not exist";
+                return false;
+            }
             m_in->openPort(index, "RtMidi Input");
             if (!m_in->isPortOpen()) {
                 error = "MIDI input port could not be opened";

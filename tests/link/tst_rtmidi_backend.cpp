@@ -1,0 +1,283 @@
+// The RtMidi back end on real MIDI ports: a private JACK server (with-jack.sh) with a
+// second client that plays the device. Label "jack"; without a JACK server the port
+// tests skip.
+#include "MIDITranfer.h"
+#include "MidiApi.h"
+#include "MidiBackend.h"
+
+#include <RtMidi.h>
+
+#include <QtTest>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+using Bytes = std::vector<unsigned char>;
+
+namespace {
+
+struct Inbox
+{
+    std::mutex mutex;
+    std::vector<Bytes> messages;
+
+    void add(const unsigned char* data, std::size_t len)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        messages.emplace_back(data, data + len);
+    }
+    std::vector<Bytes> waitFor(std::size_t count, int ms)
+    {
+        QElapsedTimer t;
+        t.start();
+        for (;;) {
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                if (messages.size() >= count || t.elapsed() > ms)
+                    return messages;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+    void clear()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        messages.clear();
+    }
+};
+
+void toInbox(const unsigned char* data, std::size_t len, void* user)
+{
+    static_cast<Inbox*>(user)->add(data, len);
+}
+
+void deviceIn(double, std::vector<unsigned char>* message, void* user)
+{
+    static_cast<Inbox*>(user)->add(message->data(), message->size());
+}
+
+bool jackServerRunning()
+{
+    return qEnvironmentVariableIsSet("JACK_DEFAULT_SERVER");
+}
+
+Bytes sysex(std::size_t len, unsigned seed)
+{
+    Bytes m(len);
+    for (std::size_t i = 0; i < len; ++i)
+        m[i] = static_cast<unsigned char>((i * 5 + seed) & 0x7F);
+    m.front() = 0xF0;
+    m.back() = 0xF7;
+    return m;
+}
+
+int indexOf(const std::vector<std::string>& names, const std::string& suffix)
+{
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (names[i].size() >= suffix.size() && names[i].compare(names[i].size() - suffix.size(), suffix.size(), suffix) == 0)
+            return int(i);
+    return -1;
+}
+
+} // namespace
+
+class TestRtMidiBackend : public QObject
+{
+    Q_OBJECT
+
+private:
+    // The device: an output port it sends on and an input port it receives on.
+    std::unique_ptr<RtMidiOut> m_devOut;
+    std::unique_ptr<RtMidiIn> m_devIn;
+    Inbox m_deviceGot;
+    unsigned int m_outIndex = 0;   // index of the device's input among our outputs
+    unsigned int m_inIndex = 0;    // index of the device's output among our inputs
+
+private slots:
+    void initTestCase();
+    void apiChoice();
+    void backendSendsAndRefuses();
+    void backendReceivesEveryType();
+    void badIndexFailsWithText();
+    void transportRoundTrip();
+    void cleanupTestCase();
+};
+
+void TestRtMidiBackend::initTestCase()
+{
+    if (!jackServerRunning())
+        return;
+    m_devOut = std::make_unique<RtMidiOut>(RtMidi::UNIX_JACK, "linktest");
+    m_devIn = std::make_unique<RtMidiIn>(RtMidi::UNIX_JACK, "linktestin", 100);
+    m_devIn->ignoreTypes(false, false, false);
+    m_devIn->setCallback(&deviceIn, &m_deviceGot);
+    m_devOut->openVirtualPort("dev out");
+    m_devIn->openVirtualPort("dev in");
+
+    auto lister = createMidiPortLister();
+    const auto inputs = lister->inputNames();
+    const auto outputs = lister->outputNames();
+    QVERIFY2(lister->error().empty(), lister->error().c_str());
+    const int in = indexOf(inputs, ":dev out");
+    const int out = indexOf(outputs, ":dev in");
+    QVERIFY(in >= 0 && out >= 0);
+    m_inIndex = unsigned(in);
+    m_outIndex = unsigned(out);
+}
+
+void TestRtMidiBackend::cleanupTestCase()
+{
+    m_devIn.reset();
+    m_devOut.reset();
+}
+
+// The platform default where it opens, otherwise the next compiled API; a forced API
+// that cannot be opened gives null and a reason, never an exception.
+void TestRtMidiBackend::apiChoice()
+{
+    const QByteArray saved = qgetenv("CORVANE_MIDI_API");
+    qunsetenv("CORVANE_MIDI_API");
+    std::string error;
+    auto out = createRtMidiOut("apitest", &error);
+    QVERIFY2(out != nullptr, error.c_str());
+    if (!QFile::exists("/dev/snd/seq"))
+        QCOMPARE(out->getCurrentApi(), RtMidi::UNIX_JACK);
+    auto in = createRtMidiIn("apitest", 100, &error);
+    QVERIFY(in != nullptr);
+    QCOMPARE(in->getCurrentApi(), out->getCurrentApi());
+
+    qputenv("CORVANE_MIDI_API", "bogus");
+    error.clear();
+    QVERIFY(createRtMidiOut("apitest", &error) == nullptr);
+    QVERIFY(QString::fromStdString(error).contains("bogus"));
+
+    qputenv("CORVANE_MIDI_API", "jack");
+    out = createRtMidiOut("apitest", &error);
+    QVERIFY(out != nullptr);
+    QCOMPARE(out->getCurrentApi(), RtMidi::UNIX_JACK);
+
+    if (!QFile::exists("/dev/snd/seq")) {
+        qputenv("CORVANE_MIDI_API", "alsa");
+        error.clear();
+        QVERIFY(createRtMidiIn("apitest", 100, &error) == nullptr);
+        QVERIFY(!error.empty());
+    }
+    if (saved.isNull())
+        qunsetenv("CORVANE_MIDI_API");
+    else
+        qputenv("CORVANE_MIDI_API", saved);
+}
+
+// JACK's RtMidi output carries at most 16,379 bytes per message and drops longer ones
+// silently: the back end must refuse them, and what RtMidi refuses with only a
+// warning, instead of reporting them sent.
+void TestRtMidiBackend::backendSendsAndRefuses()
+{
+    if (!jackServerRunning())
+        QSKIP("needs a JACK server (run through with-jack.sh)");
+    auto backend = createMidiBackend();
+    std::string error;
+    QVERIFY2(backend->openOut(m_outIndex, error), error.c_str());
+    QVERIFY(backend->isOutOpen());
+    m_deviceGot.clear();
+
+    const Bytes longest = sysex(kJackMaxMessage, 1);
+    QVERIFY2(backend->send(longest.data(), unsigned(longest.size()), error), error.c_str());
+    auto got = m_deviceGot.waitFor(1, 2000);
+    QCOMPARE(got.size(), std::size_t(1));
+    QVERIFY(got[0] == longest);
+
+    m_deviceGot.clear();
+    const Bytes tooLong = sysex(kJackMaxMessage + 1, 2);
+    error.clear();
+    QVERIFY(!backend->send(tooLong.data(), unsigned(tooLong.size()), error));
+    QVERIFY(!error.empty());
+    const Bytes notSysex{0x01, 0x02, 0x03, 0x04};
+    error.clear();
+    QVERIFY(!backend->send(notSysex.data(), 4, error));
+    QVERIFY(!error.empty());
+    QVERIFY(!backend->send(notSysex.data(), 0, error));
+    const Bytes note{0x90, 0x3C, 0x7F};
+    QVERIFY(backend->send(note.data(), 3, error));
+    got = m_deviceGot.waitFor(1, 2000);
+    QCOMPARE(got.size(), std::size_t(1));
+    QVERIFY(got[0] == note);
+
+    backend->closeOut();
+    QVERIFY(!backend->isOutOpen());
+    QVERIFY(!backend->send(note.data(), 3, error));
+}
+
+void TestRtMidiBackend::backendReceivesEveryType()
+{
+    if (!jackServerRunning())
+        QSKIP("needs a JACK server (run through with-jack.sh)");
+    auto backend = createMidiBackend();
+    Inbox inbox;
+    std::string error;
+    QVERIFY2(backend->openIn(m_inIndex, &toInbox, &inbox, error), error.c_str());
+    QVERIFY(backend->isInOpen());
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));   // connection made
+
+    const std::vector<Bytes> sent{sysex(1173, 3), {0xF8}, {0xFE}, {0x90, 0x3C, 0x7F}};
+    for (const Bytes& m : sent)
+        m_devOut->sendMessage(m.data(), m.size());
+    const auto got = inbox.waitFor(sent.size(), 2000);
+    QCOMPARE(got.size(), sent.size());
+    for (std::size_t i = 0; i < sent.size(); ++i)
+        QVERIFY(got[i] == sent[i]);
+
+    backend->closeIn();
+    QVERIFY(!backend->isInOpen());
+    inbox.clear();
+    m_devOut->sendMessage(sent[3].data(), 3);
+    QCOMPARE(inbox.waitFor(1, 200).size(), std::size_t(0));
+}
+
+void TestRtMidiBackend::badIndexFailsWithText()
+{
+    if (!jackServerRunning())
+        QSKIP("needs a JACK server (run through with-jack.sh)");
+    auto backend = createMidiBackend();
+    std::string error;
+    QVERIFY(!backend->openOut(999, error));
+    QVERIFY(!error.empty());
+    QVERIFY(!backend->isOutOpen());
+    error.clear();
+    Inbox inbox;
+    QVERIFY(!backend->openIn(999, &toInbox, &inbox, error));
+    QVERIFY(!error.empty());
+    QVERIFY(!backend->isInOpen());
+}
+
+// A packet packed by the transport reaches the device intact, and the device's answer
+// comes back through the receive ring.
+void TestRtMidiBackend::transportRoundTrip()
+{
+    if (!jackServerRunning())
+        QSKIP("needs a JACK server (run through with-jack.sh)");
+    auto midi = std::make_unique<CMIDITranfer>();
+    QVERIFY2(midi->open(m_outIndex, m_inIndex, true), midi->get_last_error().c_str());
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    m_deviceGot.clear();
+
+    Bytes packet(1039);
+    for (std::size_t i = 0; i < packet.size(); ++i)
+        packet[i] = static_cast<unsigned char>(i * 37 + 11);
+    QCOMPARE(midi->write(packet.data(), 1039), 1039u);
+    const auto got = m_deviceGot.waitFor(1, 2000);
+    QCOMPARE(got.size(), std::size_t(1));
+    QCOMPARE(got[0].size(), std::size_t(CMIDITranfer::packed_length(1039) + 2));
+
+    m_devOut->sendMessage(got[0].data(), got[0].size());   // echo
+    Bytes back(1039);
+    QCOMPARE(midi->read(back.data(), 1039, 2000), 1039u);
+    QVERIFY(back == packet);
+    midi->close();
+}
+
+QTEST_GUILESS_MAIN(TestRtMidiBackend)
+#include "tst_rtmidi_backend.moc"
