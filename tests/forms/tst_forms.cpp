@@ -186,6 +186,7 @@ private slots:
     void miniStacking();
     void miniTranslation();
     void miniRetranslateKeepsState();
+    void miniGerman();
     void miniLook();
 
     void windowSheetsMatchTheme();
@@ -795,6 +796,33 @@ void TestForms::miniRetranslateKeepsState()
     QCOMPARE(ui.sp_knob4->value(), 42);
     QCOMPARE(ui.m_tabAlone->currentIndex(), 1);
     QCOMPARE(ui.m_tabAlone->tabText(1), MarkingTranslator::marker() + QStringLiteral("Knob"));
+}
+
+// With the German catalogue only the three buttons change; every other text
+// of the form reads as its source.
+void TestForms::miniGerman()
+{
+    QTranslator german;
+    if (!german.load(QStringLiteral(":/i18n/Corvane_de.qm")))
+        QSKIP("the translation catalogues are not linked into this build");
+    QVERIFY(QCoreApplication::installTranslator(&german));
+    QDialog dialog;
+    Ui_Keo25Mini ui;
+    ui.setupUi(&dialog);
+    QCoreApplication::removeTranslator(&german);
+
+    QCOMPARE(ui.m_btnClearMidiCode->text(), QStringLiteral("L\u00f6schen"));
+    QCOMPARE(ui.m_btnSaveConfig->text(), QStringLiteral("Konfiguration speichern"));
+    QCOMPARE(ui.m_btnResetFactory->text(),
+             QStringLiteral("Werkseinstellungen werden wiederhergestellt"));
+
+    const QStringList source = visibleTexts(&m_mini);
+    const QStringList translated = visibleTexts(&dialog);
+    QCOMPARE(translated.size(), source.size());
+    int changed = 0;
+    for (int i = 0; i < source.size(); ++i)
+        changed += source.at(i) != translated.at(i);
+    QCOMPARE(changed, 3);
 }
 
 void TestForms::miniLook()
