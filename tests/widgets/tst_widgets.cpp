@@ -229,9 +229,10 @@ void TestWidgets::maskTextIsLargeWhiteAndUnclipped()
     dialog.resize(1236, 722);
     const QString text = QStringLiteral("Wait for the device to reconnect!");
     auto* mask = new MaskWidget(&dialog, 44, text);
+    // laid out before the dialog is first shown (a device gone while its dialog is built)
+    mask->addMask();
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    mask->addMask();
 
     QLabel* label = mask->label();
     QCOMPARE(label->text(), text);
