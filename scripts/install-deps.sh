@@ -3,7 +3,8 @@
 set -euo pipefail
 
 build_pkgs=(cmake g++ make pkg-config qtbase5-dev qttools5-dev qttools5-dev-tools
-            librtmidi-dev libjack-jackd2-dev)
+            librtmidi-dev libjack-jackd2-dev
+            fonts-roboto)   # the forms and style sheets are drawn for Roboto
 test_pkgs=(jackd2 xvfb xauth x11-utils xdotool imagemagick python3-mido)
 
 pkgs=("${build_pkgs[@]}")
