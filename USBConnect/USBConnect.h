@@ -38,20 +38,20 @@ private:
 class CUSBConnect
 {
 public:
-    static const DWORD s_dwMaxWriteData = 1024;    // data bytes per write packet
-    static const DWORD s_dwMaxReadPacket = 1024;   // largest read reply packet
-    static const DWORD s_dwReadChunk = s_dwMaxReadPacket - kFlashPacketOverhead;   // 1,009
-    static const unsigned int kBufferSize = 65536;
-    static const unsigned int kMidiDataSize = 520;
-    static const unsigned int kNameReplyLength = 34;
+    static constexpr DWORD s_dwMaxWriteData = 1024;    // data bytes per write packet
+    static constexpr DWORD s_dwMaxReadPacket = 1024;   // largest read reply packet
+    static constexpr DWORD s_dwReadChunk = s_dwMaxReadPacket - kFlashPacketOverhead;   // 1,009
+    static constexpr unsigned int kBufferSize = 65536;
+    static constexpr unsigned int kMidiDataSize = 520;
+    static constexpr unsigned int kNameReplyLength = 34;
 
     // Reply time-outs, ms.
-    static const unsigned int kNameTimeout = 1000;
-    static const unsigned int kReadTimeout = 2000;
-    static const unsigned int kAckTimeout = 10000;
-    static const unsigned int kEraseTimeout = 30000;
-    static const unsigned int kChecksumTimeout = 30000;
-    static const unsigned int kCheckConnectTimeout = 50;
+    static constexpr unsigned int kNameTimeout = 1000;
+    static constexpr unsigned int kReadTimeout = 2000;
+    static constexpr unsigned int kAckTimeout = 10000;
+    static constexpr unsigned int kEraseTimeout = 30000;
+    static constexpr unsigned int kChecksumTimeout = 30000;
+    static constexpr unsigned int kCheckConnectTimeout = 50;
 
     CUSBConnect();
     ~CUSBConnect();
