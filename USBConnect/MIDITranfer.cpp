@@ -252,7 +252,11 @@ void CMIDITranfer::clear_midi_in_buffer()
 
 void CMIDITranfer::ReceiveEvent(const unsigned char* data, std::size_t len)
 {
-    if (len == 0 || len > kInBufferSize)
+    if (len == 0)
         return;
+    if (len >= kInBufferSize) {   // can never fit
+        m_midi_in_buffer.dwOverruns.fetch_add(1, std::memory_order_relaxed);
+        return;
+    }
     m_midi_in_buffer.Write(data, static_cast<unsigned int>(len));   // dropped whole when it does not fit
 }
