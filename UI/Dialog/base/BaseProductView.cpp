@@ -1,0 +1,213 @@
+#include "BaseProductView.h"
+
+#include "ChangePadData.h"
+#include "GeneralFunctions.h"
+#include "MaskWidget.h"
+#include "MidiCodeText.h"
+
+#include <QFile>
+#include <QtDebug>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+BaseProductView::BaseProductView(CUSBConnect* usb, QWidget* parent, Qt::WindowFlags f)
+    : QDialog(parent, f)
+    , m_usb(usb)
+    , m_connected(true)
+    , m_busy(false)
+    , m_sendEnabled(true)
+    , m_mask(nullptr)
+{
+    // Only minimise and close, whatever the caller asked for.
+    setWindowFlags(Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // The mask text stays English on purpose: it is not passed through tr().
+    m_mask = new MaskWidget(this, 44, "Wait for the device to reconnect!");
+}
+
+BaseProductView::~BaseProductView() = default;
+
+bool BaseProductView::SendDataToDevice(EFlashType type, unsigned int addr, const unsigned char* data,
+                                       unsigned int len)
+{
+    if (!m_sendEnabled)
+        return false;
+    if (m_usb->flash_write(type, addr, data, len, nullptr))
+        return true;
+    qWarning() << "write failed: area" << int(type) << "address" << addr << "length" << len;
+    KOVA::AlertMsg(ALERT_ERR, tr("Failed to send data!"), "Hint");
+    return false;
+}
+
+void BaseProductView::Save_0(EFlashType type)
+{
+    if (m_usb->flash_save_0(type, 0))
+        KOVA::AlertMsg(ALERT_CORRECT, tr("save successfully!"), "Hint");
+    else
+        KOVA::AlertMsg(ALERT_ERR, tr("Fail to save!"), tr("Error!"));
+}
+
+void BaseProductView::ReConnect()
+{
+    m_mask->removeMask();
+    if (m_connected)
+        return;
+    m_connected = true;
+    ConnectStateChange();
+}
+
+void BaseProductView::DisConnect()
+{
+    m_mask->addMaskTo(this);
+    if (!m_connected)
+        return;
+    m_connected = false;
+    ConnectStateChange();
+}
+
+void BaseProductView::ConnectStateChange()
+{
+}
+
+bool BaseProductView::isMasked() const
+{
+    return !m_mask->isHidden();
+}
+
+// ---------------------------------------------------------------------------
+// Custom message text: two upper-case hex digits and a blank per byte (F0 7E 7F F7 ).
+
+QString BaseProductView::MidiCodeToQString(t_sys sys)
+{
+    return MidiCodeText::recordToText(sys);
+}
+
+void BaseProductView::QStringToMidiCode(QString text, t_sys* out)
+{
+    MidiCodeText::textToRecord(text, out);
+}
+
+// ---------------------------------------------------------------------------
+// Preset files and factory images
+
+void BaseProductView::ExportConfig(QString filter, char* data, int size)
+{
+    const QString dir = KOVA::readConfig("/Config/EXPORT_DIR");
+    const QString path = KOVA::GetSaveFileName(this, tr("Exporting configuration"), dir, filter);
+    if (path.isEmpty())
+        return;
+
+    QFile file;
+    if (!KOVA::OpenFile(&file, path, QIODevice::WriteOnly, 1))
+        return;
+    KOVA::writeConfig("/Config/EXPORT_DIR", KOVA::get_folder_from_path(path));
+
+    // A full disk or a vanished medium must not pass for a good preset file.
+    const qint64 written = file.write(data, size);
+    const bool flushed = file.flush();
+    file.close();
+    if (written != size || !flushed || file.error() != QFileDevice::NoError) {
+        qWarning() << "export to" << path << "failed:" << written << "of" << size << "bytes,"
+                   << file.errorString();
+        KOVA::AlertMsg(ALERT_ERR, tr("Export failure!"), "Hint");
+        return;
+    }
+    KOVA::AlertMsg(ALERT_CORRECT, tr("Export successfully!"), "Hint");
+}
+
+void BaseProductView::ImprotConfig(QString filter, char* data, int size, std::function<bool()> apply)
+{
+    const QString dir = KOVA::readConfig("/Config/IMPORT_DIR");
+    const QString path = KOVA::GetOpenFileName(this, tr("Importing configuration"), dir, filter);
+    if (path.isEmpty())
+        return;
+
+    QFile file;
+    if (!KOVA::OpenFile(&file, path, QIODevice::ReadOnly, 1) || file.size() != size) {
+        KOVA::AlertMsg(ALERT_ERR, tr("File format error!"), "Hint");
+        return;
+    }
+    KOVA::writeConfig("/Config/IMPORT_DIR", KOVA::get_folder_from_path(path));
+
+    // Read aside first: a read that stops short leaves the caller's buffer as it was.
+    std::vector<char> buffer(static_cast<size_t>(size));
+    const qint64 got = file.read(buffer.data(), size);
+    file.close();
+    if (got != size) {
+        qWarning() << "import of" << path << "read" << got << "of" << size << "bytes";
+        KOVA::AlertMsg(ALERT_ERR, tr("File format error!"), "Hint");
+        return;
+    }
+    std::memcpy(data, buffer.data(), static_cast<size_t>(size));
+
+    if (apply())
+        KOVA::AlertMsg(ALERT_CORRECT, tr("Import successfully!"), "Hint");
+    else
+        KOVA::AlertMsg(ALERT_ERR, tr("Import failure!"), "Hint");
+}
+
+void BaseProductView::ImprotConfig(QString filter, std::function<bool(char*, int)> apply)
+{
+    const QString dir = KOVA::readConfig("/Config/IMPORT_DIR");
+    const QString path = KOVA::GetOpenFileName(this, tr("Importing configuration"), dir, filter);
+    if (path.isEmpty())
+        return;
+
+    QFile file;
+    if (!KOVA::OpenFile(&file, path, QIODevice::ReadOnly, 1)) {
+        KOVA::AlertMsg(ALERT_ERR, tr("File format error!"), "Hint");
+        return;
+    }
+    const qint64 n = file.size();
+    KOVA::writeConfig("/Config/IMPORT_DIR", KOVA::get_folder_from_path(path));
+
+    std::vector<char> buffer(static_cast<size_t>(n) + 1);  // +1: data() is valid for n == 0
+    const qint64 got = n > 0 ? file.read(buffer.data(), n) : 0;
+    file.close();
+    if (got != n) {
+        qWarning() << "import of" << path << "read" << got << "of" << n << "bytes";
+        KOVA::AlertMsg(ALERT_ERR, tr("File format error!"), "Hint");
+        return;
+    }
+
+    if (apply(buffer.data(), static_cast<int>(n)))
+        KOVA::AlertMsg(ALERT_CORRECT, tr("Import successfully!"), "Hint");
+    else
+        KOVA::AlertMsg(ALERT_ERR, tr("Import failure!"), "Hint");
+}
+
+void BaseProductView::ResetFactory(QString name, char* data, int size, std::function<bool()> apply,
+                                   QString question, QString message)
+{
+    KOVA::AlerSelectMsg(question, [=]() {
+        const QString path = KOVA::GetAppDir() + QString("bin/%1.bin").arg(name);
+        QFile file;
+        if (!KOVA::OpenFile(&file, path, QIODevice::ReadOnly, 1)) {
+            KOVA::AlertMsg(ALERT_ERR, tr("Recovery failure! Configuration file loss"), "Hint");
+            return;
+        }
+        // The image must cover the whole area: a short image would leave the old
+        // presets behind its end and still be written to the device as "factory".
+        std::vector<char> image(static_cast<size_t>(size));
+        const qint64 got = file.read(image.data(), size);
+        file.close();
+        if (got != size) {
+            qWarning() << "factory image" << path << "holds" << got << "of" << size << "bytes";
+            KOVA::AlertMsg(ALERT_ERR, tr("Recovery failure!"), "Hint");
+            return;
+        }
+        std::memcpy(data, image.data(), static_cast<size_t>(size));
+
+        if (apply())
+            KOVA::AlertMsg(ALERT_CORRECT, message, "Hint");
+        else
+            KOVA::AlertMsg(ALERT_ERR, tr("Recovery failure!"), "Hint");
+    }, QString());
+}
+
+void BaseProductView::openJiaoYanWindow(QString id)
+{
+    std::unique_ptr<ChangePadData> dialog(new ChangePadData(m_usb, id));
+    dialog->exec();
+}
