@@ -133,6 +133,33 @@ public:
     int linkEventPairs();
     void clearLinks();
 
+    // Tracks: deleting, merging, joining and splitting (MidiFileTracks.cpp).
+    int getSplitTrack(int track, int index) const;
+    int getSplitTrack(int index) const;
+    int getTrackCountAsType1();
+    static std::string getGMInstrumentName(int patchIndex);
+    MidiEvent* addPitchBend(int aTrack, int aTick, int aChannel, double amount);
+    void setPitchBendRange(int aTrack, int aTick, int aChannel, double range);
+    void deleteTrack(int aTrack);
+    void mergeTracks(int aTrack1, int aTrack2);
+    void joinTracks();
+    void splitTracks();
+    void splitTracksByChannel();
+
+    // Tempo map: ticks to seconds and back (MidiFileTime.cpp).
+    void buildTimeMap();
+    void doTimeAnalysis();
+    double getTimeInSeconds(int aTick);
+    double getTimeInSeconds(int aTrack, int anIndex);
+    double getAbsoluteTickTime(double starttime);
+    double linearSecondInterpolationAtTick(int ticktime);
+    double linearTickInterpolationAtSecond(double seconds);
+    static int ticksearch(const void* A, const void* B);
+    static int secondsearch(const void* A, const void* B);
+    int getFileDurationInTicks();
+    double getFileDurationInQuarters();
+    double getFileDurationInSeconds();
+
     // Readers used by readSmf. The two multi-byte readers compose the bytes
     // most significant first, the order of the file format.
     unsigned char readByte(std::istream& input);

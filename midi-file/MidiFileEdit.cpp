@@ -4,6 +4,7 @@
 
 #include <iostream>
 #include <stdexcept>
+#include <string>
 
 namespace smf {
 
@@ -94,6 +95,10 @@ int MidiFile::addTracks(int count) { return addTrack(count); }
 
 void MidiFile::allocateEvents(int track, int aSize)
 {
+    if (track < 0 || track >= getTrackCount()) {
+        warnMissingTrack(track);
+        return;
+    }
     tracks[static_cast<size_t>(track)]->reserve(aSize);
 }
 
@@ -103,8 +108,14 @@ void MidiFile::removeEmpties()
         track->removeEmpties();
 }
 
+// The adders refuse a track that does not exist (warning, null result)
+// instead of writing past the end of the track array.
 MidiEvent* MidiFile::addEvent(int aTrack, int aTick, std::vector<unsigned char>& midiData)
 {
+    if (aTrack < 0 || aTrack >= getTrackCount()) {
+        warnMissingTrack(aTrack);
+        return nullptr;
+    }
     timeMapValid = false;
     MidiEvent* event = new MidiEvent;
     event->setMessage(midiData);
@@ -114,8 +125,11 @@ MidiEvent* MidiFile::addEvent(int aTrack, int aTick, std::vector<unsigned char>&
     return event;
 }
 
+// A negative track number names no track, joined or split.
 MidiEvent* MidiFile::addEvent(MidiEvent& mfevent)
 {
+    if (mfevent.track < 0)
+        throw std::out_of_range("MidiFile::addEvent: no track " + std::to_string(mfevent.track));
     MidiEventList& list = *tracks.at(static_cast<size_t>(trackState == 1 ? 0 : mfevent.track));
     timeMapValid = false;
     const int index = list.append(mfevent);
@@ -124,6 +138,8 @@ MidiEvent* MidiFile::addEvent(MidiEvent& mfevent)
 
 MidiEvent* MidiFile::addEvent(int aTrack, MidiEvent& mfevent)
 {
+    if (aTrack < 0)
+        throw std::out_of_range("MidiFile::addEvent: no track " + std::to_string(aTrack));
     MidiEventList& list = *tracks.at(static_cast<size_t>(trackState == 1 ? 0 : aTrack));
     timeMapValid = false;
     const int index = list.append(mfevent);
@@ -158,6 +174,10 @@ template <class Make>
 MidiEvent* addMade(std::vector<MidiEventList*>& tracks, bool& timeMapValid, int aTrack,
                    int aTick, Make make)
 {
+    if (aTrack < 0 || static_cast<size_t>(aTrack) >= tracks.size()) {
+        warnMissingTrack(aTrack);
+        return nullptr;
+    }
     timeMapValid = false;
     MidiEvent* event = new MidiEvent;
     make(*event);

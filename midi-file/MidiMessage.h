@@ -145,6 +145,36 @@ public:
     void makeSysExMessage(const std::vector<unsigned char>& data);
 
     static std::vector<unsigned char> intToVlv(int value);
+
+    // MIDI Tuning Standard (MidiMessageTuning.cpp). Single-note tuning changes
+    // (F0 .. 7F 7F 08 02 ..): pairs of key and fractional key number (69.0 is
+    // A 440) or frequency in hertz.
+    static double frequencyToSemitones(double frequency, double a4);
+    void makeMts2_KeyTuningsBySemitone(std::vector<std::pair<int, double>>& mapping, int program);
+    void makeMts2_KeyTuningsByFrequency(std::vector<std::pair<int, double>>& mapping, int program);
+    void makeMts2_KeyTuningsBySemitone(int key, double semitones, int program);
+    void makeMts2_KeyTuningBySemitone(int key, double semitones, int program);
+    void makeMts2_KeyTuningsByFrequency(int key, double frequency, int program);
+    void makeMts2_KeyTuningByFrequency(int key, double frequency, int program);
+
+    // Scale/octave tunings, two-byte form (F0 20 7F 7F 08 09 ..): twelve cent
+    // deviations from equal temperament, indexed from the reference pitch
+    // class (0 = C); the channel mask selects channels 1 to 16 by bits 0 to 15.
+    void makeMts9_TemperamentByCentsDeviationFromET(std::vector<double>& mapping, int referencePitchClass,
+                                                    int channelMask);
+    void makeTemperamentEqual(int referencePitchClass, int channelMask);
+    void makeTemperamentBad(double maxDeviationCents, int referencePitchClass, int channelMask);
+    void makeTemperamentPythagorean(int referencePitchClass, int channelMask);
+    void makeTemperamentMeantone(double fraction, int referencePitchClass, int channelMask);
+    void makeTemperamentMeantoneCommaQuarter(int referencePitchClass, int channelMask);
+    void makeTemperamentMeantoneCommaThird(int referencePitchClass, int channelMask);
+    void makeTemperamentMeantoneCommaHalf(int referencePitchClass, int channelMask);
+
+    // Enharmonic spelling kept in the two low bits of a note-on's velocity:
+    // base7 = 7 * octave + diatonic class (C = 0 .. B = 6; key 60 is 35),
+    // accidental -2 (double flat) .. +3 (triple sharp).
+    void setSpelling(int base7, int accidental);
+    void getSpelling(int& base7, int& accidental);
 };
 
 std::ostream& operator<<(std::ostream& out, MidiMessage& message);
