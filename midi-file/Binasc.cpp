@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <limits>
@@ -215,6 +216,17 @@ bool readBigEndian(std::istream& in, int count, std::uint32_t& value)
 
 const char kEndOfFile[] = "Error: unexpected end of file.";
 
+// A folder opens like a file but reads as empty, which would pass for an empty
+// input converted successfully.
+bool openInput(std::ifstream& input, const std::string& name)
+{
+    std::error_code error;
+    if (std::filesystem::is_directory(name, error))
+        return false;
+    input.open(name, std::ios::in | std::ios::binary);
+    return input.is_open();
+}
+
 } // namespace
 
 Binasc::Binasc()
@@ -260,8 +272,8 @@ int Binasc::getMidi() { return m_midiQ; }
 
 int Binasc::writeToBinary(const std::string& outfile, const std::string& infile)
 {
-    std::ifstream input(infile, std::ios::in | std::ios::binary);
-    if (!input.is_open()) {
+    std::ifstream input;
+    if (!openInput(input, infile)) {
         std::cerr << "Cannot open " << infile << " for reading in binasc." << std::endl;
         return 0;
     }
@@ -286,8 +298,8 @@ int Binasc::writeToBinary(const std::string& outfile, std::istream& input)
 
 int Binasc::writeToBinary(std::ostream& out, const std::string& infile)
 {
-    std::ifstream input(infile, std::ios::in | std::ios::binary);
-    if (!input.is_open()) {
+    std::ifstream input;
+    if (!openInput(input, infile)) {
         std::cerr << "Cannot open " << infile << " for reading in binasc." << std::endl;
         return 0;
     }
@@ -296,8 +308,8 @@ int Binasc::writeToBinary(std::ostream& out, const std::string& infile)
 
 int Binasc::readFromBinary(const std::string& outfile, const std::string& infile)
 {
-    std::ifstream input(infile, std::ios::in | std::ios::binary);
-    if (!input.is_open()) {
+    std::ifstream input;
+    if (!openInput(input, infile)) {
         std::cerr << "Cannot open " << infile << " for reading in binasc." << std::endl;
         return 0;
     }
@@ -322,8 +334,8 @@ int Binasc::readFromBinary(const std::string& outfile, std::istream& input)
 
 int Binasc::readFromBinary(std::ostream& out, const std::string& infile)
 {
-    std::ifstream input(infile, std::ios::in | std::ios::binary);
-    if (!input.is_open()) {
+    std::ifstream input;
+    if (!openInput(input, infile)) {
         std::cerr << "Cannot open " << infile << " for reading in binasc." << std::endl;
         return 0;
     }

@@ -18,12 +18,12 @@ add_test(NAME fuzz_corpus_binasc_text
          COMMAND fuzz_replay_binasc_text ${CMAKE_CURRENT_SOURCE_DIR}/corpus/text)
 set_tests_properties(fuzz_corpus_binasc_text PROPERTIES LABELS smf TIMEOUT 300)
 
-# The fuzzer itself: clang only, -DCORVANE_FUZZ=ON. The converter is compiled
-# into it so that it carries the fuzzer's coverage instrumentation.
+# The fuzzer itself: clang only, -DCORVANE_FUZZ=ON. The library's sources are
+# compiled into it so that they carry the fuzzer's coverage instrumentation.
 if(CORVANE_FUZZ)
   if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-    add_executable(fuzz_binasc_text fuzz_binasc_text.cpp
-                   ${PROJECT_SOURCE_DIR}/midi-file/Binasc.cpp)
+    file(GLOB _smf_text_fuzz_sources ${PROJECT_SOURCE_DIR}/midi-file/*.cpp)
+    add_executable(fuzz_binasc_text fuzz_binasc_text.cpp ${_smf_text_fuzz_sources})
     target_include_directories(fuzz_binasc_text PRIVATE ${PROJECT_SOURCE_DIR}/midi-file)
     target_compile_options(fuzz_binasc_text PRIVATE -fsanitize=fuzzer,address,undefined
                            -fno-sanitize-recover=undefined -fno-omit-frame-pointer)

@@ -1,9 +1,11 @@
 // libFuzzer target for the text form: the input as text converted to bytes,
-// and the input (and those bytes) as bytes converted to every text style.
-// The annotated text of a Standard MIDI File must convert back to the bytes it
-// covers, and no conversion may grow without bound.
+// the input (and those bytes) as bytes converted to every text style, and the
+// input read as a MIDI file in text form. The annotated text of a Standard MIDI
+// File must convert back to the bytes it covers, a file read from text must
+// read back from the text it writes, and no conversion may grow without bound.
 
 #include "Binasc.h"
+#include "MidiFile.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -64,6 +66,26 @@ void plainStyles(const std::string& bytes, int lineBytes, int lineLength)
     }
 }
 
+// Input that does not begin with M is the text form for the file reader.
+void readAsMidiText(const std::string& input)
+{
+    if (!input.empty() && input[0] == 'M')
+        return;
+    smf::MidiFile file;
+    std::istringstream in(input);
+    if (!file.read(in))
+        return;
+    std::ostringstream text;
+    if (!file.writeBinasc(text))
+        violated("a file read from text cannot be written as text");
+    smf::MidiFile again;
+    std::istringstream textIn(text.str());
+    if (!again.read(textIn))
+        violated("the text of a file does not read back");
+    if (again.getTrackCount() != file.getTrackCount())
+        violated("the text of a file reads back with other tracks");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -84,5 +106,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int lineBytes = size > 0 ? data[0] % 130 : 25;
     const int lineLength = size > 1 ? data[1] : 75;
     plainStyles(input, lineBytes, lineLength);
+    readAsMidiText(input);
     return 0;
 }

@@ -130,6 +130,7 @@ private slots:
     void midiEventLines();
     void midiFailures_data();
     void midiFailures();
+    void eventReaderCalls();
     void keyToPitchName_data();
     void keyToPitchName();
     void programNames();
@@ -521,6 +522,14 @@ void TestBinasc::fileForms()
         QCOMPARE(errors.text(), QString::fromStdString("Cannot open " + missing
                                                        + " for reading in binasc.\n"));
     }
+    // A folder is no input, not an empty one.
+    const std::string folder = dir.path().toStdString();
+    {
+        ErrorCapture errors;
+        QCOMPARE(b.writeToBinary(out, folder), 0);
+        QCOMPARE(errors.text(), QString::fromStdString("Cannot open " + folder
+                                                       + " for reading in binasc.\n"));
+    }
     const std::string badOut = dir.filePath("no/such/dir.bin").toStdString();
     {
         ErrorCapture errors;
@@ -594,6 +603,18 @@ void TestBinasc::plainStyles_data()
                                       << " 00 7f 20 \n;         \n\n" << "";
     QTest::newRow("both two groups") << 1 << 1 << 2 << 75 << QByteArray("abc") << 1
                                      << " 61 62 \n; a  b \n\n 63 \n; c \n\n" << "";
+    {
+        // Rows wider than a fixed line buffer would hold.
+        const QByteArray wide(120, 'w');
+        QString hexLine = " ";
+        QString charLine = ";";
+        for (int i = 0; i < wide.size(); i++) {
+            hexLine += "77 ";
+            charLine += " w ";
+        }
+        QTest::newRow("both 120 bytes a row") << 1 << 1 << 120 << 75 << wide << 1
+                                              << hexLine + "\n" + charLine + "\n\n" << "";
+    }
     QTest::newRow("both empty") << 1 << 1 << 25 << 75 << QByteArray() << 1 << "" << "";
 
     QTest::newRow("ascii words") << 0 << 0 << 25 << 75 << QByteArray("MThd") + hex("00 06") + "hello\nworld"
@@ -866,6 +887,40 @@ void TestBinasc::midiFailures()
         QCOMPARE(r.status, 0);
         QCOMPARE(r.text, QString());
         QCOMPARE(r.errors, errors);
+    }
+}
+
+void TestBinasc::eventReaderCalls()
+{
+    smf::Binasc b;
+    {
+        std::istringstream in(toStd(hex("81 00 ff")));
+        int count = 0;
+        QCOMPARE(b.getVLV(in, count), 128);
+        QCOMPARE(count, 2);
+    }
+    {
+        // One event per call, running status carried by the caller.
+        std::istringstream in(toStd(hex("00 90 3c 40 10 3e 40 00 ff 2f 00")));
+        std::ostringstream out;
+        int count = 0;
+        int command = 0;
+        QCOMPARE(b.readMidiEvent(out, in, count, command), 1);
+        QCOMPARE(command, 0x90);
+        QCOMPARE(b.readMidiEvent(out, in, count, command), 1);
+        QCOMPARE(b.readMidiEvent(out, in, count, command), 0);
+        QCOMPARE(count, 11);
+        QCOMPARE(out.str(), std::string("v0\t90 '60 '64v16\t    '62 '64v0\tff 2f v0"));
+    }
+    {
+        std::istringstream in(toStd(hex("00 fe 00")));
+        std::ostringstream out;
+        int count = 0;
+        int command = 0;
+        ErrorCapture errors;
+        QCOMPARE(b.readMidiEvent(out, in, count, command), 0);
+        QCOMPARE(out.str(), std::string());
+        QCOMPARE(errors.text(), QString("Error command not yet handled\n"));
     }
 }
 

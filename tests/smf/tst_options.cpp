@@ -115,6 +115,7 @@ private slots:
     void registerBasics();
     void commandLineAndReset();
     void emptyArgumentList();
+    void longOptionName();
     void suppressedOptionsName();
     void processEnds_data();
     void processEnds();
@@ -415,6 +416,19 @@ void TestOptions::emptyArgumentList()
     smf::Options zero(0, nullptr);
     QCOMPARE(zero.argc(), 0);
     QCOMPARE(zero.process(), 1);
+}
+
+void TestOptions::longOptionName()
+{
+    const std::string name(5000, 'k');
+    smf::Options options;
+    options.define(name + "|k=s");
+    options.appendOptions(0, nullptr);
+    std::vector<std::string> words{"prog", "--" + name + "=long", "x"};
+    options.appendOptions(words);
+    options.process();
+    QCOMPARE(options.getString("k"), std::string("long"));
+    QCOMPARE(options.getArgCount(), 1);
 }
 
 void TestOptions::suppressedOptionsName()
