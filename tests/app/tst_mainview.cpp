@@ -1,0 +1,276 @@
+// Main window: scan, tiles, connect, reconnect and mask while a dialog runs,
+// and the port watcher's life, against in-process devices.
+#include "AppTestSupport.h"
+#include "BaseProductView.h"
+#include "ImageTextWidget.h"
+#include "InProcessDevice.h"
+#include "MainView.h"
+#include "ModelDialogTable.h"
+#include "USBConnect.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+class ProbeView : public BaseProductView
+{
+public:
+    using BaseProductView::BaseProductView;
+    void ConnectStateChange() override { states.append(m_connected); }
+    QList<bool> states;
+};
+
+int nameQueries(const DeviceEmulator& device)
+{
+    int n = 0;
+    for (const auto& r : device.requests())
+        n += r.command == 0x11 ? 1 : 0;
+    return n;
+}
+
+// Runs `steps` one after another from a 20 ms timer inside whatever loop is running
+// (the dialog's modal loop); a step returns true when it is done.
+class Script : public QObject
+{
+public:
+    explicit Script(QList<std::function<bool()>> steps) : m_steps(std::move(steps))
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            while (!m_steps.isEmpty() && m_steps.first()())
+                m_steps.removeFirst();
+            if (m_steps.isEmpty())
+                m_timer.stop();
+        });
+        m_timer.start(20);
+    }
+    bool done() const { return m_steps.isEmpty(); }
+
+private:
+    QList<std::function<bool()>> m_steps;
+    QTimer m_timer;
+};
+
+} // namespace
+
+class TestMainView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void noPortsNoScan();
+    void scanListsSupportedDevices();
+    void oneScanPerChange();
+    void dialogMaskedAndReconnected();
+    void modelWithoutDialogClosesTheLink_data();
+    void modelWithoutDialogClosesTheLink();
+    void connectFailsWhenDeviceIsSilent();
+    void watcherEndsWithTheWindow();
+};
+
+void TestMainView::cleanup()
+{
+    setModelDialogOverride(DialogMaker());
+    InProcessDevice::uninstall();
+}
+
+void TestMainView::noPortsNoScan()
+{
+    InProcessDevice::install("KEO25II_1");
+    InProcessDevice::unplug(0);
+    MainView view;
+    view.show();
+    QTest::qWait(1300);
+    QVERIFY(view.waitingTextShown());
+    QCOMPARE(view.tileCount(), 0);
+    QCOMPARE(nameQueries(InProcessDevice::device(0)), 0);
+}
+
+void TestMainView::scanListsSupportedDevices()
+{
+    InProcessDevice::install("KEO25II_1");
+    InProcessDevice::addSilentPort("Silent", "Silent");              // no answer: skipped
+    InProcessDevice::add("FOO_7");                                   // unknown model: skipped
+    InProcessDevice::add("trp16_2", "TRP16 MIDI", "TRP16 MIDI");     // case ignored
+    InProcessDevice::addSilentPort("Lonely in", "Lonely out");       // names differ: not probed
+    MainView view;
+    view.show();
+    QVERIFY(view.waitingTextShown());
+    QTRY_COMPARE_WITH_TIMEOUT(view.tileCount(), 2, 5000);
+    QVERIFY(!view.waitingTextShown());
+    QCOMPARE(view.devices().size(), 2);
+    QCOMPARE(view.devices()[0].name, QString("KEO25II"));
+    QCOMPARE(view.devices()[0].picture, QString(":/Resources/Pic/Keo25II.png"));
+    QCOMPARE(view.devices()[1].name, QString("TRP16"));  // as the model table writes it
+    QCOMPARE(view.devices()[1].inPort, 3);
+    QCOMPARE(view.devices()[1].outPort, 3);
+    QCOMPARE(view.devices()[1].extra, 1024);
+    // The link is closed between probes.
+    QVERIFY(!view.link()->is_open());
+    const auto tiles = view.findChildren<ImageTextWidget*>();
+    QCOMPARE(tiles.size(), 2);
+}
+
+void TestMainView::oneScanPerChange()
+{
+    InProcessDevice::install("KEO25II_1");
+    MainView view;
+    view.show();
+    QTRY_COMPARE_WITH_TIMEOUT(view.tileCount(), 1, 3000);
+    QTest::qWait(1500);
+    QCOMPARE(nameQueries(InProcessDevice::device(0)), 1);
+
+    // Unplug: the next cycle rescans and the tile goes.
+    InProcessDevice::unplug(0);
+    QTRY_COMPARE_WITH_TIMEOUT(view.tileCount(), 0, 2000);
+    QVERIFY(view.waitingTextShown());
+    InProcessDevice::plug(0);
+    QTRY_COMPARE_WITH_TIMEOUT(view.tileCount(), 1, 2000);
+    QCOMPARE(nameQueries(InProcessDevice::device(0)), 2);
+}
+
+void TestMainView::dialogMaskedAndReconnected()
+{
+    InProcessDevice::install("KEO25II_1");
+    QPointer<ProbeView> dialog;
+    setModelDialogOverride([&](CUSBConnect* usb, const QString&) -> BaseProductView* {
+        auto* d = new ProbeView(usb);
+        d->resize(500, 400);
+        dialog = d;
+        return d;
+    });
+    MainView view;
+    view.show();
+    QTRY_COMPARE_WITH_TIMEOUT(view.tileCount(), 1, 3000);
+
+    bool linkOpenInDialog = false;
+    bool mainHidden = false;
+    qint64 maskedAfter = -1;
+    QList<bool> statesWhileMasked;
+    QElapsedTimer clock;
+    Script script({
+        [&] {
+            if (!dialog || !dialog->isVisible())
+                return false;
+            linkOpenInDialog = view.link()->is_open();
+            mainHidden = !view.isVisible();
+            InProcessDevice::unplug(0);
+            clock.start();
+            return true;
+        },
+        [&] {
+            if (!dialog->isMasked())
+                return clock.elapsed() > 3000;  // give up; the checks below fail
+            maskedAfter = clock.elapsed();
+            statesWhileMasked = dialog->states;
+            InProcessDevice::plug(0);
+            clock.start();
+            return true;
+        },
+        [&] {
+            if (dialog->isMasked() && clock.elapsed() < 3000)
+                return false;
+            dialog->reject();
+            return true;
+        },
+    });
+
+    // Through the tile's button, as a user does it.
+    auto* tile = view.findChild<ImageTextWidget*>();
+    QVERIFY(tile);
+    tile->findChild<QPushButton*>()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(script.done(), 10000);
+    QTRY_VERIFY(view.isVisible());
+
+    QVERIFY(linkOpenInDialog);
+    QVERIFY(mainHidden);
+    QVERIFY2(maskedAfter >= 0 && maskedAfter <= 1000, qPrintable(QString::number(maskedAfter)));
+    QCOMPARE(statesWhileMasked, QList<bool>({false}));
+    // Closed: the dialog is gone (its timers with it) and the link is closed.
+    QVERIFY(dialog.isNull());
+    QVERIFY(!view.currentDialog());
+    QVERIFY(!view.link()->is_open());
+    QVERIFY(!view.waitingTextShown());
+}
+
+void TestMainView::modelWithoutDialogClosesTheLink_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::newRow("TALVIK has no dialog") << "TALVIK_1";
+    QTest::newRow("class not built") << "NIVOPAD MINI_1";
+}
+
+void TestMainView::modelWithoutDialogClosesTheLink()
+{
+    QFETCH(QString, reply);
+    const QString model = reply.section('_', 0, 0);
+    const ModelDialogGroup* group = findModelDialogGroup(model);
+    if (group && group->make)
+        QSKIP("this build has the dialog");
+    InProcessDevice::install(reply.toStdString());
+    MainView view;
+    view.show();
+    QTRY_COMPARE_WITH_TIMEOUT(view.tileCount(), 1, 3000);
+    BoxLog log;
+    view.connectDevice(view.devices().first());
+    QVERIFY(view.isVisible());
+    QVERIFY(!view.currentDialog());
+    QVERIFY(!view.link()->is_open());
+    QVERIFY(log.boxes.isEmpty());
+    // A later port change does not try to reconnect a dialog that never opened.
+    InProcessDevice::unplug(0);
+    QTRY_COMPARE_WITH_TIMEOUT(view.tileCount(), 0, 2000);
+    QVERIFY(!view.link()->is_open());
+}
+
+void TestMainView::connectFailsWhenDeviceIsSilent()
+{
+    InProcessDevice::install("KEO25II_1");
+    bool made = false;
+    setModelDialogOverride([&](CUSBConnect* usb, const QString&) -> BaseProductView* {
+        made = true;
+        return new ProbeView(usb);
+    });
+    MainView view;
+    view.show();
+    QTRY_COMPARE_WITH_TIMEOUT(view.tileCount(), 1, 3000);
+    BoxLog log;
+    InProcessDevice::device(0).setFault(DeviceEmulator::Fault::NoReply, 0x11);
+    view.connectDevice(view.devices().first());
+    QCOMPARE(log.summary(), QStringList{"Alert/2/Hint/Failed to connect to the device correctly"});
+    QVERIFY(!made);
+    QVERIFY(view.isVisible());
+}
+
+void TestMainView::watcherEndsWithTheWindow()
+{
+    // The watcher holds the address of the window's reset flag: it must be stopped
+    // (not left running) when the window goes. Quick cycles catch a use after free
+    // under the sanitizers, and the destructor must not wait long for it.
+    InProcessDevice::install("KEO25II_1");
+    const auto threads = [] { return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(); };
+    const int before = threads();
+    for (int i = 0; i < 5; ++i) {
+        auto* view = new MainView;
+        QTest::qWait(i * 120);
+        QCOMPARE(threads(), before + 1);
+        QElapsedTimer clock;
+        clock.start();
+        delete view;
+        QVERIFY2(clock.elapsed() < 400, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(threads(), before);  // joined, not left running
+    }
+}
+
+QTEST_MAIN(TestMainView)
+#include "tst_mainview.moc"
