@@ -29,20 +29,24 @@ void errorLine(const std::string& text)
 class ByteSource {
 public:
     explicit ByteSource(std::istream& input)
-        : m_input(input), m_buffer(1 << 16)
+        : m_input(input)
     {
+        size_t blockSize = 1 << 16;
         std::streambuf* buffer = input.rdbuf();
-        if (buffer == nullptr || !input.good())
-            return;
-        const std::streampos current = buffer->pubseekoff(0, std::ios::cur, std::ios::in);
-        if (current == std::streampos(-1))
-            return;
-        const std::streampos end = buffer->pubseekoff(0, std::ios::end, std::ios::in);
-        buffer->pubseekpos(current, std::ios::in);
-        if (end != std::streampos(-1) && end >= current) {
-            m_sizeKnown = true;
-            m_size = static_cast<std::uint64_t>(end - current);
+        if (buffer != nullptr && input.good()) {
+            const std::streampos current = buffer->pubseekoff(0, std::ios::cur, std::ios::in);
+            if (current != std::streampos(-1)) {
+                const std::streampos end = buffer->pubseekoff(0, std::ios::end, std::ios::in);
+                buffer->pubseekpos(current, std::ios::in);
+                if (end != std::streampos(-1) && end >= current) {
+                    m_sizeKnown = true;
+                    m_size = static_cast<std::uint64_t>(end - current);
+                    if (m_size < blockSize)
+                        blockSize = static_cast<size_t>(m_size) + 1;
+                }
+            }
         }
+        m_buffer.resize(blockSize);
     }
 
     bool get(unsigned char& byte)
@@ -68,6 +72,14 @@ public:
         }
         return true;
     }
+
+    // The next `count` bytes in place when the buffer holds them, else null.
+    const unsigned char* span(size_t count) const
+    {
+        return m_end - m_pos >= count ? m_buffer.data() + m_pos : nullptr;
+    }
+
+    void skip(size_t count) { m_pos += count; }
 
     // Bytes still to come, or the maximum when the stream cannot tell.
     std::uint64_t remaining() const
@@ -588,6 +600,47 @@ bool MidiFile::readSmf(std::istream& input)
 
         std::int64_t absoluteTick = 0;
         for (;;) {
+            // Fast path for the common case of a short delta and a complete
+            // channel message in the buffer; anything else, errors included,
+            // goes the general way below.
+            if (const unsigned char* p = source.span(7)) {
+                size_t used = 0;
+                std::uint32_t shortDelta = 0;
+                while (used < 3 && (p[used] & 0x80))
+                    shortDelta = (shortDelta << 7) | (p[used++] & 0x7F);
+                if ((p[used] & 0x80) == 0) {
+                    shortDelta = (shortDelta << 7) | p[used++];
+                    unsigned char status = p[used];
+                    size_t first = used;
+                    if (status < 0x80) {
+                        status = runningStatus;
+                    } else {
+                        ++first;
+                    }
+                    const int count = (status >= 0x80 && status < 0xF0)
+                        ? (((status & 0xE0) == 0xC0) ? 1 : 2)
+                        : -1;
+                    if (count > 0 && (p[first] & 0x80) == 0
+                        && (count == 1 || (p[first + 1] & 0x80) == 0)
+                        && absoluteTick + shortDelta <= INT_MAX) {
+                        absoluteTick += shortDelta;
+                        runningStatus = status;
+                        MidiEvent* event = new MidiEvent;
+                        event->resize(static_cast<size_t>(count) + 1);
+                        unsigned char* bytes = event->data();
+                        bytes[0] = status;
+                        bytes[1] = p[first];
+                        if (count == 2)
+                            bytes[2] = p[first + 1];
+                        event->tick = static_cast<int>(absoluteTick);
+                        event->track = static_cast<int>(j);
+                        events.push_back(event);
+                        source.skip(first + static_cast<size_t>(count));
+                        continue;
+                    }
+                }
+            }
+
             std::uint64_t delta = 0;
             const VlqResult result = readVlq(source, delta);
             if (result == VlqResult::EndOfInput) {

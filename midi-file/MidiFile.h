@@ -214,7 +214,8 @@ protected:
     int smpteDivision = 0;
 
 private:
-    bool buildSmf(std::string& output);
+    bool checkWritable();
+    void encodeTrack(const MidiEventList& list, std::string& data) const;
     void releaseTracks();
 };
 

@@ -64,95 +64,80 @@ bool finish(std::ofstream& file, bool written)
 
 } // namespace
 
-// The whole file is built in memory first: a track's length must precede its
-// data, and nothing reaches the output when a track cannot be written.
-bool MidiFile::buildSmf(std::string& output)
+// Times are taken as absolute here whatever the tick state; an event that
+// is not written (no bytes, or an end-of-track before the end) passes its
+// time on to the next one written, and a final end-of-track keeps its time.
+template <class Visit>
+static bool walkTrack(const std::vector<MidiEvent*>& events, bool absolute, Visit visit)
+{
+    std::int64_t time = 0;
+    std::int64_t lastWritten = 0;
+    std::int64_t endTime = 0;
+    for (const MidiEvent* event : events) {
+        time = absolute ? event->tick : time + event->tick;
+        if (event->empty() || event->isEndOfTrack()) {
+            if (time > endTime)
+                endTime = time;
+            continue;
+        }
+        if (!visit(event, time - lastWritten))
+            return false;
+        lastWritten = time;
+        endTime = time;
+    }
+    return visit(nullptr, endTime > lastWritten ? endTime - lastWritten : 0);
+}
+
+// Checks every track before anything is written, so that a file that cannot
+// be written leaves no partial output.
+bool MidiFile::checkWritable()
 {
     if (tracks.size() > 0xFFFF) {
         errorLine("Error: too many tracks to write: " + std::to_string(tracks.size()));
         return false;
     }
-
-    // Resolution: the SMPTE division the file was read with, while the
-    // resolution it decodes to is unchanged; else the value as it stands.
-    const std::uint32_t division = smpteDivision != 0
-        ? static_cast<std::uint32_t>(smpteDivision)
-        : static_cast<std::uint32_t>(ticksPerQuarterNote) & 0xFFFF;
-
-    output.clear();
-    output.append("MThd");
-    putBigEndian(output, 6, 4);
-    putBigEndian(output, tracks.size() == 1 ? 0 : 1, 2);
-    putBigEndian(output, static_cast<std::uint32_t>(tracks.size()), 2);
-    putBigEndian(output, division, 2);
-
     for (const MidiEventList* list : tracks) {
-        output.append("MTrk");
-        const size_t lengthAt = output.size();
-        putBigEndian(output, 0, 4);
-        const size_t dataStart = output.size();
-
-        // Times are taken as absolute here whatever the tick state; an event
-        // that is not written passes its time on to the next one written.
-        std::int64_t time = 0;
-        std::int64_t lastWritten = 0;
-        std::int64_t endTime = 0;
-        for (const MidiEvent* event : list->events) {
-            time = tickState == 1 ? event->tick : time + event->tick;
-            if (event->empty() || event->isEndOfTrack()) {
-                if (time > endTime)
-                    endTime = time;
-                continue;
-            }
-            const std::int64_t delta = time - lastWritten;
+        const bool ok = walkTrack(list->events, tickState == 1, [](const MidiEvent* event, std::int64_t delta) {
             if (delta < 0) {
                 errorLine("Error: negative delta tick value: " + std::to_string(delta));
                 errorLine("Timestamps must be sorted first (use MidiFile::sortTracks() before writing).");
                 return false;
             }
-            if (delta > kMaxVlq) {
+            if (delta > kMaxVlq || (event != nullptr && event->size() - 1 > static_cast<size_t>(kMaxVlq))) {
                 errorLine("Error: number too large to convert to VLV");
                 return false;
             }
-            putVlq(output, static_cast<std::uint32_t>(delta));
-            lastWritten = time;
-            endTime = time;
-
-            const unsigned char status = (*event)[0];
-            if ((status == 0xF0 || status == 0xF7) && !sysExHasLength(*event)) {
-                // The length is not held in memory: status, length, data.
-                const size_t count = event->size() - 1;
-                if (count > static_cast<size_t>(kMaxVlq)) {
-                    errorLine("Error: number too large to convert to VLV");
-                    return false;
-                }
-                output.push_back(static_cast<char>(status));
-                putVlq(output, static_cast<std::uint32_t>(count));
-                output.append(reinterpret_cast<const char*>(event->data()) + 1, count);
-            } else {
-                output.append(reinterpret_cast<const char*>(event->data()), event->size());
-            }
-        }
-
-        // The end of the track keeps the time of a final end-of-track event.
-        const std::int64_t endDelta = endTime > lastWritten ? endTime - lastWritten : 0;
-        if (endDelta > kMaxVlq) {
-            errorLine("Error: number too large to convert to VLV");
+            return true;
+        });
+        if (!ok)
             return false;
-        }
-        putVlq(output, static_cast<std::uint32_t>(endDelta));
-        output.append("\xFF\x2F\x00", 3);
-
-        const size_t length = output.size() - dataStart;
-        if (length > 0xFFFFFFFFu) {
-            errorLine("Error: track too large to write");
-            return false;
-        }
-        for (int i = 0; i < 4; ++i)
-            output[lengthAt + static_cast<size_t>(i)]
-                = static_cast<char>((length >> (8 * (3 - i))) & 0xFF);
     }
     return true;
+}
+
+// Track data: delta times and messages, no running status, then the
+// end-of-track. System Exclusive and escape messages get their length after
+// the status byte unless they already carry it.
+void MidiFile::encodeTrack(const MidiEventList& list, std::string& data) const
+{
+    data.clear();
+    walkTrack(list.events, tickState == 1, [&data](const MidiEvent* event, std::int64_t delta) {
+        putVlq(data, static_cast<std::uint32_t>(delta));
+        if (event == nullptr) {
+            data.append("\xFF\x2F\x00", 3);
+            return true;
+        }
+        const unsigned char status = (*event)[0];
+        if ((status == 0xF0 || status == 0xF7) && !sysExHasLength(*event)) {
+            const size_t count = event->size() - 1;
+            data.push_back(static_cast<char>(status));
+            putVlq(data, static_cast<std::uint32_t>(count));
+            data.append(reinterpret_cast<const char*>(event->data()) + 1, count);
+        } else {
+            data.append(reinterpret_cast<const char*>(event->data()), event->size());
+        }
+        return true;
+    });
 }
 
 bool MidiFile::write(const std::string& filename)
@@ -166,10 +151,36 @@ bool MidiFile::write(const std::string& filename)
 
 bool MidiFile::write(std::ostream& out)
 {
-    std::string bytes;
-    if (!buildSmf(bytes))
+    if (!checkWritable())
         return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+
+    // Resolution: the SMPTE division the file was read with, while the
+    // resolution it decodes to is unchanged; else the value as it stands.
+    const std::uint32_t division = smpteDivision != 0
+        ? static_cast<std::uint32_t>(smpteDivision)
+        : static_cast<std::uint32_t>(ticksPerQuarterNote) & 0xFFFF;
+    std::string head = "MThd";
+    putBigEndian(head, 6, 4);
+    putBigEndian(head, tracks.size() == 1 ? 0 : 1, 2);
+    putBigEndian(head, static_cast<std::uint32_t>(tracks.size()), 2);
+    putBigEndian(head, division, 2);
+    out.write(head.data(), static_cast<std::streamsize>(head.size()));
+
+    // Each track is assembled in memory, so that its length precedes it, and
+    // written in one block.
+    std::string data;
+    data.reserve(123456);
+    for (const MidiEventList* list : tracks) {
+        encodeTrack(*list, data);
+        if (data.size() > 0xFFFFFFFFu) {
+            errorLine("Error: track too large to write");
+            return false;
+        }
+        std::string chunk = "MTrk";
+        putBigEndian(chunk, static_cast<std::uint32_t>(data.size()), 4);
+        out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+        out.write(data.data(), static_cast<std::streamsize>(data.size()));
+    }
     out.flush();
     return !out.fail();
 }
@@ -185,10 +196,10 @@ bool MidiFile::writeBase64(const std::string& filename, int width)
 
 bool MidiFile::writeBase64(std::ostream& out, int width)
 {
-    std::string bytes;
-    if (!buildSmf(bytes))
+    std::ostringstream binary;
+    if (!write(binary))
         return false;
-    const std::string encoded = base64Encode(bytes);
+    const std::string encoded = base64Encode(binary.str());
     if (width <= 0) {
         out << encoded;
     } else {
@@ -247,9 +258,10 @@ bool MidiFile::writeHex(const std::string& filename, int width)
 
 bool MidiFile::writeHex(std::ostream& out, int width)
 {
-    std::string bytes;
-    if (!buildSmf(bytes))
+    std::ostringstream binary;
+    if (!write(binary))
         return false;
+    const std::string bytes = binary.str();
     const int lineWidth = width < 0 ? 25 : width;
     static const char digits[] = "0123456789abcdef";
     std::string text;
