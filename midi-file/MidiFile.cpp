@@ -1,10 +1,7 @@
 // Construction, copying and reading of MidiFile.
 #include "MidiFile.h"
 
-#if __has_include("Binasc.h")
 #include "Binasc.h"
-#define SMF_HAVE_BINASC 1
-#endif
 
 #include <algorithm>
 #include <climits>
@@ -467,7 +464,6 @@ bool MidiFile::read(std::istream& input)
     if (input.peek() == 'M')
         return readSmf(input);
 
-#ifdef SMF_HAVE_BINASC
     std::stringstream binary;
     Binasc converter;
     converter.writeToBinary(binary, input);
@@ -478,11 +474,6 @@ bool MidiFile::read(std::istream& input)
         return false;
     }
     return readSmf(binary);
-#else
-    errorLine("Bad MIDI data input");
-    readWriteStatus = false;
-    return false;
-#endif
 }
 
 bool MidiFile::readSmf(const std::string& filename)

@@ -2,10 +2,7 @@
 // derived from them, tick conversions and number writers.
 #include "MidiFile.h"
 
-#if __has_include("Binasc.h")
 #include "Binasc.h"
-#define SMF_HAVE_BINASC 1
-#endif
 
 #include <cstdint>
 #include <cstring>
@@ -304,7 +301,6 @@ bool MidiFile::writeBinascWithComments(const std::string& filename)
     return readWriteStatus;
 }
 
-#ifdef SMF_HAVE_BINASC
 namespace {
 
 bool binascOut(MidiFile& file, std::ostream& out, bool comments, bool& status)
@@ -338,19 +334,6 @@ bool MidiFile::writeBinascWithComments(std::ostream& out)
 {
     return binascOut(*this, out, true, readWriteStatus);
 }
-#else
-bool MidiFile::writeBinasc(std::ostream&)
-{
-    readWriteStatus = false;
-    return false;
-}
-
-bool MidiFile::writeBinascWithComments(std::ostream&)
-{
-    readWriteStatus = false;
-    return false;
-}
-#endif
 
 void MidiFile::makeDeltaTicks()
 {
