@@ -4,6 +4,7 @@
 #include "MidiFile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -99,6 +100,8 @@ double MidiFile::getAbsoluteTickTime(double starttime)
 {
     if (!timeMapValid)
         buildTimeMap();
+    if (std::isnan(starttime)) // equal to everything for the search
+        return -1.0;
     const _TickTime probe { -1, starttime };
     const void* found = timeMap.empty()
         ? nullptr
