@@ -236,8 +236,10 @@ void MidiMessage::setSpelling(int base7, int accidental)
         velocity = 4; // stays a note-on whatever the low bits become
 
     // The code is the column in which this letter and accidental stand,
-    // whatever the key; a negative class or an unknown accidental gives 0.
-    const int diatonic = base7 % 7;
+    // whatever the key; an unknown accidental gives 0. The class is taken
+    // modulo 7 upwards, so that B sharp and B double sharp below octave 0
+    // (keys 0 and 1, base7 -1) keep their spelling as getSpelling gives it.
+    const int diatonic = ((base7 % 7) + 7) % 7;
     int code = 0;
     for (int pitchClass = 0; pitchClass < 12 && code == 0; ++pitchClass) {
         for (int column = 0; column < 3; ++column) {
