@@ -1,0 +1,193 @@
+#!/usr/bin/env bash
+# End to end, on the real executable: the editor under Xvfb, a device emulator on the
+# ports of a private JACK server (named as the ALSA-to-JACK bridge names a USB device).
+#   1. the editor starts and shows "Waiting for a device to connect";
+#   2. the emulator appears, answering "KEO25II": one tile with its picture and name;
+#   3. the emulator's ports go: the waiting text again;
+#   4. a second copy shows the "Error" box and exits 0, the first keeps running.
+# Screenshots of every state go to the artifact folder (first argument after the programs).
+#   e2e_discovery.sh CORVANE EMULATOR ARTIFACT_DIR
+set -u
+
+here=$(cd "$(dirname "$0")" && pwd)
+corvane=$1
+emu=$2
+artifacts=$3
+
+# Re-run under a private X server and JACK server unless already there.
+if [ -z "${CORVANE_E2E_INSIDE:-}" ]; then
+  for tool in xvfb-run Xvfb jackd xdotool import convert; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "SKIP: $tool is missing (scripts/install-deps.sh --test installs it)"
+      exit 77
+    fi
+  done
+  export CORVANE_E2E_INSIDE=1
+  exec xvfb-run -a -s "-screen 0 1920x1080x24" "$here/../jack/with-jack.sh" "$0" "$@"
+fi
+
+mkdir -p "$artifacts"
+work=$(mktemp -d "${TMPDIR:-/tmp}/corvane-e2e.XXXXXX")
+# Qt names the single-instance segment after a file in the temporary folder: a folder
+# of our own keeps this run apart from any editor a user has open.
+export TMPDIR=$work
+export QT_QPA_PLATFORM=xcb
+export CORVANE_MIDI_API=jack
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+
+pids=()
+cleanup() {
+  exec 7>&- 2>/dev/null
+  for pid in "${pids[@]}"; do
+    kill -TERM "$pid" 2>/dev/null
+  done
+  for pid in "${pids[@]}"; do
+    wait "$pid" 2>/dev/null
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+check() {  # check "what" command...
+  local what=$1
+  shift
+  if "$@"; then
+    echo "ok: $what"
+  else
+    echo "FAIL: $what"
+    failures=$((failures + 1))
+  fi
+}
+
+# Waits for a window whose title is exactly $1; prints its id.
+wait_window() {
+  local title=$1 seconds=$2 id
+  for _ in $(seq $((seconds * 10))); do
+    id=$(xdotool search --name "^${title}\$" 2>/dev/null | head -1)
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+shot() {  # shot NAME WINDOW: the window, for the checks
+  import -window "$2" "$work/$1.png" 2>/dev/null
+}
+keep() {  # keep NAME: the checked window shot and the whole screen, as artifacts
+  cp "$work/$1.png" "$artifacts/e2e_$1_window.png" 2>/dev/null
+  import -window root "$artifacts/e2e_$1.png" 2>/dev/null
+}
+
+# Mean brightness (0..1) and its spread of a region of a window shot: WxH+X+Y.
+mean() { convert "$1" -crop "$2" +repage -colorspace Gray -format "%[fx:mean]" info:; }
+spread() { convert "$1" -crop "$2" +repage -colorspace Gray -format "%[fx:standard_deviation]" info:; }
+above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
+
+# The window is 900 x 600. Tiles fill x 30..870, y 170..490 (white cards); the waiting
+# text is white on the dark theme in the band y 260..330.
+card_region=700x60+100+180      # inside a tile's picture area, outside the waiting text
+picture_region=760x200+70+180
+text_region=600x40+150+275
+
+shows_waiting() {  # dark where a tile would be, light strokes of text in the band
+  local f=$1
+  above 0.25 "$(mean "$f" $card_region)" && above "$(spread "$f" $text_region)" 0.15
+}
+shows_tile() {  # a white card, with a picture on it that is not plain white
+  local f=$1
+  above "$(mean "$f" $card_region)" 0.6 && above "$(spread "$f" $picture_region)" 0.08
+}
+
+# 1. The editor alone.
+"$corvane" >"$work/first.log" 2>&1 &
+first=$!
+pids+=("$first")
+main=$(wait_window "Corvane 1.4.8" 30) || { echo "FAIL: the main window did not appear"; cat "$work/first.log"; exit 1; }
+# Keep the tiles away from the pointer, which Xvfb leaves in the middle of the screen
+# (and XTEST does not move): hovering covers a tile with its "Connect" overlay.
+xdotool windowmove --sync "$main" 1000 60 2>/dev/null || xdotool windowmove "$main" 1000 60
+sleep 2
+shot waiting "$main"
+keep waiting
+check "waiting text shown at start" shows_waiting "$work/waiting.png"
+
+# 2. A KEO25II appears.
+mkfifo "$work/emu.in"
+"$emu" --name KEO25II_12 --alsa-client 24 <"$work/emu.in" >"$work/emu.out" 2>"$work/emu.err" &
+emu_pid=$!
+pids+=("$emu_pid")
+exec 7>"$work/emu.in"
+for _ in $(seq 100); do
+  grep -q '^ready' "$work/emu.out" && break
+  sleep 0.1
+done
+check "emulator ready" grep -q '^ready' "$work/emu.out"
+
+found=0
+for _ in $(seq 40); do
+  sleep 0.25
+  shot tile "$main"
+  if shows_tile "$work/tile.png"; then
+    found=1
+    break
+  fi
+done
+keep tile
+check "one KEO25II tile after the emulator appears" test "$found" -eq 1
+# The tile's name line sits below its picture: dark text on the white card.
+check "tile name written on the card" above "$(spread "$work/tile.png" 400x50+250+420)" 0.1
+
+# 3. Its ports go.
+echo unplug >&7
+back=0
+for _ in $(seq 40); do
+  sleep 0.25
+  shot gone "$main"
+  if shows_waiting "$work/gone.png"; then
+    back=1
+    break
+  fi
+done
+keep gone
+check "waiting text again once the ports are gone" test "$back" -eq 1
+
+# 4. A second copy.
+"$corvane" >"$work/second.log" 2>&1 &
+second=$!
+pids+=("$second")
+box=$(wait_window "Error" 30)
+check "second copy shows the Error box" test -n "$box"
+if [ -n "$box" ]; then
+  sleep 1
+  shot second "$box"
+  keep second
+  xdotool windowfocus --sync "$box" 2>/dev/null
+  xdotool key --window "$box" Return
+fi
+status=124
+for _ in $(seq 100); do
+  if ! kill -0 "$second" 2>/dev/null; then
+    wait "$second"
+    status=$?
+    break
+  fi
+  sleep 0.1
+done
+check "second copy exits with 0" test "$status" -eq 0
+check "first copy still running" kill -0 "$first"
+check "first window still there" test -n "$(xdotool search --name '^Corvane 1.4.8$' 2>/dev/null)"
+
+echo quit >&7
+if [ "$failures" -ne 0 ]; then
+  echo "--- editor log"; cat "$work/first.log"
+  echo "--- second copy log"; cat "$work/second.log"
+  echo "--- emulator"; cat "$work/emu.out" "$work/emu.err"
+  echo "$failures check(s) failed; screenshots in $artifacts"
+  exit 1
+fi
+echo "all checks passed; screenshots in $artifacts"
+exit 0
