@@ -372,8 +372,9 @@ double MidiMessage::getTempoTPS(int tpq) const
 
 double MidiMessage::getTempoSPT(int tpq) const
 {
+    // A resolution of 0 ticks (or fewer) per quarter gives a tick no length.
     const int microseconds = getTempoMicro();
-    return microseconds < 0 ? -1.0 : microseconds / 1000000.0 / tpq;
+    return microseconds < 0 || tpq <= 0 ? -1.0 : microseconds / 1000000.0 / tpq;
 }
 
 void MidiMessage::setTempoMicroseconds(int microseconds)

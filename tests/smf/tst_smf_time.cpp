@@ -314,6 +314,12 @@ void TestSmfTime::divisionZero()
     QCOMPARE(file.getFileDurationInQuarters(), -1.0);
     QCOMPARE(file.getFileDurationInSeconds(), -1.0);
 
+    smf::MidiMessage tempo;
+    tempo.makeTempo(120.0);
+    QCOMPARE(tempo.getTempoSPT(0), -1.0);
+    QCOMPARE(tempo.getTempoSPT(-96), -1.0);
+    QCOMPARE(tempo.getTempoSPT(96), 0.5 / 96);
+
     // A resolution set to 0 or below behaves the same; a good one brings the
     // times back.
     file.setTPQ(-5);
