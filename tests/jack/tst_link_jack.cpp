@@ -65,11 +65,20 @@ Bytes randomBytes(std::size_t n, unsigned seed)
 
 // Port pair of the device whose input port name contains `model`, found the way the
 // main window finds devices: the editor's own ports skipped, capture paired with playback.
-long long findPortPair(const std::string& model)
+long long findPortPair(const std::string& model, QString* why = nullptr)
 {
     auto lister = createMidiPortLister();
     const auto inputs = DevicePorts::devicePorts(lister->inputNames());
     const auto outputs = DevicePorts::devicePorts(lister->outputNames());
+    if (why) {
+        QStringList names;
+        for (const auto& p : inputs)
+            names << QString::fromStdString(p.name);
+        names << QStringLiteral("|");
+        for (const auto& p : outputs)
+            names << QString::fromStdString(p.name);
+        *why = QStringLiteral("ports: %1; lister error: %2").arg(names.join(", "), QString::fromStdString(lister->error()));
+    }
     for (const auto& in : inputs) {
         if (in.name.find(model + " [") == std::string::npos)
             continue;
@@ -79,6 +88,25 @@ long long findPortPair(const std::string& model)
         }
     }
     return -1;
+}
+
+const QString kNameQueryWire = QStringLiteral("F0 00 32 45 00 00 00 40 7F F7");
+
+// Opens the link on a pair. JACK makes a new connection effective a cycle or more after
+// jack_connect returns, so a reply sent at once can be lost (seen in about 4 of 100
+// opens under load). When the device heard the name query and nothing else went
+// wrong, that is the race: say so and try once more.
+bool openLink(CUSBConnect& link, long long pair, EmulatorProcess& emu, const QStringList& boxes)
+{
+    if (pair < 0)
+        return false;
+    if (link.open(static_cast<unsigned int>(pair), true))
+        return true;
+    const QStringList wires = emu.wireLog();
+    if (wires.isEmpty() || wires.last() != kNameQueryWire || !boxes.isEmpty())
+        return false;
+    qWarning("the name reply was lost right after the ports were connected; opening again");
+    return link.open(static_cast<unsigned int>(pair), true);
 }
 
 } // namespace
@@ -149,12 +177,18 @@ bool TestLinkJack::startDevice(const QString& nameReply, const QStringList& extr
         qWarning("emulator did not start: %s", qPrintable(m_emu->standardError()));
         return false;
     }
-    const long long pair = findPortPair(nameReply.section('_', 0, 0).toStdString());
+    QString why;
+    const long long pair = findPortPair(nameReply.section('_', 0, 0).toStdString(), &why);
     if (pair < 0) {
-        qWarning("no port pair for %s", qPrintable(nameReply));
+        qWarning("no port pair for %s (%s)", qPrintable(nameReply), qPrintable(why));
         return false;
     }
-    return m_link->open(static_cast<unsigned int>(pair), true);
+    if (!openLink(*m_link, pair, *m_emu, m_boxes)) {
+        qWarning("link did not open on %s: %s (%s); the device heard: %s", qPrintable(QString::number(pair, 16)),
+                 m_link->port().last_error().c_str(), qPrintable(why), qPrintable(m_emu->log().join(" / ")));
+        return false;
+    }
+    return true;
 }
 
 void TestLinkJack::nameQueryOverJack()
@@ -162,7 +196,11 @@ void TestLinkJack::nameQueryOverJack()
     QVERIFY(startDevice(QStringLiteral("KEO25Mini_12")));
     QCOMPARE(m_link->getDeviceName(), QStringLiteral("KEO25Mini"));
     QCOMPARE(m_link->getVersion(), 12);
-    QCOMPARE(m_emu->wireLog(), QStringList{QStringLiteral("F0 00 32 45 00 00 00 40 7F F7")});
+    // One query (two when the first reply was lost to the connection race, see openLink).
+    const QStringList wires = m_emu->wireLog();
+    QVERIFY(!wires.isEmpty() && wires.size() <= 2);
+    for (const QString& wire : wires)
+        QCOMPARE(wire, kNameQueryWire);
     QVERIFY(m_boxes.isEmpty());
 }
 
@@ -174,9 +212,8 @@ void TestLinkJack::readLargestArea()
         const Bytes part(image.begin() + at, image.begin() + std::min(image.size(), at + 8192));
         QVERIFY(m_emu->command(QStringLiteral("poke 5 %1 %2").arg(at).arg(hexText(part).remove(' '))));
     }
-    const long long pair = findPortPair("KEO-37 Pro");
-    QVERIFY(pair >= 0);
-    QVERIFY(m_link->open(static_cast<unsigned int>(pair), true));
+    QVERIFY(openLink(*m_link, findPortPair("KEO-37 Pro"), *m_emu, m_boxes));
+    const int before = m_emu->log().size();
 
     Bytes got(image.size(), 0xEE);
     const bool ok = m_link->flash_read(FLASH_USER, 0, got.data(), static_cast<unsigned int>(got.size()), nullptr);
@@ -184,9 +221,9 @@ void TestLinkJack::readLargestArea()
     QVERIFY2(ok, qPrintable(QStringLiteral("failed after %1 requests, boxes: %2").arg(log.size()).arg(m_boxes.join(" / "))));
     QVERIFY(got == image);
 
-    QCOMPARE(log.size(), 151);   // name query, then 150 chunks
+    QCOMPARE(log.size(), before + 150);
     for (int i = 1; i <= 150; ++i) {
-        const LogEntry& e = log[i];
+        const LogEntry& e = log[before + i - 1];
         QCOMPARE(e.command, 0x23);
         QCOMPARE(e.type, 5u);
         QCOMPARE(e.address, unsigned(i - 1) * 1009u);
@@ -202,16 +239,18 @@ void TestLinkJack::writeInChunks()
     QVERIFY(m_link->flash_write(FLASH_USER, 1000, data.data(), 2500, nullptr));
     QVERIFY(m_link->flash_save_0(FLASH_USER, 0));
 
-    const auto log = parseLog(m_emu->log());
-    QCOMPARE(log.size(), 5);
+    auto log = parseLog(m_emu->log());
+    QVERIFY(log.size() >= 4);
+    log = log.mid(log.size() - 4);   // after the name query
     const unsigned lengths[] = {1024, 1024, 452, 0};
     const unsigned addresses[] = {1000, 2024, 3048, 0};
     for (int i = 0; i < 4; ++i) {
-        QCOMPARE(log[i + 1].command, 0x22);
-        QCOMPARE(log[i + 1].type, 5u);
-        QCOMPARE(log[i + 1].address, addresses[i]);
-        QCOMPARE(log[i + 1].length, lengths[i]);
+        QCOMPARE(log[i].command, 0x22);
+        QCOMPARE(log[i].type, 5u);
+        QCOMPARE(log[i].address, addresses[i]);
+        QCOMPARE(log[i].length, lengths[i]);
     }
+    QCOMPARE(log[0].wire.count(' ') + 1, 2 + (1039 * 8 + 6) / 7);   // 1,190 bytes on the wire
     QStringList dump;
     QVERIFY(m_emu->command(QStringLiteral("dump 5 1000 2500"), &dump));
     QCOMPARE(dump, QStringList{hexText(data)});
@@ -336,10 +375,8 @@ void TestLinkJack::pairsA2jPortsAndSkipsOwnPorts()
     QVERIFY(m_emu->start({QStringLiteral("--name"), QStringLiteral("KEO25Mini_12")}));
     QVERIFY(second.start({QStringLiteral("--name"), QStringLiteral("PavMixer_7"), QStringLiteral("--alsa-client"),
                           QStringLiteral("28")}));
-    const long long keyboard = findPortPair("KEO25Mini");
-    QVERIFY(keyboard >= 0);
     // With a link open, the editor's own RtMidi ports are in the lists too.
-    QVERIFY(m_link->open(static_cast<unsigned int>(keyboard), true));
+    QVERIFY(openLink(*m_link, findPortPair("KEO25Mini"), *m_emu, m_boxes));
 
     auto lister = createMidiPortLister();
     const auto inputs = lister->inputNames();
@@ -357,7 +394,8 @@ void TestLinkJack::pairsA2jPortsAndSkipsOwnPorts()
             if (DevicePorts::isPair(in.name, out.name)) {
                 devices << QString::fromStdString(in.name);
                 auto probe = std::make_unique<CUSBConnect>();
-                QVERIFY(probe->open(make_port_pair(in.index, out.index), true));
+                EmulatorProcess& emu = in.name.find("KEO25Mini") != std::string::npos ? *m_emu : second;
+                QVERIFY(openLink(*probe, make_port_pair(in.index, out.index), emu, m_boxes));
                 QVERIFY(QString::fromStdString(in.name).contains(probe->getDeviceName() + " ["));
             }
         }
@@ -381,9 +419,7 @@ void TestLinkJack::unplugAndPlug()
     QVERIFY(!m_link->flash_read(FLASH_GLOBAL, 0, global, 12, nullptr));   // nobody answers (2 s)
 
     QVERIFY(m_emu->command(QStringLiteral("plug")));
-    const long long pair = findPortPair("NIVOPAD MINI");
-    QVERIFY(pair >= 0);
-    QVERIFY(m_link->open(static_cast<unsigned int>(pair), true));
+    QVERIFY(openLink(*m_link, findPortPair("NIVOPAD MINI"), *m_emu, m_boxes));
     QVERIFY(m_link->flash_read(FLASH_GLOBAL, 0, global, 12, nullptr));
 }
 

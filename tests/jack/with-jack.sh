@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
 # Runs one command against a JACK server of its own (dummy driver, no sound card needed)
-# and returns the command's exit status. The server gets a unique name, so tests run in
-# parallel under ctest -j; clients find it through JACK_DEFAULT_SERVER.
+# and returns the command's exit status. Clients find the server through
+# JACK_DEFAULT_SERVER, so tests run side by side under ctest -j.
 #   with-jack.sh [--period FRAMES] command args...
+# Exit status 77 (CTest's skip code for these tests) when jackd is not installed.
+#
+# JACK keeps at most 8 servers per machine in one registry (/dev/shm/jack-shm-registry),
+# and the entry of a server that dies without shutting down stays taken until a server
+# of the same name starts again. So the servers take their names from a small pool,
+# one flock per name: a name left behind by a killed run is reclaimed by the next run
+# that uses it, at most CORVANE_JACK_SLOTS servers run at once (others wait), and a
+# watchdog stops the server cleanly if this script is killed.
 set -u
 
 period=128
@@ -16,29 +24,30 @@ if [ $# -eq 0 ]; then
 fi
 if ! command -v jackd >/dev/null || ! command -v jack_lsp >/dev/null; then
   echo "with-jack: jackd and jack_lsp are needed (Debian package jackd2)" >&2
-  exit 1
+  exit 77
 fi
 
-# JACK server names longer than 23 characters crash the client library.
-name="cv$$-$RANDOM"
+slots=${CORVANE_JACK_SLOTS:-5}
+lock_dir=${TMPDIR:-/tmp}
 export JACK_NO_AUDIO_RESERVATION=1
 export JACK_NO_START_SERVER=1
-export JACK_DEFAULT_SERVER="$name"
 
-log=$(mktemp "${TMPDIR:-/tmp}/with-jack.XXXXXX")
-jackd -S -n "$name" -d dummy -r 48000 -p "$period" >"$log" 2>&1 &
-jack_pid=$!
+log=$(mktemp "$lock_dir/with-jack.XXXXXX")
+jack_pid=""
+watchdog_pid=""
 
 stop_server() {
-  if kill -0 "$jack_pid" 2>/dev/null; then
+  [ -n "$watchdog_pid" ] && kill "$watchdog_pid" 2>/dev/null
+  if [ -n "$jack_pid" ] && kill -0 "$jack_pid" 2>/dev/null; then
+    # A clean stop gives the server's registry entry back.
     kill -TERM "$jack_pid" 2>/dev/null
-    for _ in $(seq 50); do
+    for _ in $(seq 100); do
       kill -0 "$jack_pid" 2>/dev/null || break
       sleep 0.1
     done
     kill -KILL "$jack_pid" 2>/dev/null
   fi
-  wait "$jack_pid" 2>/dev/null
+  [ -n "$jack_pid" ] && wait "$jack_pid" 2>/dev/null
   rm -f "$log"
 }
 trap stop_server EXIT
@@ -46,29 +55,69 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 trap 'exit 129' HUP
 
-ready=0
-for _ in $(seq 100); do
-  if ! kill -0 "$jack_pid" 2>/dev/null; then
-    break
+# Starts jackd under $name; true once it answers.
+start_server() {
+  : >"$log"
+  # The lock descriptor stays with this script: if the script dies, the name is free.
+  jackd -S -r -t 2000 -n "$name" -d dummy -r 48000 -p "$period" >"$log" 2>&1 9>&- &
+  jack_pid=$!
+  for _ in $(seq 100); do
+    kill -0 "$jack_pid" 2>/dev/null || break
+    if jack_lsp -s "$name" >/dev/null 2>&1; then
+      return 0
+    fi
+    sleep 0.1
+  done
+  kill -TERM "$jack_pid" 2>/dev/null
+  wait "$jack_pid" 2>/dev/null
+  jack_pid=""
+  return 1
+}
+
+# Take a free name of the pool; wait while all are busy (up to 10 minutes).
+name=""
+for attempt in $(seq 3000); do
+  for slot in $(seq "$slots"); do
+    exec 9>"$lock_dir/corvane-jack-$slot.lock"
+    if flock -n 9; then
+      # JACK server names longer than 23 characters crash the client library.
+      name="corvane-jack-$slot"
+      if start_server; then
+        break 2
+      fi
+      name=""
+      flock -u 9
+    fi
+    exec 9>&-
+  done
+  if [ "$attempt" -eq 1 ]; then
+    echo "with-jack: waiting for a free JACK server slot" >&2
   fi
-  if jack_lsp -s "$name" >/dev/null 2>&1; then
-    ready=1
-    break
-  fi
-  sleep 0.1
+  sleep 0.2
 done
-if [ "$ready" -ne 1 ]; then
-  echo "with-jack: the JACK server '$name' did not start:" >&2
+if [ -z "$name" ]; then
+  echo "with-jack: no JACK server could be started:" >&2
   cat "$log" >&2
   exit 1
 fi
+export JACK_DEFAULT_SERVER="$name"
 
-# Not exec: the trap must stop the server after the command ends.
-"$@" &
+# Stops the server cleanly should this script be killed without running its traps.
+(
+  while kill -0 $$ 2>/dev/null; do sleep 1; done
+  kill -TERM "$jack_pid" 2>/dev/null
+) 9>&- >/dev/null 2>&1 &
+watchdog_pid=$!
+
+"$@" 9>&- &
 cmd_pid=$!
 trap 'kill -TERM "$cmd_pid" 2>/dev/null; exit 143' TERM
 trap 'kill -INT "$cmd_pid" 2>/dev/null; exit 130' INT
 trap 'kill -HUP "$cmd_pid" 2>/dev/null; exit 129' HUP
 wait "$cmd_pid"
 status=$?
+if [ "$status" -ne 0 ] && [ "$status" -ne 77 ]; then
+  echo "with-jack: last words of the JACK server '$name':" >&2
+  grep -v "XRun" "$log" | tail -n 20 >&2
+fi
 exit "$status"
