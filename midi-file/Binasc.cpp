@@ -229,6 +229,9 @@ bool openInput(std::ifstream& input, const std::string& name)
 
 } // namespace
 
+// Five 32-bit settings and nothing else: no virtual table, no hidden state.
+static_assert(sizeof(Binasc) == 5 * sizeof(std::int32_t), "Binasc holds five 32-bit settings");
+
 Binasc::Binasc()
     : m_bytesQ(1), m_commentsQ(0), m_midiQ(0), m_maxLineLength(75), m_maxLineBytes(25)
 {

@@ -100,8 +100,8 @@ public:
 
 protected:
     int getRegIndex(const std::string& optionName);
-    int optionQ(const std::string& aString, int& argp);
-    int storeOption(int gargp, int& position, int& running);
+    int optionQ(const std::string& aString, int& index);
+    int storeOption(int index, int& position, int& grouping);
 
     int m_errorCheck;
     int m_argc;

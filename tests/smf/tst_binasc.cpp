@@ -74,7 +74,7 @@ TextResult bytesToText(const QByteArray& bytes, int midi, int comments, int byte
     return r;
 }
 
-QByteArray be(quint32 value, int count)
+QByteArray be(quint64 value, int count)
 {
     QByteArray b;
     for (int i = count - 1; i >= 0; i--)
