@@ -1,0 +1,1073 @@
+// The 25-key keyboard editor against an emulated "KEO25": loading, every edit with the
+// bytes it writes, the device poll, save, preset files, factory reset, hostile contents.
+#include "GeneralFunctions.h"
+#include "InProcessDevice.h"
+#include "Keo25Dlg.h"
+#include "SwitchButton.h"
+#include "USBConnect.h"
+
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+constexpr int kPreset = 474;
+constexpr int kPresets = 3792;
+constexpr int kCurrent = 2;            // the current preset of the test image
+const char* const kExportKey = "/Config/KEO25_EXPORT_DIR";
+
+// Global block of the test image; every byte in its editor's range.
+Bytes globalImage()
+{
+    return {kCurrent, 1, 2, 48, 1, 1, 4, 1, 3, 2, 60, 55, 1, 5, 0, 0xA5, 0x78, 0x00, 1, 0x5A};
+}
+
+// Eight presets whose fields differ from preset to preset and from control to control.
+Bytes presetsImage()
+{
+    Bytes b(kPresets, 0);
+    for (int p = 0; p < 8; ++p) {
+        std::uint8_t* c = b.data() + p * kPreset;
+        c[0] = std::uint8_t((p + 3) % 16);
+        c[1] = std::uint8_t(p % 7 - 3);
+        c[2] = std::uint8_t(p - 5);
+        c[3] = std::uint8_t(10 + p);
+        c[4] = std::uint8_t(120 - p);
+        for (int k = 0; k < 25; ++k)
+            c[5 + k] = std::uint8_t(((k + p) % 2 ? 0x80 : 0) | (36 + k + p));
+        for (int i = 0; i < 3; ++i) {
+            std::uint8_t* r = c + 30 + 70 * i;
+            r[0] = std::uint8_t((i + p) % 6);
+            r[1] = std::uint8_t((i + p + 5) % 16);
+            r[2] = std::uint8_t(100 + i + p);
+            r[3] = std::uint8_t(10 + i);
+            r[4] = std::uint8_t(20 + i);
+            r[5] = std::uint8_t(3 + i);
+            r[6] = 0xF0;
+            for (int j = 1; j < 2 + i; ++j)
+                r[6 + j] = std::uint8_t(0x10 + i + p + j);
+            r[6 + 2 + i] = 0xF7;
+        }
+        for (int i = 0; i < 16; ++i) {
+            std::uint8_t* k = c + 240 + 6 * i;
+            k[0] = std::uint8_t((i + p) % 4);
+            k[1] = std::uint8_t((i + p) % 5);
+            k[2] = std::uint8_t((i + p) % 16);
+            k[3] = std::uint8_t(20 + i + p);
+            k[4] = std::uint8_t(i);
+            k[5] = std::uint8_t(127 - i);
+        }
+        for (int i = 0; i < 16; ++i) {
+            std::uint8_t* d = c + 336 + 8 * i;
+            d[0] = std::uint8_t((i + p) % 5);
+            d[1] = std::uint8_t((i * 3 + p) % 16);
+            d[2] = std::uint8_t(36 + i + p);
+            d[3] = std::uint8_t(i + 1);
+            d[4] = std::uint8_t(100 + i);
+            d[5] = std::uint8_t(i * 16);
+            d[6] = std::uint8_t(p * 30);
+            d[7] = std::uint8_t(255 - i);
+        }
+        c[464] = std::uint8_t((p + 1) % 16);
+        c[465] = std::uint8_t((p + 2) % 16);
+        c[466] = std::uint8_t(1 + p);
+        c[467] = std::uint8_t(p);
+        c[468] = std::uint8_t(127 - p);
+        c[469] = std::uint8_t(p % 2);
+        c[470] = std::uint8_t((p + 4) % 16);
+        c[471] = 64;
+        c[472] = std::uint8_t(p);
+        c[473] = std::uint8_t(127 - p);
+    }
+    return b;
+}
+
+struct Write {
+    int area;
+    quint32 address;
+    QByteArray bytes;
+};
+
+bool operator==(const Write& a, const Write& b)
+{
+    return a.area == b.area && a.address == b.address && a.bytes == b.bytes;
+}
+
+char* toString(const Write& w)
+{
+    return QTest::toString(QString("area %1 address %2 bytes %3")
+                               .arg(w.area)
+                               .arg(w.address)
+                               .arg(QString::fromLatin1(w.bytes.toHex(' '))));
+}
+
+// Writes with data (a save is a write of length 0 and is not listed).
+QList<Write> writesOf(const std::vector<DeviceEmulator::Request>& requests)
+{
+    QList<Write> out;
+    for (const auto& r : requests) {
+        if (r.packet && r.command == 0x22 && r.length > 0)
+            out.append({r.type, r.address,
+                        QByteArray(reinterpret_cast<const char*>(r.data.data()), int(r.data.size()))});
+    }
+    return out;
+}
+
+QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray b;
+    for (int v : values)
+        b.append(char(v));
+    return b;
+}
+
+QByteArray toBytes(const Bytes& v, std::size_t from = 0, std::size_t n = std::size_t(-1))
+{
+    if (n == std::size_t(-1))
+        n = v.size() - from;
+    return QByteArray(reinterpret_cast<const char*>(v.data() + from), int(n));
+}
+
+// Every message box and file dialog goes through the KOVA hooks.
+struct Boxes {
+    QStringList texts;
+    bool answer = true;
+    QStringList fileAnswers;
+    QList<KOVA::FileDialogRecord> fileDialogs;
+
+    Boxes()
+    {
+        KOVA::setBoxHandler([this](const KOVA::BoxRecord& box, QList<QColor>&) {
+            texts << box.caption + "|" + box.text;
+            return answer;
+        });
+        KOVA::setFileDialogHandler([this](const KOVA::FileDialogRecord& d) {
+            fileDialogs << d;
+            return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+        });
+    }
+    ~Boxes()
+    {
+        KOVA::setBoxHandler(KOVA::BoxHandler());
+        KOVA::setFileDialogHandler(KOVA::FileDialogHandler());
+    }
+};
+
+using Action = std::function<void(Keo25Dlg&)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Action)
+Q_DECLARE_METATYPE(Write)
+
+class TestKeo25Dlg : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void layoutOfTheImage();
+    void openingReadsAndFillsEveryEditor();
+    void edits_data();
+    void edits();
+    void presetListLoadsThePresetItEdits();
+    void typingACustomMessage();
+    void keyOnOff();
+    void writeFailureShowsOneBoxPerEdit();
+    void poll_data();
+    void poll();
+    void reconnectShowsTheDevice();
+    void save();
+    void exportAndImport();
+    void importShortFile();
+    void factoryReset();
+    void factoryResetDeclinedOrShortImage();
+    void hostile_data();
+    void hostile();
+    void hostilePresetByte();
+    void failedFirstReadShowsNothing();
+    void pictureButtonsSelectPages();
+    void calibrationButtonFollowsPreset();
+    void monitorShowsDeviceMessages();
+
+private:
+    std::unique_ptr<Keo25Dlg> open();
+    DeviceEmulator& device() { return m_scope->device(); }
+    QList<Write> writesSince(std::size_t first) { return writesOf(device().requestsSince(first)); }
+
+    std::unique_ptr<InProcessDevice::Scope> m_scope;
+    std::unique_ptr<CUSBConnect> m_link;
+    std::unique_ptr<Boxes> m_boxes;
+};
+
+void TestKeo25Dlg::init()
+{
+    m_scope.reset(new InProcessDevice::Scope("KEO25_1"));
+    device().setMemory(4, 0, globalImage());
+    device().setMemory(5, 0, presetsImage());
+    m_link.reset(new CUSBConnect());
+    QVERIFY(InProcessDevice::connect(*m_link));
+    device().clearRequests();
+    m_boxes.reset(new Boxes());
+    KOVA::writeConfig(kExportKey, QString());
+}
+
+void TestKeo25Dlg::cleanup()
+{
+    m_boxes.reset();
+    m_link.reset();
+    m_scope.reset();
+}
+
+std::unique_ptr<Keo25Dlg> TestKeo25Dlg::open()
+{
+    std::unique_ptr<Keo25Dlg> dlg(new Keo25Dlg(m_link.get()));
+    dlg->show();
+    return dlg;
+}
+
+void TestKeo25Dlg::layoutOfTheImage()
+{
+    // Golden bytes: a record written through the structures lands at the device offsets.
+    Keo25Dlg::t_preset preset;
+    std::memset(&preset, 0, sizeof(preset));
+    preset.ppr[2].type = 4;
+    preset.ppr[2].sys.len = 2;
+    preset.pad[15].red = 10;
+    preset.pad[15].blue = 30;
+    preset.modCC = 110;
+    const auto* raw = reinterpret_cast<const unsigned char*>(&preset);
+    QCOMPARE(int(raw[170]), 4);           // REC record at 170
+    QCOMPARE(int(raw[175]), 2);           // its custom message length
+    QCOMPARE(int(raw[461]), 10);          // pad 16 colour at 461..463
+    QCOMPARE(int(raw[463]), 30);
+    QCOMPARE(int(raw[466]), 110);
+
+    Keo25Dlg::t_global global;
+    std::memset(&global, 0, sizeof(global));
+    global.tempo[0] = 0x2C;
+    global.tempo[1] = 0x01;
+    QCOMPARE(int(reinterpret_cast<const unsigned char*>(&global)[16]), 0x2C);
+    QCOMPARE(int(reinterpret_cast<const unsigned char*>(&global)[17]), 0x01);
+}
+
+void TestKeo25Dlg::openingReadsAndFillsEveryEditor()
+{
+    auto dlg = open();
+    const auto requests = device().requests();
+
+    // Area 4 (20 bytes), then area 5 (3,792 bytes in reads of at most 1,009), nothing else.
+    QVERIFY(requests.size() >= 5);
+    QCOMPARE(int(requests[0].command), 0x23);
+    QCOMPARE(int(requests[0].type), 4);
+    QCOMPARE(requests[0].address, 0u);
+    QCOMPARE(requests[0].length, 20u);
+    quint32 next = 0;
+    std::size_t i = 1;
+    for (; i < requests.size() && next < quint32(kPresets); ++i) {
+        QCOMPARE(int(requests[i].command), 0x23);
+        QCOMPARE(int(requests[i].type), 5);
+        QCOMPARE(requests[i].address, next);
+        next += requests[i].length;
+    }
+    QCOMPARE(next, quint32(kPresets));
+    QVERIFY(writesOf(requests).isEmpty());
+    QCOMPARE(device().saveCount(5), 0);
+
+    const Ui_Keo25& ui = dlg->ui;
+    QCOMPARE(dlg->size(), QSize(1370, 780));
+    // Global block.
+    QCOMPARE(ui.m_cbPreset->currentIndex(), kCurrent);
+    QCOMPARE(ui.m_cbPadcurve->currentIndex(), 1);
+    QCOMPARE(ui.m_cbKeycurve->currentIndex(), 2);
+    QCOMPARE(ui.m_sbPitchdet->value(), 48);
+    QVERIFY(ui.m_sbPadaft->isToggled());
+    QCOMPARE(ui.m_cbMajor->currentText(), QString("Minor"));
+    QCOMPARE(ui.m_cbScale->currentText(), QString("E"));
+    QCOMPARE(ui.m_cbChord->currentText(), QString("7th"));
+    QCOMPARE(ui.m_cbMode->currentText(), QString("Excl"));
+    QCOMPARE(ui.m_cbOct->currentText(), QString("3"));
+    QCOMPARE(ui.m_sbGate->value(), 60);
+    QCOMPARE(ui.m_sbSwing->value(), 55);
+    QVERIFY(ui.m_scLatch->isToggled());
+    QCOMPARE(ui.m_cbTime->currentText(), QString("1/16T"));
+    QVERIFY(!ui.m_scSync->isToggled());
+    QCOMPARE(ui.m_sbTempo->value(), 120);
+    QCOMPARE(ui.m_cbInputmode->currentText(), QString("Midi Out"));
+
+    // The current preset, every group.
+    const Bytes image = presetsImage();
+    const std::uint8_t* c = image.data() + kCurrent * kPreset;
+    QCOMPARE(ui.m_cbKeybedChan->currentIndex(), int(c[0]));
+    QCOMPARE(ui.m_sbKeybedOctave->value(), int(std::int8_t(c[1])));
+    QCOMPARE(ui.m_sbKeybedTranspose->value(), -3);
+    QCOMPARE(ui.m_sbKeybedMin->value(), int(c[3]));
+    QCOMPARE(ui.m_sbKeybedMax->value(), int(c[4]));
+    QCOMPARE(ui.m_cbMpPictchChan->currentIndex(), int(c[464]));
+    QCOMPARE(ui.m_cbMpModChan->currentIndex(), int(c[465]));
+    QCOMPARE(ui.m_sbMpModCC->value(), int(c[466]));
+    QCOMPARE(ui.m_sbMpModCCStr->text(), s_arrCcStr[c[466]]);
+    QCOMPARE(ui.m_sbMpModMin->value(), int(c[467]));
+    QCOMPARE(ui.m_sbMpModMax->value(), int(c[468]));
+    QCOMPARE(ui.m_cbSustainType->currentIndex(), int(c[469]));
+    QCOMPARE(ui.m_cbSustainChan->currentIndex(), int(c[470]));
+    QCOMPARE(ui.m_sbSustainCc->value(), int(c[471]));
+    QCOMPARE(ui.m_sbSustainUp->value(), int(c[472]));
+    QCOMPARE(ui.m_sbSustainDown->value(), int(c[473]));
+
+    QCOMPARE(dlg->m_keypadEntries.size(), 25);
+    for (int k = 0; k < 25; ++k) {
+        const auto& e = dlg->m_keypadEntries[k];
+        const bool on = c[5 + k] & 0x80;
+        QCOMPARE(e.sbNote->value(), c[5 + k] & 0x7F);
+        QCOMPARE(e.btnOn->text(), QString(on ? "ON" : "OFF"));
+        QCOMPARE(e.sbNote->isEnabled(), on);
+        QCOMPARE(e.lblNote->text(), s_arrOctaveStr[c[5 + k] & 0x7F]);
+    }
+    QCOMPARE(dlg->m_pprEntries.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const auto& e = dlg->m_pprEntries[i];
+        const std::uint8_t* r = c + 30 + 70 * i;
+        QCOMPARE(e.cbType->currentIndex(), int(r[0]));
+        QCOMPARE(e.cbChannel->currentIndex(), int(r[1]));
+        QCOMPARE(e.sbCc->value(), int(r[2]));
+        QCOMPARE(e.sbValue1->value(), int(r[3]));
+        QCOMPARE(e.sbValue2->value(), int(r[4]));
+        QString text;
+        for (int j = 0; j < r[5]; ++j)
+            text += QString::asprintf("%02X ", r[6 + j]);
+        QCOMPARE(e.txtSysEx->toPlainText(), text);
+    }
+    // Preset 2: PLAY "CC Push", STOP "Program" (name hidden), REC "Custom" (text box only).
+    QVERIFY(dlg->m_pprEntries[0].lblName->isVisible());
+    QVERIFY(!dlg->m_pprEntries[0].txtSysEx->isVisible());
+    QCOMPARE(dlg->m_pprEntries[1].lblCc->text(), QString("LSB"));
+    QVERIFY(!dlg->m_pprEntries[1].lblName->isVisible());
+    QVERIFY(!dlg->m_pprEntries[2].cbChannel->isVisibleTo(ui.m_ppr));
+    QVERIFY(dlg->m_pprEntries[2].txtSysEx->isVisibleTo(ui.m_ppr));
+
+    QCOMPARE(dlg->m_knobEntries.size(), 16);
+    for (int i = 0; i < 16; ++i) {
+        const auto& e = dlg->m_knobEntries[i];
+        const std::uint8_t* k = c + 240 + 6 * i;
+        QCOMPARE(e.cbType->currentIndex(), int(k[0]));
+        QCOMPARE(e.cbSpeed->currentIndex(), int(k[1]));
+        QCOMPARE(e.cbChannel->currentIndex(), int(k[2]));
+        QCOMPARE(e.sbCc->value(), int(k[3]));
+        QCOMPARE(e.sbMin->value(), int(k[4]));
+        QCOMPARE(e.sbMax->value(), int(k[5]));
+        QCOMPARE(e.sbCc->isVisibleTo(e.sbCc->parentWidget()), k[0] == 0 || k[0] == 3);
+        QCOMPARE(e.lblMin->text(), QString(k[0] == 3 ? "Left" : "Min"));
+    }
+    QCOMPARE(dlg->m_podEntries.size(), 16);
+    for (int i = 0; i < 16; ++i) {
+        const auto& e = dlg->m_podEntries[i];
+        const std::uint8_t* d = c + 336 + 8 * i;
+        QCOMPARE(e.cbType->currentIndex(), int(d[0]));
+        QCOMPARE(e.cbChannel->currentIndex(), int(d[1]));
+        QCOMPARE(e.sbData1->value(), int(d[2]));
+        QCOMPARE(e.sbData2->value(), int(d[3]));
+        QCOMPARE(e.sbData3->value(), int(d[4]));
+        QCOMPARE(e.btnColor->styleSheet(),
+                 QString("QPushButton{background-color:rgb(%1,%2,%3)}").arg(d[5]).arg(d[6]).arg(d[7]));
+        static const char* const labels[5] = {"Note", "CC", "CC", "LSB", "Note"};
+        QCOMPARE(e.lblData1->text(), QString(labels[d[0]]));
+        QCOMPARE(e.cbChannel->isVisibleTo(e.cbChannel->parentWidget()), d[0] != 4);
+    }
+
+    // Page 10 shown, the first pad buttons framed, monitor read-only and bounded.
+    QCOMPARE(ui.m_tabAlone->currentIndex(), 10);
+    QCOMPARE(dlg->m_pictureButtons.size(), 22);
+    QCOMPARE(dlg->m_pictureButtons[0]->styleSheet(), dlg->m_styleBankA);
+    QVERIFY(ui.m_midiCodeView->isReadOnly());
+    QCOMPARE(ui.m_midiCodeView->maximumBlockCount(), 100);
+    QCOMPARE(ui.m_sbMpModCC->maximum(), 99);
+}
+
+void TestKeo25Dlg::edits_data()
+{
+    QTest::addColumn<Action>("edit");
+    QTest::addColumn<Write>("expected");
+
+    const quint32 base = kCurrent * kPreset;   // 948
+    // Keys.
+    QTest::newRow("key 1 note") << Action([](Keo25Dlg& d) { d.m_keypadEntries[0].sbNote->setValue(64); })
+                                << Write{5, base + 5, bytes({64})};   // key 1 of preset 2 is off
+    QTest::newRow("key 2 off") << Action([](Keo25Dlg& d) { QTest::mouseClick(d.m_keypadEntries[1].btnOn, Qt::LeftButton); })
+                              << Write{5, base + 6, bytes({39})};
+    // Keybed.
+    QTest::newRow("keybed channel") << Action([](Keo25Dlg& d) { d.ui.m_cbKeybedChan->setCurrentIndex(15); })
+                                    << Write{5, base + 0, bytes({15})};
+    QTest::newRow("octave -3") << Action([](Keo25Dlg& d) { d.ui.m_sbKeybedOctave->setValue(-3); })
+                               << Write{5, base + 1, bytes({0xFD})};
+    QTest::newRow("transpose -12") << Action([](Keo25Dlg& d) { d.ui.m_sbKeybedTranspose->setValue(-12); })
+                                   << Write{5, base + 2, bytes({0xF4})};
+    QTest::newRow("min velocity") << Action([](Keo25Dlg& d) { d.ui.m_sbKeybedMin->setValue(1); })
+                                  << Write{5, base + 3, bytes({1})};
+    QTest::newRow("max velocity") << Action([](Keo25Dlg& d) { d.ui.m_sbKeybedMax->setValue(127); })
+                                  << Write{5, base + 4, bytes({127})};
+    // Knobs.
+    QTest::newRow("knob 1 type") << Action([](Keo25Dlg& d) { d.m_knobEntries[0].cbType->setCurrentIndex(3); })
+                                 << Write{5, base + 240, bytes({3})};
+    QTest::newRow("knob 5 speed") << Action([](Keo25Dlg& d) { d.m_knobEntries[4].cbSpeed->setCurrentIndex(0); })
+                                  << Write{5, base + 240 + 24 + 1, bytes({0})};
+    QTest::newRow("knob 9 channel") << Action([](Keo25Dlg& d) { d.m_knobEntries[8].cbChannel->setCurrentIndex(0); })
+                                    << Write{5, base + 240 + 48 + 2, bytes({0})};
+    QTest::newRow("knob 12 cc") << Action([](Keo25Dlg& d) { d.m_knobEntries[11].sbCc->setValue(74); })
+                                << Write{5, base + 240 + 66 + 3, bytes({74})};
+    QTest::newRow("knob 15 min") << Action([](Keo25Dlg& d) { d.m_knobEntries[14].sbMin->setValue(100); })
+                                 << Write{5, base + 240 + 84 + 4, bytes({100})};
+    QTest::newRow("knob 16 max") << Action([](Keo25Dlg& d) { d.m_knobEntries[15].sbMax->setValue(5); })
+                                 << Write{5, base + 240 + 90 + 5, bytes({5})};
+    // Pads, colour included.
+    QTest::newRow("pad 3 momentary") << Action([](Keo25Dlg& d) { d.m_podEntries[2].cbType->setCurrentIndex(2); })
+                                     << Write{5, base + 336 + 16, bytes({2})};
+    QTest::newRow("pad 4 channel") << Action([](Keo25Dlg& d) { d.m_podEntries[3].cbChannel->setCurrentIndex(9); })
+                                   << Write{5, base + 336 + 24 + 1, bytes({9})};
+    QTest::newRow("pad 6 data1") << Action([](Keo25Dlg& d) { d.m_podEntries[5].sbData1->setValue(60); })
+                                 << Write{5, base + 336 + 40 + 2, bytes({60})};
+    QTest::newRow("pad 7 data2") << Action([](Keo25Dlg& d) { d.m_podEntries[6].sbData2->setValue(99); })
+                                 << Write{5, base + 336 + 48 + 3, bytes({99})};
+    QTest::newRow("pad 8 data3") << Action([](Keo25Dlg& d) { d.m_podEntries[7].sbData3->setValue(7); })
+                                 << Write{5, base + 336 + 56 + 4, bytes({7})};
+    QTest::newRow("pad 16 colour") << Action([](Keo25Dlg& d) {
+        QTest::mouseClick(d.m_podEntries[15].btnColor, Qt::LeftButton);
+        QVERIFY(d.m_colorDialog);
+        d.m_colorDialog->setCurrentColor(QColor(10, 20, 30));
+    }) << Write{5, base + 461, bytes({10, 20, 30})};
+    // Transport buttons, custom message included.
+    QTest::newRow("play type") << Action([](Keo25Dlg& d) { d.m_pprEntries[0].cbType->setCurrentIndex(5); })
+                               << Write{5, base + 30, bytes({5})};
+    QTest::newRow("play channel") << Action([](Keo25Dlg& d) { d.m_pprEntries[0].cbChannel->setCurrentIndex(0); })
+                                  << Write{5, base + 31, bytes({0})};
+    QTest::newRow("stop lsb") << Action([](Keo25Dlg& d) { d.m_pprEntries[1].sbCc->setValue(5); })
+                              << Write{5, base + 100 + 2, bytes({5})};
+    QTest::newRow("stop msb") << Action([](Keo25Dlg& d) { d.m_pprEntries[1].sbValue1->setValue(6); })
+                              << Write{5, base + 100 + 3, bytes({6})};
+    QTest::newRow("stop program") << Action([](Keo25Dlg& d) { d.m_pprEntries[1].sbValue2->setValue(7); })
+                                  << Write{5, base + 100 + 4, bytes({7})};
+    QByteArray sys(65, 0);
+    sys[0] = 4;
+    sys[1] = char(0xF0);
+    sys[2] = 0x7E;
+    sys[3] = 0x7F;
+    sys[4] = char(0xF7);
+    QTest::newRow("rec custom message") << Action([](Keo25Dlg& d) { d.m_pprEntries[2].txtSysEx->setPlainText("f0 7e\n7f F7"); })
+                                        << Write{5, base + 170 + 5, sys};
+    // Strips and pedal.
+    QTest::newRow("pitch channel") << Action([](Keo25Dlg& d) { d.ui.m_cbMpPictchChan->setCurrentIndex(11); })
+                                   << Write{5, base + 464, bytes({11})};
+    QTest::newRow("mod channel") << Action([](Keo25Dlg& d) { d.ui.m_cbMpModChan->setCurrentIndex(12); })
+                                 << Write{5, base + 465, bytes({12})};
+    QTest::newRow("mod cc") << Action([](Keo25Dlg& d) { d.ui.m_sbMpModCC->setValue(74); })
+                            << Write{5, base + 466, bytes({74})};
+    QTest::newRow("mod min") << Action([](Keo25Dlg& d) { d.ui.m_sbMpModMin->setValue(20); })
+                             << Write{5, base + 467, bytes({20})};
+    QTest::newRow("mod max") << Action([](Keo25Dlg& d) { d.ui.m_sbMpModMax->setValue(100); })
+                             << Write{5, base + 468, bytes({100})};
+    QTest::newRow("pedal type") << Action([](Keo25Dlg& d) { d.ui.m_cbSustainType->setCurrentIndex(1); })
+                                << Write{5, base + 469, bytes({1})};
+    QTest::newRow("pedal channel") << Action([](Keo25Dlg& d) { d.ui.m_cbSustainChan->setCurrentIndex(0); })
+                                   << Write{5, base + 470, bytes({0})};
+    QTest::newRow("pedal cc") << Action([](Keo25Dlg& d) { d.ui.m_sbSustainCc->setValue(11); })
+                              << Write{5, base + 471, bytes({11})};
+    QTest::newRow("pedal up") << Action([](Keo25Dlg& d) { d.ui.m_sbSustainUp->setValue(9); })
+                              << Write{5, base + 472, bytes({9})};
+    QTest::newRow("pedal down") << Action([](Keo25Dlg& d) { d.ui.m_sbSustainDown->setValue(99); })
+                                << Write{5, base + 473, bytes({99})};
+    // Arpeggiator.
+    QTest::newRow("arp mode") << Action([](Keo25Dlg& d) { d.ui.m_cbMode->setCurrentIndex(6); })
+                              << Write{4, 8, bytes({6})};
+    QTest::newRow("arp octave") << Action([](Keo25Dlg& d) { d.ui.m_cbOct->setCurrentIndex(0); })
+                                << Write{4, 9, bytes({0})};
+    QTest::newRow("gate") << Action([](Keo25Dlg& d) { d.ui.m_sbGate->setValue(100); })
+                          << Write{4, 10, bytes({100})};
+    QTest::newRow("swing") << Action([](Keo25Dlg& d) { d.ui.m_sbSwing->setValue(75); })
+                           << Write{4, 11, bytes({75})};
+    QTest::newRow("latch off") << Action([](Keo25Dlg& d) { QTest::mouseClick(d.ui.m_scLatch, Qt::LeftButton); })
+                               << Write{4, 12, bytes({0})};
+    QTest::newRow("time 1/32T") << Action([](Keo25Dlg& d) { d.ui.m_cbTime->setCurrentIndex(7); })
+                                << Write{4, 13, bytes({7})};
+    QTest::newRow("sync on") << Action([](Keo25Dlg& d) { QTest::mouseClick(d.ui.m_scSync, Qt::LeftButton); })
+                             << Write{4, 14, bytes({1})};
+    QTest::newRow("tempo 300") << Action([](Keo25Dlg& d) { d.ui.m_sbTempo->setValue(300); })
+                               << Write{4, 16, bytes({0x2C, 0x01})};
+    // Chords and scales.
+    QTest::newRow("scale OFF") << Action([](Keo25Dlg& d) { d.ui.m_cbScale->setCurrentIndex(0); })
+                               << Write{4, 6, bytes({255})};
+    QTest::newRow("scale C") << Action([](Keo25Dlg& d) { d.ui.m_cbScale->setCurrentIndex(1); })
+                             << Write{4, 6, bytes({0})};
+    QTest::newRow("scale B") << Action([](Keo25Dlg& d) { d.ui.m_cbScale->setCurrentIndex(12); })
+                             << Write{4, 6, bytes({11})};
+    QTest::newRow("chord Random") << Action([](Keo25Dlg& d) { d.ui.m_cbChord->setCurrentIndex(4); })
+                                  << Write{4, 7, bytes({3})};
+    QTest::newRow("chord OFF") << Action([](Keo25Dlg& d) { d.ui.m_cbChord->setCurrentIndex(0); })
+                               << Write{4, 7, bytes({255})};
+    QTest::newRow("scale type") << Action([](Keo25Dlg& d) { d.ui.m_cbMajor->setCurrentIndex(0); })
+                                << Write{4, 5, bytes({0})};
+    // Global settings.
+    QTest::newRow("pad curve") << Action([](Keo25Dlg& d) { d.ui.m_cbPadcurve->setCurrentIndex(3); })
+                               << Write{4, 1, bytes({3})};
+    QTest::newRow("key curve") << Action([](Keo25Dlg& d) { d.ui.m_cbKeycurve->setCurrentIndex(0); })
+                               << Write{4, 2, bytes({0})};
+    QTest::newRow("pitch step") << Action([](Keo25Dlg& d) { d.ui.m_sbPitchdet->setValue(200); })
+                                << Write{4, 3, bytes({200})};
+    QTest::newRow("pad aftertouch off") << Action([](Keo25Dlg& d) { QTest::mouseClick(d.ui.m_sbPadaft, Qt::LeftButton); })
+                                        << Write{4, 4, bytes({0})};
+    QTest::newRow("port") << Action([](Keo25Dlg& d) { d.ui.m_cbInputmode->setCurrentIndex(0); })
+                          << Write{4, 18, bytes({0})};
+    // Presets.
+    QTest::newRow("preset 6") << Action([](Keo25Dlg& d) { d.ui.m_cbPreset->setCurrentIndex(5); })
+                              << Write{4, 0, bytes({5})};
+}
+
+void TestKeo25Dlg::edits()
+{
+    QFETCH(Action, edit);
+    QFETCH(Write, expected);
+
+    auto dlg = open();
+    const std::size_t first = device().requestCount();
+    edit(*dlg);
+    const QList<Write> writes = writesSince(first);
+    QCOMPARE(writes.size(), 1);
+    QCOMPARE(writes[0], expected);
+    QVERIFY(m_boxes->texts.isEmpty());
+
+    // The device now holds the bytes, and the mirror agrees with it.
+    const Bytes memory = device().memory(expected.area);
+    QCOMPARE(toBytes(memory, expected.address, std::size_t(expected.bytes.size())), expected.bytes);
+    const auto* mirror = expected.area == 4 ? reinterpret_cast<const char*>(&dlg->m_global)
+                                            : reinterpret_cast<const char*>(dlg->m_presets);
+    QCOMPARE(QByteArray(mirror + expected.address, expected.bytes.size()), expected.bytes);
+}
+
+void TestKeo25Dlg::presetListLoadsThePresetItEdits()
+{
+    auto dlg = open();
+    QCOMPARE(dlg->m_podEntries[0].lblData2->text(), QString("Up"));
+    dlg->ui.m_cbPreset->setCurrentIndex(5);
+    const Bytes image = presetsImage();
+    const std::uint8_t* c = image.data() + 5 * kPreset;
+    QCOMPARE(dlg->m_podEntries[0].sbData1->value(), int(c[336 + 2]));
+    QCOMPARE(dlg->m_knobEntries[3].sbCc->value(), int(c[240 + 18 + 3]));
+    QCOMPARE(dlg->ui.m_sbKeybedMax->value(), int(c[4]));
+    QCOMPARE(dlg->m_pprEntries[0].cbType->currentIndex(), int(c[30]));
+
+    const std::size_t first = device().requestCount();
+    dlg->m_podEntries[0].sbData2->setValue(77);
+    QCOMPARE(writesSince(first), (QList<Write>{{5, 5 * kPreset + 336 + 3, bytes({77})}}));
+    // The labels follow the loaded types: pad 1 is "Momentary" in preset 2, "Note" in 5.
+    QCOMPARE(dlg->m_podEntries[0].lblData2->text(), QString("MinVel"));
+}
+
+void TestKeo25Dlg::typingACustomMessage()
+{
+    // STOP of preset 0 holds an empty message after this reset; typing "F0 7E" writes the
+    // record after the 0 (one byte) and after the E (two bytes), nothing for the blanks.
+    Bytes image = presetsImage();
+    std::fill(image.begin() + 100 + 5, image.begin() + 170, 0);
+    image[100] = 4;   // "Custom"
+    device().setMemory(5, 0, image);
+    device().setMemory(4, 0, {0});
+
+    auto dlg = open();
+    QTextEdit* text = dlg->m_pprEntries[1].txtSysEx;
+    QCOMPARE(text->toPlainText(), QString());
+    QVERIFY(text->isVisibleTo(dlg->ui.m_ppr));
+    const std::size_t first = device().requestCount();
+    text->setFocus();
+    QTest::keyClicks(text, "F0 7E ");
+    const QList<Write> writes = writesSince(first);
+    QCOMPARE(writes.size(), 2);
+    QCOMPARE(writes[0].address, quint32(100 + 5));
+    QCOMPARE(writes[0].bytes.left(3), bytes({1, 0xF0, 0}));
+    QCOMPARE(writes[1].bytes.left(4), bytes({2, 0xF0, 0x7E, 0}));
+    QCOMPARE(writes[1].bytes.size(), 65);
+
+    // The same bytes with other spacing write nothing.
+    const std::size_t second = device().requestCount();
+    text->setPlainText("F07E");
+    QVERIFY(writesSince(second).isEmpty());
+}
+
+void TestKeo25Dlg::keyOnOff()
+{
+    // Key 1 of preset 0 switched on from 0x3C writes 0xBC; its note then 64 writes 0xC0.
+    Bytes image = presetsImage();
+    image[5] = 0x3C;
+    device().setMemory(5, 0, image);
+    device().setMemory(4, 0, {0});
+    auto dlg = open();
+    const auto& key = dlg->m_keypadEntries[0];
+    QCOMPARE(key.btnOn->text(), QString("OFF"));
+    QVERIFY(!key.sbNote->isEnabled());
+    QCOMPARE(key.btnOn->styleSheet(), dlg->m_styleKeyOff);
+
+    const std::size_t first = device().requestCount();
+    QTest::mouseClick(key.btnOn, Qt::LeftButton);
+    QCOMPARE(key.btnOn->text(), QString("ON"));
+    QVERIFY(key.sbNote->isEnabled());
+    QCOMPARE(key.btnOn->styleSheet(), dlg->m_styleKeyOn);
+    QCOMPARE(key.lblNote->text(), s_arrOctaveStr[60]);
+    key.sbNote->setValue(64);
+    QCOMPARE(key.lblNote->text(), s_arrOctaveStr[64]);
+    QCOMPARE(writesSince(first), (QList<Write>{{5, 5, bytes({0xBC})}, {5, 5, bytes({0xC0})}}));
+}
+
+void TestKeo25Dlg::writeFailureShowsOneBoxPerEdit()
+{
+    auto dlg = open();
+    device().setFault(DeviceEmulator::Fault::NackCode, 0x22);
+    dlg->ui.m_sbGate->setValue(21);
+    dlg->m_knobEntries[0].sbMax->setValue(3);
+    QCOMPARE(m_boxes->texts, (QStringList{"Message|Write data failed !", "Message|Write data failed !"}));
+    // No retry, no rollback: the mirror keeps the new value.
+    QCOMPARE(int(dlg->m_global.gate), 21);
+    QCOMPARE(int(dlg->m_presets[kCurrent].knob[0].max), 3);
+}
+
+void TestKeo25Dlg::poll_data()
+{
+    QTest::addColumn<int>("area");
+    QTest::addColumn<int>("address");
+    QTest::addColumn<int>("value");
+
+    QTest::newRow("octave of the current preset") << 5 << kCurrent * kPreset + 1 << 0xFE;
+    QTest::newRow("key of the current preset") << 5 << kCurrent * kPreset + 5 + 24 << 0x80;
+    QTest::newRow("device switches to preset 3") << 4 << 0 << 3;
+    QTest::newRow("tempo") << 4 << 16 << 200;
+    QTest::newRow("scale off") << 4 << 6 << 255;
+}
+
+void TestKeo25Dlg::poll()
+{
+    QFETCH(int, area);
+    QFETCH(int, address);
+    QFETCH(int, value);
+
+    auto dlg = open();
+    const std::size_t first = device().requestCount();
+    device().setMemory(area, quint32(address), {std::uint8_t(value)});
+
+    std::function<bool()> shown;
+    if (area == 5 && address == kCurrent * kPreset + 1) {
+        shown = [&] { return dlg->ui.m_sbKeybedOctave->value() == -2; };
+    } else if (area == 5) {
+        shown = [&] { return dlg->m_keypadEntries[24].btnOn->text() == "ON" && dlg->m_keypadEntries[24].sbNote->value() == 0; };
+    } else if (address == 0) {
+        shown = [&] {
+            const Bytes image = presetsImage();
+            return dlg->ui.m_cbPreset->currentText() == "4"
+                && dlg->m_podEntries[0].sbData1->value() == image[3 * kPreset + 336 + 2];
+        };
+    } else if (address == 16) {
+        shown = [&] { return dlg->ui.m_sbTempo->value() == 200; };
+    } else {
+        shown = [&] { return dlg->ui.m_cbScale->currentText() == "OFF"; };
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(shown(), 5000);
+    // Another round of polls finds nothing new.
+    QTest::qWait(1200);
+
+    // The poll read the global block and the 30 keybed bytes of the current preset, and
+    // wrote nothing back.
+    const auto requests = device().requestsSince(first);
+    QVERIFY(writesOf(requests).isEmpty());
+    const quint32 keybed = quint32(dlg->currentPreset() * kPreset);
+    bool sawGlobal = false, sawKeybed = false;
+    for (const auto& r : requests) {
+        QCOMPARE(int(r.command), 0x23);
+        sawGlobal |= r.type == 4 && r.address == 0 && r.length == 20;
+        sawKeybed |= r.type == 5 && r.address == keybed && r.length == 30;
+    }
+    QVERIFY(sawGlobal);
+    QVERIFY(sawKeybed);
+    QVERIFY(m_boxes->texts.isEmpty());
+}
+
+void TestKeo25Dlg::reconnectShowsTheDevice()
+{
+    auto dlg = open();
+    dlg->DisConnect();
+    QVERIFY(dlg->isMasked());
+    // While the device is away it is changed: another preset, tempo, a pad note.
+    Bytes global = globalImage();
+    global[0] = 6;
+    global[16] = 90;
+    device().setMemory(4, 0, global);
+    device().setMemory(5, 6 * kPreset + 336 + 2, {11});
+    const std::size_t first = device().requestCount();
+    dlg->ReConnect();
+    QVERIFY(!dlg->isMasked());
+    QCOMPARE(dlg->ui.m_cbPreset->currentIndex(), 6);
+    QCOMPARE(dlg->m_podEntries[0].sbData1->value(), 11);
+    QCOMPARE(dlg->ui.m_sbTempo->value(), 90);
+    QVERIFY(writesSince(first).isEmpty());
+}
+
+void TestKeo25Dlg::save()
+{
+    auto dlg = open();
+    QTest::mouseClick(dlg->ui.m_btnSaveConfig, Qt::LeftButton);
+    QCOMPARE(device().saveCount(5), 1);
+    QCOMPARE(device().saveCount(4), 0);
+    QCOMPARE(m_boxes->texts, QStringList{"Message|Save Config Succeed!"});
+
+    m_boxes->texts.clear();
+    device().setFault(DeviceEmulator::Fault::NackCode, 0x22);
+    QTest::mouseClick(dlg->ui.m_btnSaveConfig, Qt::LeftButton);
+    QCOMPARE(m_boxes->texts, QStringList{"Message|Write data failed !"});
+}
+
+void TestKeo25Dlg::exportAndImport()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("preset.kec");
+    auto dlg = open();
+
+    m_boxes->fileAnswers << path;
+    QTest::mouseClick(dlg->ui.m_btnExportConfig, Qt::LeftButton);
+    QCOMPARE(m_boxes->fileDialogs.size(), 1);
+    QVERIFY(m_boxes->fileDialogs[0].save);
+    QCOMPARE(m_boxes->fileDialogs[0].filter, QString("KEC Files(*.kec)"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), toBytes(presetsImage(), kCurrent * kPreset, kPreset));
+    file.close();
+    QCOMPARE(m_boxes->texts, QStringList{"Message|Export success!"});
+    QCOMPARE(QDir(KOVA::readConfig(kExportKey)), QDir(dir.path()));
+
+    // Import the preset file of another preset into the current one.
+    const QByteArray other = toBytes(presetsImage(), 6 * kPreset, kPreset);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(other);
+    file.close();
+    m_boxes->texts.clear();
+    m_boxes->fileAnswers << path;
+    const std::size_t first = device().requestCount();
+    QTest::mouseClick(dlg->ui.m_btnImportConfig, Qt::LeftButton);
+    QVERIFY(!m_boxes->fileDialogs.last().save);
+    QCOMPARE(m_boxes->fileDialogs.last().dir, KOVA::readConfig(kExportKey));
+    QList<Write> writes = writesSince(first);
+    QByteArray written;
+    for (const Write& w : writes) {
+        QCOMPARE(w.area, 5);
+        QCOMPARE(w.address, quint32(kCurrent * kPreset + written.size()));
+        written += w.bytes;
+    }
+    QCOMPARE(written, other);
+    QCOMPARE(toBytes(device().memory(5), kCurrent * kPreset, kPreset), other);
+    QCOMPARE(m_boxes->texts, QStringList{"Message|Import success!"});
+    QCOMPARE(dlg->m_podEntries[2].sbData1->value(), int(std::uint8_t(other[336 + 16 + 2])));
+
+    // Cancelled dialogs change nothing.
+    m_boxes->texts.clear();
+    const std::size_t second = device().requestCount();
+    QTest::mouseClick(dlg->ui.m_btnImportConfig, Qt::LeftButton);
+    QTest::mouseClick(dlg->ui.m_btnExportConfig, Qt::LeftButton);
+    QVERIFY(writesSince(second).isEmpty());
+    QVERIFY(m_boxes->texts.isEmpty());
+}
+
+void TestKeo25Dlg::importShortFile()
+{
+    // A 100-byte file replaces bytes 0..99 of the current preset and keeps the rest; all
+    // 474 bytes go to the device. A failed write is not reported as an import.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("short.kec");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(100, char(0x01)));
+    file.close();
+
+    auto dlg = open();
+    m_boxes->fileAnswers << path;
+    const std::size_t first = device().requestCount();
+    QTest::mouseClick(dlg->ui.m_btnImportConfig, Qt::LeftButton);
+    QByteArray expected = toBytes(presetsImage(), kCurrent * kPreset, kPreset);
+    expected.replace(0, 100, QByteArray(100, char(0x01)));
+    QByteArray written;
+    for (const Write& w : writesSince(first))
+        written += w.bytes;
+    QCOMPARE(written, expected);
+    QCOMPARE(m_boxes->texts, QStringList{"Message|Import success!"});
+
+    m_boxes->texts.clear();
+    m_boxes->fileAnswers << path;
+    device().setFault(DeviceEmulator::Fault::NackCode, 0x22);
+    QTest::mouseClick(dlg->ui.m_btnImportConfig, Qt::LeftButton);
+    QCOMPARE(m_boxes->texts, QStringList{"Message|Write data failed !"});
+}
+
+void TestKeo25Dlg::factoryReset()
+{
+    QFile image(KOVA::GetAppDir() + "bin/KEB.bin");
+    QVERIFY2(image.open(QIODevice::ReadOnly), qPrintable(image.fileName()));
+    const QByteArray keb = image.readAll();
+    QCOMPARE(keb.size(), kPresets);
+
+    auto dlg = open();
+    const std::size_t first = device().requestCount();
+    QTest::mouseClick(dlg->ui.m_btnResetFactory, Qt::LeftButton);
+    QByteArray written;
+    for (const Write& w : writesSince(first)) {
+        QCOMPARE(w.area, 5);
+        QCOMPARE(w.address, quint32(written.size()));
+        written += w.bytes;
+    }
+    QCOMPARE(written, keb);
+    QCOMPARE(toBytes(device().memory(5)), keb);
+    QCOMPARE(toBytes(device().memory(4)), toBytes(globalImage()));   // the global block stays
+    QCOMPARE(m_boxes->texts,
+             (QStringList{"Revert Config Tip|Continue to Config to factory setting ?",
+                          "Message|The configuration has been restored to factory Settings but has not been "
+                          "persisted. Click Save Config to persist"}));
+    QCOMPARE(dlg->m_podEntries[0].sbData1->value(), int(std::uint8_t(keb[kCurrent * kPreset + 336 + 2])));
+    QCOMPARE(device().saveCount(5), 0);
+}
+
+void TestKeo25Dlg::factoryResetDeclinedOrShortImage()
+{
+    auto dlg = open();
+    m_boxes->answer = false;
+    const std::size_t first = device().requestCount();
+    QTest::mouseClick(dlg->ui.m_btnResetFactory, Qt::LeftButton);
+    QVERIFY(writesSince(first).isEmpty());
+    QCOMPARE(m_boxes->texts.size(), 1);
+
+    // A damaged (short) image restores nothing and says so.
+    const QString path = KOVA::GetAppDir() + "bin/KEB.bin";
+    const QString backup = path + ".keep";
+    QFile::remove(backup);
+    QVERIFY(QFile::rename(path, backup));
+    {
+        QFile shortImage(path);
+        QVERIFY(shortImage.open(QIODevice::WriteOnly));
+        shortImage.write(QByteArray(1000, char(0x22)));
+    }
+    m_boxes->answer = true;
+    m_boxes->texts.clear();
+    QTest::mouseClick(dlg->ui.m_btnResetFactory, Qt::LeftButton);
+    QFile::remove(path);
+    QVERIFY(QFile::rename(backup, path));
+    QVERIFY(writesSince(first).isEmpty());
+    QCOMPARE(m_boxes->texts.last(), QString("Message|Recovery failure!"));
+    QCOMPARE(toBytes(device().memory(5)), toBytes(presetsImage()));
+    QCOMPARE(dlg->m_presets[0].pad[0].data1, presetsImage()[336 + 2]);
+}
+
+void TestKeo25Dlg::hostile_data()
+{
+    QTest::addColumn<int>("area");
+    QTest::addColumn<int>("address");
+    QTest::addColumn<QByteArray>("value");
+
+    const int c = kCurrent * kPreset;
+    QTest::newRow("modulation cc 110") << 5 << c + 466 << bytes({110});
+    QTest::newRow("modulation cc 200") << 5 << c + 466 << bytes({200});
+    QTest::newRow("velocity 200") << 5 << c + 4 << bytes({200});
+    QTest::newRow("octave 9") << 5 << c + 1 << bytes({9});
+    QTest::newRow("keybed channel 40") << 5 << c + 0 << bytes({40});
+    QTest::newRow("pad type 9") << 5 << c + 336 << bytes({9});
+    QTest::newRow("pad data 255") << 5 << c + 336 + 3 << bytes({255});
+    QTest::newRow("knob speed 77") << 5 << c + 240 + 1 << bytes({77});
+    QTest::newRow("transport type 200") << 5 << c + 30 << bytes({200});
+    QTest::newRow("custom message length 200") << 5 << c + 170 + 5 << bytes({200});
+    QTest::newRow("pedal type 5") << 5 << c + 469 << bytes({5});
+    QTest::newRow("tempo 1000") << 4 << 16 << bytes({0xE8, 0x03});
+    QTest::newRow("tempo 0") << 4 << 16 << bytes({0, 0});
+    QTest::newRow("gate 5") << 4 << 10 << bytes({5});
+    QTest::newRow("pitch step 0") << 4 << 3 << bytes({0});
+    QTest::newRow("scale root 100") << 4 << 6 << bytes({100});
+    QTest::newRow("chord 254") << 4 << 7 << bytes({254});
+    QTest::newRow("arp mode 7") << 4 << 8 << bytes({7});
+    QTest::newRow("port 2") << 4 << 18 << bytes({2});
+}
+
+void TestKeo25Dlg::hostile()
+{
+    QFETCH(int, area);
+    QFETCH(int, address);
+    QFETCH(QByteArray, value);
+
+    // Once while opening (no handler is connected yet), then through reloads while the
+    // handlers are connected: after a reconnection and, for the global block, the poll.
+    device().setMemory(area, quint32(address), Bytes(value.begin(), value.end()));
+    auto dlg = open();
+    device().setMemory(4, 0, globalImage());
+    device().setMemory(5, 0, presetsImage());
+    dlg->DisConnect();
+    dlg->ReConnect();
+    device().setMemory(area, quint32(address), Bytes(value.begin(), value.end()));
+    dlg->DisConnect();
+    dlg->ReConnect();
+    if (area == 4) {
+        device().setMemory(4, 0, globalImage());
+        QTest::qWait(1300);
+        device().setMemory(area, quint32(address), Bytes(value.begin(), value.end()));
+    }
+    const Bytes before4 = device().memory(4);
+    const Bytes before5 = device().memory(5);
+
+    // The widgets show what they can; nothing is written by the fills nor by the poll.
+    QTest::qWait(1300);
+    QVERIFY(writesOf(device().requests()).isEmpty());
+    QVERIFY(device().memory(4) == before4);
+    QVERIFY(device().memory(5) == before5);
+    QVERIFY(m_boxes->texts.isEmpty());
+    // The mirror keeps the device's value.
+    const auto* mirror = area == 4 ? reinterpret_cast<const char*>(&dlg->m_global)
+                                   : reinterpret_cast<const char*>(dlg->m_presets);
+    QCOMPARE(QByteArray(mirror + address, value.size()), value);
+
+    // An edit of another field writes just that field.
+    const std::size_t first = device().requestCount();
+    dlg->m_knobEntries[7].sbMin->setValue(42);
+    QCOMPARE(writesSince(first), (QList<Write>{{5, quint32(kCurrent * kPreset + 240 + 42 + 4), bytes({42})}}));
+
+    if (area == 5 && address == kCurrent * kPreset + 466) {
+        const int cc = std::uint8_t(value[0]);
+        QCOMPARE(dlg->ui.m_sbMpModCC->value(), 99);
+        QCOMPARE(dlg->ui.m_sbMpModCCStr->text(), cc < 128 ? s_arrCcStr[cc] : QString());
+    }
+}
+
+void TestKeo25Dlg::hostilePresetByte()
+{
+    // A current-preset byte of 9 counts as 7: the editors show preset 7, the poll reads
+    // its keybed bytes, edits and export address it, and byte 9 is never written back.
+    Bytes global = globalImage();
+    global[0] = 9;
+    device().setMemory(4, 0, global);
+    QTemporaryDir dir;
+    auto dlg = open();
+    QCOMPARE(dlg->currentPreset(), 7);
+    QCOMPARE(dlg->ui.m_cbPreset->currentIndex(), 7);
+    const Bytes image = presetsImage();
+    QCOMPARE(dlg->m_podEntries[5].sbData1->value(), int(image[7 * kPreset + 336 + 40 + 2]));
+    QVERIFY(!dlg->ui.btn_jiaoyan->isEnabled());
+
+    QTest::qWait(1300);
+    const auto requests = device().requests();
+    QVERIFY(writesOf(requests).isEmpty());
+    for (const auto& r : requests)
+        QVERIFY(r.address + r.length <= (r.type == 4 ? 20u : quint32(kPresets)));
+    QCOMPARE(int(device().memory(4)[0]), 9);
+
+    const std::size_t first = device().requestCount();
+    dlg->m_podEntries[15].sbData3->setValue(3);
+    QCOMPARE(writesSince(first), (QList<Write>{{5, quint32(7 * kPreset + 336 + 120 + 4), bytes({3})}}));
+
+    m_boxes->fileAnswers << dir.filePath("p.kec");
+    QTest::mouseClick(dlg->ui.m_btnExportConfig, Qt::LeftButton);
+    QFile file(dir.filePath("p.kec"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.size(), qint64(kPreset));
+    QCOMPARE(file.read(336), toBytes(image, 7 * kPreset, 336));
+}
+
+void TestKeo25Dlg::failedFirstReadShowsNothing()
+{
+    // The device does not answer the first reads: no editor is filled from memory that
+    // no read has written, nothing is written; once it answers, the poll loads it.
+    device().setFault(DeviceEmulator::Fault::NoReply, 0x23, 1);
+    auto dlg = open();
+    QCOMPARE(dlg->ui.m_sbTempo->value(), 30);
+    QCOMPARE(dlg->m_podEntries[0].sbData1->value(), 0);
+    QCOMPARE(dlg->m_pprEntries[0].txtSysEx->toPlainText(), QString());
+    QVERIFY(writesOf(device().requests()).isEmpty());
+
+    QTRY_COMPARE_WITH_TIMEOUT(dlg->ui.m_sbTempo->value(), 120, 5000);
+    QCOMPARE(dlg->ui.m_cbPreset->currentIndex(), kCurrent);
+    QCOMPARE(dlg->m_podEntries[0].sbData1->value(), int(presetsImage()[kCurrent * kPreset + 336 + 2]));
+    QVERIFY(writesOf(device().requests()).isEmpty());
+}
+
+void TestKeo25Dlg::pictureButtonsSelectPages()
+{
+    auto dlg = open();
+    auto& ui = dlg->ui;
+    const auto& b = dlg->m_pictureButtons;
+
+    QTest::mousePress(ui.m_btnKnob_2, Qt::LeftButton);
+    QCOMPARE(ui.m_tabAlone->currentIndex(), 5);
+    for (int i = 8; i < 12; ++i)
+        QCOMPARE(b[i]->styleSheet(), dlg->m_styleBankA);
+    QCOMPARE(b[0]->styleSheet(), QString());
+    QTest::mousePress(ui.m_btnKnob_2, Qt::LeftButton);
+    QCOMPARE(ui.m_tabAlone->currentIndex(), 7);
+    for (int i = 8; i < 12; ++i)
+        QCOMPARE(b[i]->styleSheet(), dlg->m_styleBankB);
+
+    QTest::mousePress(ui.m_btnPod_7, Qt::LeftButton);
+    QCOMPARE(ui.m_tabAlone->currentIndex(), 1);
+    QTest::mousePress(ui.m_btnMps_1, Qt::LeftButton);
+    QCOMPARE(ui.m_tabAlone->currentIndex(), 9);
+    QTest::mousePress(ui.m_btnRec, Qt::LeftButton);
+    QCOMPARE(ui.m_tabAlone->currentIndex(), 10);
+    QTest::mousePress(ui.m_btnKeybed, Qt::LeftButton);
+    QCOMPARE(ui.m_tabAlone->currentIndex(), 4);
+    QCOMPARE(ui.m_btnKeybed->styleSheet(), dlg->m_styleBankA);
+
+    // Hover over another group frames it white and leaving removes the frame; the
+    // selected group and the keybed (when not selected) do not react.
+    QEvent enter(QEvent::HoverEnter), leave(QEvent::HoverLeave);
+    QCoreApplication::sendEvent(ui.m_btnPod_1, &enter);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(b[i]->styleSheet(), dlg->m_styleHover);
+    QCoreApplication::sendEvent(ui.m_btnPod_1, &leave);
+    QCOMPARE(b[0]->styleSheet(), QString());
+    QCoreApplication::sendEvent(ui.m_btnKeybed, &enter);   // selected: unchanged
+    QCOMPARE(ui.m_btnKeybed->styleSheet(), dlg->m_styleBankA);
+    QTest::mousePress(ui.m_btnPod_1, Qt::LeftButton);
+    QCOMPARE(ui.m_tabAlone->currentIndex(), 0);
+    QCoreApplication::sendEvent(ui.m_btnKeybed, &enter);   // not selected: no frame either
+    QCOMPARE(ui.m_btnKeybed->styleSheet(), QString());
+
+    // A click on a tab frames the group of the page.
+    dlg->tabAloneToggle(8);
+    for (int i = 12; i < 16; ++i)
+        QCOMPARE(b[i]->styleSheet(), dlg->m_styleBankB);
+    QCOMPARE(ui.m_btnKeybed->styleSheet(), QString());
+    dlg->tabAloneToggle(-1);
+    for (QPushButton* button : b)
+        QCOMPARE(button->styleSheet(), QString());
+}
+
+void TestKeo25Dlg::calibrationButtonFollowsPreset()
+{
+    auto dlg = open();
+    QVERIFY(!dlg->ui.btn_jiaoyan->isEnabled());
+    dlg->ui.m_cbPreset->setCurrentIndex(0);
+    QVERIFY(dlg->ui.btn_jiaoyan->isEnabled());
+    dlg->ui.m_cbPreset->setCurrentIndex(1);
+    QVERIFY(!dlg->ui.btn_jiaoyan->isEnabled());
+}
+
+void TestKeo25Dlg::monitorShowsDeviceMessages()
+{
+    auto dlg = open();
+    QVERIFY(InProcessDevice::sendFromDevice({0x90, 60, 100}));
+    QTRY_VERIFY_WITH_TIMEOUT(dlg->ui.m_midiCodeView->toPlainText().contains("90 3C 64"), 2000);
+    QTest::mouseClick(dlg->ui.m_btnClearMidiCode, Qt::LeftButton);
+    QCOMPARE(dlg->ui.m_midiCodeView->toPlainText(), QString());
+}
+
+QTEST_MAIN(TestKeo25Dlg)
+#include "tst_keo25dlg.moc"
