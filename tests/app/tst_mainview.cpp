@@ -194,6 +194,7 @@ void TestMainView::dialogMaskedAndReconnected()
 
     QVERIFY(linkOpenInDialog);
     QVERIFY(mainHidden);
+    qInfo() << "masked after" << maskedAfter << "ms";
     QVERIFY2(maskedAfter >= 0 && maskedAfter <= 1000, qPrintable(QString::number(maskedAfter)));
     QCOMPARE(statesWhileMasked, QList<bool>({false}));
     // Closed: the dialog is gone (its timers with it) and the link is closed.

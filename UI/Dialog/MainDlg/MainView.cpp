@@ -18,6 +18,10 @@
 
 std::atomic<bool> g_boMidiDevChanged{false};
 
+namespace {
+constexpr int kPollInterval = 250;  // ms
+}
+
 void MAIN_MIDI_DEVICE_DETECT_THREAD(std::atomic<bool>* changed, std::atomic<bool>* reset,
                                     std::atomic<bool>* stop)
 {
@@ -111,7 +115,9 @@ void MainView::init_thread()
     m_stopDetect.store(false);
     m_detectThread.reset(
         new std::thread(MAIN_MIDI_DEVICE_DETECT_THREAD, &g_boMidiDevChanged, &m_resetDetect, &m_stopDetect));
-    m_timerId = startTimer(500, Qt::CoarseTimer);
+    // The flag is polled twice per watcher cycle: a device that goes away is noticed and
+    // its dialog masked within a second (one watcher cycle plus one poll plus the scan).
+    m_timerId = startTimer(kPollInterval, Qt::CoarseTimer);
 }
 
 void MainView::initView()

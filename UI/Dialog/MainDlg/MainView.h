@@ -17,7 +17,7 @@ class CUSBConnect;
 class QHBoxLayout;
 
 // Raised by the port watcher when the number of device ports changes; read and
-// cleared by the main window's 500 ms poll.
+// cleared by the main window's poll.
 extern std::atomic<bool> g_boMidiDevChanged;
 
 // Body of the port watcher: every 500 ms counts the device ports and raises *changed
