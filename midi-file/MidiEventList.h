@@ -58,6 +58,10 @@ public:
 
 private:
     friend class MidiFile;
+    // A list without reserved room, for readers that reserve by what they know.
+    struct Unreserved {};
+    explicit MidiEventList(Unreserved) {}
+
     std::vector<MidiEvent*> events;
 };
 

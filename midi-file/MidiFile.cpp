@@ -541,11 +541,8 @@ bool MidiFile::readSmf(std::istream& input)
     // input left, so a track count or chunk length far beyond the file costs
     // nothing.
     tracks.reserve(trackCount);
-    for (std::uint32_t i = 0; i < trackCount; ++i) {
-        MidiEventList* list = new MidiEventList;
-        std::vector<MidiEvent*>().swap(list->events);
-        tracks.push_back(list);
-    }
+    for (std::uint32_t i = 0; i < trackCount; ++i)
+        tracks.push_back(new MidiEventList(MidiEventList::Unreserved()));
 
     std::uint32_t division = 0;
     if (!readNumber(source, 2, division)) {
