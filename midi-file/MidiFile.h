@@ -217,6 +217,7 @@ private:
     bool checkWritable();
     void encodeTrack(const MidiEventList& list, std::string& data) const;
     void releaseTracks();
+    void makeTracks(const std::vector<int>& counts);
 };
 
 } // namespace smf

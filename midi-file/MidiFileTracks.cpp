@@ -29,14 +29,21 @@ void takeEvents(MidiEventList& list, std::vector<MidiEvent*>& out)
     list.detach();
 }
 
-MidiEventList* newTrack()
-{
-    MidiEventList* list = new MidiEventList;
-    list->reserve(10000);
-    return list;
-}
-
 } // namespace
+
+// New lists in place of `tracks` (which must be empty), each with room for
+// exactly the events it is about to receive: a split into many tracks never
+// reserves more than it fills.
+void MidiFile::makeTracks(const std::vector<int>& counts)
+{
+    tracks.reserve(counts.size());
+    for (const int count : counts) {
+        MidiEventList* list = new MidiEventList;
+        std::vector<MidiEvent*>().swap(list->events);
+        list->events.reserve(static_cast<size_t>(count));
+        tracks.push_back(list);
+    }
+}
 
 int MidiFile::getSplitTrack(int track, int index) const
 {
@@ -245,14 +252,16 @@ void MidiFile::splitTracks()
             list = nullptr;
         }
         tracks.clear();
-        for (int i = 0; i <= highest; ++i)
-            tracks.push_back(newTrack());
+        // A track number below 0 names no track: such events stay in 0.
+        std::vector<int> counts(static_cast<size_t>(highest) + 1, 0);
         for (MidiEvent* event : events) {
-            // A track number below 0 names no track: such events stay in 0.
             if (event->track < 0)
                 event->track = 0;
-            tracks[static_cast<size_t>(event->track)]->push_back_no_copy(event);
+            ++counts[static_cast<size_t>(event->track)];
         }
+        makeTracks(counts);
+        for (MidiEvent* event : events)
+            tracks[static_cast<size_t>(event->track)]->push_back_no_copy(event);
     }
 
     if (oldTickState == 0)
@@ -282,13 +291,14 @@ void MidiFile::splitTracksByChannel()
         list = nullptr;
     }
     tracks.clear();
-    for (int i = 0; i < highest + 2; ++i)
-        tracks.push_back(newTrack());
+    std::vector<int> counts(static_cast<size_t>(highest) + 2, 0);
     for (MidiEvent* event : events) {
-        const int target = !event->empty() && (*event)[0] < 0xF0 ? ((*event)[0] & 0x0F) + 1 : 0;
-        event->track = target;
-        tracks[static_cast<size_t>(target)]->push_back_no_copy(event);
+        event->track = !event->empty() && (*event)[0] < 0xF0 ? ((*event)[0] & 0x0F) + 1 : 0;
+        ++counts[static_cast<size_t>(event->track)];
     }
+    makeTracks(counts);
+    for (MidiEvent* event : events)
+        tracks[static_cast<size_t>(event->track)]->push_back_no_copy(event);
 
     if (oldTickState == 0)
         makeDeltaTicks();
