@@ -15,9 +15,10 @@ int clampInt(int value, int low, int high)
     return value < low ? low : (value > high ? high : value);
 }
 
-// Cent deviations of a chain of twelve fifths of `fifth` cents, indexed by
-// pitch class counted from the reference: index k lies n fifths up the
-// chain and is brought back into the octave.
+// Deviations in cents from equal temperament when every note is reached
+// from the reference by fifths of `fifth` cents, brought back into the
+// octave; indexed by pitch class above the reference. Index 7 is one fifth
+// up (x - 700), index 5 one fifth down (700 - x), index 6 six fifths up.
 std::vector<double> chainOfFifths(double fifth)
 {
     const double x = fifth;
