@@ -81,6 +81,7 @@ private slots:
     void resetFactoryMissingImage();
     void shippedFactoryImages_data();
     void shippedFactoryImages();
+    void factoryImageFields();
 
 private:
     std::unique_ptr<InProcessDevice::Scope> m_scope;
@@ -500,6 +501,81 @@ void TestBaseView::shippedFactoryImages_data()
     QTest::addColumn<int>("size");
     QTest::newRow("KEB") << "KEB" << 3792;
     QTest::newRow("KEMB") << "KEMB" << 109;
+    QTest::newRow("PVB") << "PVB" << 28312;
+    QTest::newRow("PVQB") << "PVQB" << 11724;
+    QTest::newRow("KEIB") << "KEIB" << 20032;
+    QTest::newRow("PVX") << "PVX" << 6282;
+}
+
+// Each field of the shipped images lies in the range its editor offers: a record laid
+// at a wrong offset puts note or LED bytes where channels and types belong.
+void TestBaseView::factoryImageFields()
+{
+    const auto image = [](const char* name) { return readFile(KOVA::GetAppDir() + "bin/" + name + ".bin"); };
+    const auto u8 = [](const QByteArray& b, int at) { return int(static_cast<unsigned char>(b.at(at))); };
+
+    const QByteArray keb = image("KEB");
+    for (int p = 0; p < 8; ++p) {
+        const int base = p * 474;
+        QCOMPARE(u8(keb, base + 4), 127);
+        for (int k = 0; k < 25; ++k)
+            QVERIFY(u8(keb, base + 5 + k) & 0x80);              // keys assigned
+        for (int b = 0; b < 3; ++b)
+            QVERIFY(u8(keb, base + 30 + 70 * b) <= 5 && u8(keb, base + 35 + 70 * b) <= 64);
+        for (int k = 0; k < 16; ++k)
+            QVERIFY(u8(keb, base + 240 + 6 * k) <= 3 && u8(keb, base + 242 + 6 * k) <= 15);
+        for (int d = 0; d < 16; ++d)
+            QVERIFY(u8(keb, base + 336 + 8 * d) <= 4 && u8(keb, base + 337 + 8 * d) <= 15);
+        QCOMPARE(u8(keb, base + 471), 64);                      // sustain pedal CC
+    }
+
+    const QByteArray kemb = image("KEMB");
+    QCOMPARE(u8(kemb, 2), 255);                                 // scale root OFF
+    QCOMPARE(u8(kemb, 12) | (u8(kemb, 13) << 8), 120);          // tempo
+    QCOMPARE(kemb.mid(16 + 88, 5), QByteArray::fromHex("000040007F"));  // the editor's pedal defaults
+
+    const QByteArray pvb = image("PVB");
+    for (int p = 0; p < 8; ++p) {
+        const int base = p * 3539;
+        for (int b = 0; b < 5; ++b)
+            QVERIFY(u8(pvb, base + 23 * b) <= 5 && u8(pvb, base + 23 * b + 5) <= 16);
+        for (int r = 0; r < 128; ++r) {
+            const int o = base + 211 + 26 * r;
+            QVERIFY(u8(pvb, o) <= 6 && u8(pvb, o + 1) <= 15 && u8(pvb, o + 2) <= 127 && u8(pvb, o + 9) <= 16);
+        }
+        QCOMPARE(u8(pvb, base + 211 + 26 * 32 + 2), 36);       // page 3 starts at C1
+    }
+
+    const QByteArray pvqb = image("PVQB");
+    for (int p = 0; p < 4; ++p) {
+        const int base = p * 2931;
+        for (int r = 0; r < 112; ++r)
+            QVERIFY(u8(pvqb, base + 26 * r) <= 4 && u8(pvqb, base + 26 * r + 1) <= 15 && u8(pvqb, base + 26 * r + 9) <= 16);
+        for (int k = 0; k < 16; ++k)
+            QVERIFY(u8(pvqb, base + 2912 + k) <= 8);
+        QVERIFY(u8(pvqb, base + 2928) <= 6 && u8(pvqb, base + 2929) <= 3);
+    }
+
+    const QByteArray keib = image("KEIB");
+    for (int p = 0; p < 8; ++p) {
+        const int base = p * 2504;
+        for (int d = 0; d < 32; ++d) {
+            const int o = base + 126 + 74 * d;
+            QVERIFY(u8(keib, o) <= 6 && u8(keib, o + 1) <= 15 && u8(keib, o + 9) <= 64);
+        }
+        QCOMPARE(u8(keib, base + 2501), 64);
+    }
+
+    const QByteArray pvx = image("PVX");
+    for (int p = 0; p < 2; ++p) {
+        const int base = p * 3141;
+        for (int b = 0; b < 43; ++b) {
+            const int o = base + 71 * b;  // 32 track buttons, then 11 global buttons
+            QVERIFY(u8(pvx, o) <= 5 && u8(pvx, o + 1) <= 15 && u8(pvx, o + 5) <= 64);
+        }
+        for (int n = 0; n < 8; ++n)
+            QVERIFY(u8(pvx, base + 3101 + 5 * n) <= 2 && u8(pvx, base + 3102 + 5 * n) <= 15);
+    }
 }
 
 void TestBaseView::shippedFactoryImages()
