@@ -92,6 +92,24 @@ void generate(smf::MidiFile& file, double megabytes)
     }
 }
 
+// How fast this machine hands out memory that was never touched: a cold
+// read needs about 100 bytes of it per event.
+double freshMemoryRate()
+{
+    const std::size_t size = 64u << 20;
+    const Clock::time_point start = Clock::now();
+    char* block = static_cast<char*>(std::malloc(size));
+    if (block == nullptr)
+        return 0.0;
+    for (std::size_t i = 0; i < size; i += 4096)
+        block[i] = static_cast<char>(i);
+    const double seconds = secondsSince(start);
+    volatile char sink = block[size / 2];
+    (void)sink;
+    std::free(block);
+    return 64.0 / seconds;
+}
+
 void report(const char* what, std::size_t bytes, double seconds)
 {
     const double mb = bytes / (1024.0 * 1024.0);
@@ -102,6 +120,7 @@ void report(const char* what, std::size_t bytes, double seconds)
 
 int main(int argc, char** argv)
 {
+    const double freshRate = freshMemoryRate();
 #ifdef __GLIBC__
     // Keep freed memory in the process between passes: the first touch of new
     // memory is what a cold pass mostly measures on a virtual machine, and
@@ -177,6 +196,8 @@ int main(int argc, char** argv)
         report("read, file", bytes.size(), secondsSince(start));
     }
     std::remove(path.c_str());
-    std::printf("%d events\n", eventCount);
+    std::printf("%d events, %.1f bytes of file each\n", eventCount,
+                static_cast<double>(bytes.size()) / eventCount);
+    std::printf("fresh memory on this machine: %.0f MB/s\n", freshRate);
     return 0;
 }
