@@ -121,21 +121,11 @@ double MidiFile::linearSecondInterpolationAtTick(int ticktime)
     if (ticktime < 0 || ticktime > timeMap[static_cast<size_t>(last)].tick)
         return -1.0;
 
-    // The entry at or before the tick, searched from the nearer end.
-    int start = -1;
-    if (ticktime < timeMap[static_cast<size_t>(last)].tick / 2.0) {
-        int i = 0;
-        while (i <= last && timeMap[static_cast<size_t>(i)].tick < ticktime)
-            ++i;
-        start = timeMap[static_cast<size_t>(i)].tick == ticktime ? i : i - 1;
-    } else {
-        for (int i = last; i >= 0; --i) {
-            if (timeMap[static_cast<size_t>(i)].tick <= ticktime) {
-                start = i;
-                break;
-            }
-        }
-    }
+    // The entry at or before the tick. Map ticks are distinct, so the
+    // search from either end finds the same entry.
+    const auto after = std::upper_bound(timeMap.begin(), timeMap.end(), ticktime,
+                                        [](int tick, const _TickTime& entry) { return tick < entry.tick; });
+    const int start = static_cast<int>(after - timeMap.begin()) - 1;
     if (start < 0 || start == last)
         return -1.0;
 
@@ -159,19 +149,20 @@ double MidiFile::linearTickInterpolationAtSecond(double seconds)
     if (!(seconds >= 0.0) || seconds > timeMap[static_cast<size_t>(last)].seconds)
         return -1.0;
 
+    // Entries may share a time (a tempo of 0): below half the map's length
+    // the first of them counts, above it the last, as a scan from the
+    // nearer end would find them.
     int start = -1;
     if (seconds < timeMap[static_cast<size_t>(last)].seconds / 2.0) {
-        int i = 0;
-        while (i <= last && timeMap[static_cast<size_t>(i)].seconds < seconds)
-            ++i;
-        start = timeMap[static_cast<size_t>(i)].seconds == seconds ? i : i - 1;
+        const auto at = std::lower_bound(timeMap.begin(), timeMap.end(), seconds,
+                                         [](const _TickTime& entry, double value) { return entry.seconds < value; });
+        start = static_cast<int>(at - timeMap.begin());
+        if (at->seconds != seconds)
+            --start;
     } else {
-        for (int i = last; i >= 0; --i) {
-            if (timeMap[static_cast<size_t>(i)].seconds <= seconds) {
-                start = i;
-                break;
-            }
-        }
+        const auto after = std::upper_bound(timeMap.begin(), timeMap.end(), seconds,
+                                            [](double value, const _TickTime& entry) { return value < entry.seconds; });
+        start = static_cast<int>(after - timeMap.begin()) - 1;
     }
     if (start < 0 || start == last)
         return -1.0;

@@ -6,7 +6,9 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 using smf::MidiEvent;
@@ -65,6 +67,7 @@ private slots:
     void emptyFile();
     void divisionZero();
     void zeroTempo();
+    void searchesMatchScansFromTheNearerEnd();
     void addingInvalidatesTheMap();
     void searchComparisons();
 };
@@ -346,6 +349,111 @@ void TestSmfTime::zeroTempo()
     QVERIFY(tick == 0.0 || tick == 50.0 || tick == 100.0);
     QCOMPARE(file.linearTickInterpolationAtSecond(0.0), 0.0);
     QCOMPARE(file.getAbsoluteTickTime(0.25), 150.0);
+
+    // Above half the map's time the last of the entries sharing a time
+    // counts: (0, 0.0), (100, 0.5), (200, 0.5), (300, 1.0).
+    MidiFile later;
+    later.setTPQ(100);
+    addEvents(later, { "0 0 90 3c 40", "0 100 ff 51 03 00 00 00", "0 200 ff 51 03 07 a1 20",
+                       "0 300 90 3c 00" });
+    QCOMPARE(later.getTimeInSeconds(200), 0.5);
+    QCOMPARE(later.linearTickInterpolationAtSecond(0.5), 200.0);
+    QCOMPARE(later.getAbsoluteTickTime(0.75), 250.0);
+    QCOMPARE(later.getAbsoluteTickTime(0.25), 50.0);
+}
+
+void TestSmfTime::searchesMatchScansFromTheNearerEnd()
+{
+    // Random events and tempos, some of 0 microseconds (entries sharing a
+    // time). The interpolations must give what scanning the map from its
+    // nearer end gives.
+    std::srand(11);
+    MidiFile file;
+    file.setTPQ(96);
+    file.addTrack();
+    for (int i = 0; i < 300; ++i) {
+        const int tick = std::rand() % 5000;
+        if (i % 10 == 0) {
+            std::vector<unsigned char> tempo { 0xff, 0x51, 0x03, 0, 0, 0 };
+            if (i % 30 != 0) {
+                tempo[3] = 0x07;
+                tempo[4] = static_cast<unsigned char>(std::rand() % 256);
+            }
+            file.addEvent(0, tick, tempo);
+        } else {
+            file.addNoteOn(1, tick, 0, 60, 1);
+        }
+    }
+    file.doTimeAnalysis();
+
+    // The map: each distinct tick with the time its events were given.
+    std::vector<smf::_TickTime> map;
+    for (int t = 0; t < 2; ++t)
+        for (int i = 0; i < file[t].size(); ++i)
+            map.push_back({ file[t][i].tick, file[t][i].seconds });
+    std::sort(map.begin(), map.end(), [](const smf::_TickTime& a, const smf::_TickTime& b) {
+        return a.tick < b.tick;
+    });
+    map.erase(std::unique(map.begin(), map.end(),
+                          [](const smf::_TickTime& a, const smf::_TickTime& b) { return a.tick == b.tick; }),
+              map.end());
+    const int last = int(map.size()) - 1;
+    bool shared = false;
+    for (int i = 1; i <= last; ++i)
+        shared = shared || map[i].seconds == map[i - 1].seconds;
+    QVERIFY(shared);
+
+    auto secondsByScan = [&](int tick) {
+        if (tick < 0 || tick > map[last].tick)
+            return -1.0;
+        int s = -1;
+        if (tick < map[last].tick / 2.0) {
+            int i = 0;
+            while (map[i].tick < tick)
+                ++i;
+            s = map[i].tick == tick ? i : i - 1;
+        } else {
+            for (int i = last; i >= 0 && s < 0; --i)
+                if (map[i].tick <= tick)
+                    s = i;
+        }
+        if (s < 0 || s == last)
+            return -1.0;
+        if (map[s].tick == tick)
+            return map[s].seconds;
+        return map[s].seconds + (tick - map[s].tick) * (map[s + 1].seconds - map[s].seconds)
+            / (map[s + 1].tick - map[s].tick);
+    };
+    auto tickByScan = [&](double seconds) {
+        if (seconds < 0 || seconds > map[last].seconds)
+            return -1.0;
+        int s = -1;
+        if (seconds < map[last].seconds / 2.0) {
+            int i = 0;
+            while (map[i].seconds < seconds)
+                ++i;
+            s = map[i].seconds == seconds ? i : i - 1;
+        } else {
+            for (int i = last; i >= 0 && s < 0; --i)
+                if (map[i].seconds <= seconds)
+                    s = i;
+        }
+        if (s < 0 || s == last)
+            return -1.0;
+        if (map[s].seconds == seconds || map[s + 1].seconds == map[s].seconds)
+            return double(map[s].tick);
+        return map[s].tick + (seconds - map[s].seconds) * (map[s + 1].tick - map[s].tick)
+            / (map[s + 1].seconds - map[s].seconds);
+    };
+
+    for (int tick = -2; tick <= map[last].tick + 2; tick += 7)
+        QCOMPARE(file.linearSecondInterpolationAtTick(tick), secondsByScan(tick));
+    for (const smf::_TickTime& entry : map) {
+        QCOMPARE(file.linearSecondInterpolationAtTick(entry.tick), secondsByScan(entry.tick));
+        QCOMPARE(file.linearTickInterpolationAtSecond(entry.seconds), tickByScan(entry.seconds));
+    }
+    for (double seconds = -0.01; seconds < map[last].seconds + 0.02; seconds += 0.0137)
+        QCOMPARE(file.linearTickInterpolationAtSecond(seconds), tickByScan(seconds));
 }
 
 void TestSmfTime::addingInvalidatesTheMap()
