@@ -72,6 +72,8 @@ private slots:
     void scanListsSupportedDevices();
     void oneScanPerChange();
     void dialogMaskedAndReconnected();
+    void builtDialogsRunAndGo_data();
+    void builtDialogsRunAndGo();
     void modelWithoutDialogClosesTheLink_data();
     void modelWithoutDialogClosesTheLink();
     void connectFailsWhenDeviceIsSilent();
@@ -202,6 +204,71 @@ void TestMainView::dialogMaskedAndReconnected()
     QVERIFY(!view.currentDialog());
     QVERIFY(!view.link()->is_open());
     QVERIFY(!view.waitingTextShown());
+}
+
+void TestMainView::builtDialogsRunAndGo_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::newRow("KEO25") << "KEO25_1";
+    QTest::newRow("KEO25Mini") << "KEO25Mini_1";
+    QTest::newRow("KEO25II") << "KEO25II_1";
+    QTest::newRow("Pav-Pad") << "Pav-Pad_1";
+    QTest::newRow("PAV-PAD Pocket") << "PAV-PAD Pocket_1";
+    QTest::newRow("NIVOPAD MINI") << "NIVOPAD MINI_1";
+    QTest::newRow("PAV-MIXER") << "PAV-MIXER_1";
+    QTest::newRow("KEO-37 Pro") << "KEO-37 Pro_1";
+}
+
+// The real dialog of each model this build has: it opens on Connect, is masked when the
+// device goes, comes back with it, and is destroyed (with its timers) when closed.
+void TestMainView::builtDialogsRunAndGo()
+{
+    QFETCH(QString, reply);
+    const ModelDialogGroup* group = findModelDialogGroup(reply.section('_', 0, 0));
+    QVERIFY(group);
+    if (!group->make)
+        QSKIP("this build has no dialog for the model yet");
+    InProcessDevice::install(reply.toStdString());
+    MainView view;
+    view.show();
+    QTRY_COMPARE_WITH_TIMEOUT(view.tileCount(), 1, 3000);
+
+    BoxLog log;
+    QPointer<BaseProductView> dialog;
+    bool masked = false;
+    QElapsedTimer clock;
+    Script script({
+        [&] {
+            auto* d = qobject_cast<BaseProductView*>(QApplication::activeModalWidget());
+            if (!d)
+                return false;
+            dialog = d;
+            InProcessDevice::unplug(0);
+            clock.start();
+            return true;
+        },
+        [&] {
+            if (!dialog->isMasked())
+                return clock.elapsed() > 3000;
+            masked = true;
+            InProcessDevice::plug(0);
+            clock.start();
+            return true;
+        },
+        [&] {
+            if (dialog->isMasked() && clock.elapsed() < 3000)
+                return false;
+            dialog->reject();
+            return true;
+        },
+    });
+    QTimer::singleShot(0, &view, [&] { view.connectDevice(view.devices().first()); });
+    QTRY_VERIFY_WITH_TIMEOUT(script.done(), 20000);
+    QTRY_VERIFY(view.isVisible());
+    QVERIFY(masked);
+    QVERIFY(dialog.isNull());
+    QVERIFY(!view.link()->is_open());
+    QVERIFY2(log.boxes.isEmpty(), qPrintable(log.summary().join("; ")));
 }
 
 void TestMainView::modelWithoutDialogClosesTheLink_data()
