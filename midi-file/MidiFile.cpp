@@ -46,6 +46,21 @@ public:
         m_buffer.resize(blockSize);
     }
 
+    // A stream that can seek is left right after the bytes that were used.
+    ~ByteSource()
+    {
+        const size_t unused = m_end - m_pos;
+        std::streambuf* buffer = m_input.rdbuf();
+        if (!m_sizeKnown || unused == 0 || buffer == nullptr)
+            return;
+        if (buffer->pubseekoff(-static_cast<std::streamoff>(unused), std::ios::cur, std::ios::in)
+            != std::streampos(-1))
+            m_input.clear(m_input.rdstate() & ~std::ios::eofbit);
+    }
+
+    ByteSource(const ByteSource&) = delete;
+    ByteSource& operator=(const ByteSource&) = delete;
+
     bool get(unsigned char& byte)
     {
         if (m_pos == m_end && !fill())

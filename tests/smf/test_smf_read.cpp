@@ -277,6 +277,14 @@ SMF_TEST(bytesAfterEndOfTrack)
     CHECK(readBytes(last, header(1, 1, 96) + track(kEot + " 58 58")));
     CHECK_EQ(last.getEventCount(0), 1);
 
+    // A stream is left right after the last track.
+    std::istringstream withTail(header(1, 1, 96) + track(kEot) + "tail");
+    MidiFile tailed;
+    CHECK(tailed.read(withTail));
+    std::string rest;
+    withTail >> rest;
+    CHECK_EQ(rest, std::string("tail"));
+
     // A chunk of another type where a track is expected.
     MidiFile other;
     Capture otherCapture;
