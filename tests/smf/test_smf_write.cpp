@@ -159,6 +159,10 @@ SMF_TEST(trackDataGoldenBytes)
             fail(__FILE__, __LINE__, std::string(row.name) + ": write failed");
         else if (trackData(data, 0) != hex(bytes(row.data)))
             fail(__FILE__, __LINE__, std::string(row.name) + ": got " + trackData(data, 0));
+        // What was written reads back and writes again to the same bytes.
+        MidiFile back;
+        if (!readBytes(back, data) || writeBytes(back) != data)
+            fail(__FILE__, __LINE__, std::string(row.name) + ": no round trip");
     }
 }
 
