@@ -365,8 +365,19 @@ int main(int argc, char** argv)
 
     emu.replies = jack_ringbuffer_create(kRingBytes);
     emu.sends = jack_ringbuffer_create(kRingBytes);
-    jack_status_t status;
-    emu.client = jack_client_open(clientName.c_str(), JackNoStartServer, &status);
+    // Exactly the name asked for: a client of the same name that is still closing
+    // (the emulator of the test before) is waited for, since JACK's renaming to
+    // "a2j-01" fails now and then while other servers are busy on the machine.
+    jack_status_t status = jack_status_t(0);
+    for (int attempt = 0; attempt < 50 && emu.client == nullptr; ++attempt) {
+        emu.client = jack_client_open(clientName.c_str(), jack_options_t(JackNoStartServer | JackUseExactName), &status);
+        if (emu.client == nullptr && (status & JackNameNotUnique) == 0)
+            break;
+        if (emu.client == nullptr)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (emu.client == nullptr && (status & JackNameNotUnique) != 0)
+        emu.client = jack_client_open(clientName.c_str(), JackNoStartServer, &status);   // a second device
     if (emu.client == nullptr) {
         std::fprintf(stderr, "corvane-device-emu: cannot reach the JACK server (status 0x%x)\n", status);
         return 1;

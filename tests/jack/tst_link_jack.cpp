@@ -373,8 +373,9 @@ void TestLinkJack::pairsA2jPortsAndSkipsOwnPorts()
 {
     EmulatorProcess second;
     QVERIFY(m_emu->start({QStringLiteral("--name"), QStringLiteral("KEO25Mini_12")}));
+    // a2j shows every device under one client; two programs need two clients.
     QVERIFY(second.start({QStringLiteral("--name"), QStringLiteral("PavMixer_7"), QStringLiteral("--alsa-client"),
-                          QStringLiteral("28")}));
+                          QStringLiteral("28"), QStringLiteral("--client"), QStringLiteral("a2j-28")}));
     // With a link open, the editor's own RtMidi ports are in the lists too.
     QVERIFY(openLink(*m_link, findPortPair("KEO25Mini"), *m_emu, m_boxes));
 
@@ -401,7 +402,6 @@ void TestLinkJack::pairsA2jPortsAndSkipsOwnPorts()
         }
     }
     QCOMPARE(devices.size(), 2);
-    // The second program's client is "a2j-01": JACK gives each process a client of its own.
     QCOMPARE(devices.filter(QStringLiteral(":KEO25Mini [24] (capture): KEO25Mini MIDI 1")).size(), 1);
     QCOMPARE(devices.filter(QStringLiteral(":PavMixer [28] (capture): PavMixer MIDI 1")).size(), 1);
     QCOMPARE(m_link->getDeviceName(), QStringLiteral("KEO25Mini"));

@@ -11,6 +11,8 @@
 # one flock per name: a name left behind by a killed run is reclaimed by the next run
 # that uses it, at most CORVANE_JACK_SLOTS servers run at once (others wait), and a
 # watchdog stops the server cleanly if this script is killed.
+# One server at a time by default: with several busy servers on one machine, JACK now
+# and then fails to open a client or loses a message sent right after a connection.
 set -u
 
 period=128
@@ -27,12 +29,12 @@ if ! command -v jackd >/dev/null || ! command -v jack_lsp >/dev/null; then
   exit 77
 fi
 
-slots=${CORVANE_JACK_SLOTS:-5}
-lock_dir=${TMPDIR:-/tmp}
+slots=${CORVANE_JACK_SLOTS:-1}
+lock_dir=/tmp   # machine-wide, like JACK's registry
 export JACK_NO_AUDIO_RESERVATION=1
 export JACK_NO_START_SERVER=1
 
-log=$(mktemp "$lock_dir/with-jack.XXXXXX")
+log=$(mktemp "${TMPDIR:-/tmp}/with-jack.XXXXXX")
 jack_pid=""
 watchdog_pid=""
 
