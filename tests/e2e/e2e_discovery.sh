@@ -4,7 +4,8 @@
 #   1. the editor starts and shows "Waiting for a device to connect";
 #   2. the emulator appears, answering "KEO25II": one tile with its picture and name;
 #   3. the emulator's ports go: the waiting text again;
-#   4. a second copy shows the "Error" box and exits 0, the first keeps running.
+#   4. a second copy shows the "Error" box and exits 0, the first keeps running;
+#   5. in German (LANG=de_DE.UTF-8) the waiting text is the German one, the title unchanged.
 # Screenshots of every state go to the artifact folder (first argument after the programs).
 #   e2e_discovery.sh CORVANE EMULATOR ARTIFACT_DIR
 set -u
@@ -16,7 +17,7 @@ artifacts=$3
 
 # Re-run under a private X server and JACK server unless already there.
 if [ -z "${CORVANE_E2E_INSIDE:-}" ]; then
-  for tool in xvfb-run Xvfb jackd xdotool import convert; do
+  for tool in xvfb-run Xvfb jackd xdotool import convert compare; do
     if ! command -v "$tool" >/dev/null; then
       echo "SKIP: $tool is missing (scripts/install-deps.sh --test installs it)"
       exit 77
@@ -53,9 +54,9 @@ check() {  # check "what" command...
   local what=$1
   shift
   if "$@"; then
-    echo "ok: $what"
+    echo "ok: $what (${SECONDS}s)"
   else
-    echo "FAIL: $what"
+    echo "FAIL: $what (${SECONDS}s)"
     failures=$((failures + 1))
   fi
 }
@@ -182,6 +183,26 @@ check "first copy still running" kill -0 "$first"
 check "first window still there" test -n "$(xdotool search --name '^Corvane 1.4.8$' 2>/dev/null)"
 
 echo quit >&7
+
+# 5. The first copy ends; the editor starts again in German.
+kill -TERM "$first" 2>/dev/null
+wait "$first" 2>/dev/null
+LANG=de_DE.UTF-8 LC_ALL= LANGUAGE= "$corvane" >"$work/german.log" 2>&1 &
+german=$!
+pids+=("$german")
+de=$(wait_window "Corvane 1.4.8" 30)
+check "German start keeps the title Corvane 1.4.8" test -n "$de"
+if [ -n "$de" ]; then
+  xdotool windowmove --sync "$de" 1000 60 2>/dev/null || xdotool windowmove "$de" 1000 60
+  sleep 2
+  shot german "$de"
+  keep german
+  check "German start shows the waiting text" shows_waiting "$work/german.png"
+  # Same band, other words: the text differs from the English shot pixel for pixel.
+  diff_px=$(compare -metric AE "$work/waiting.png" "$work/german.png" null: 2>&1 >/dev/null | cut -d' ' -f1)
+  check "the German waiting text is not the English one" above "${diff_px:-0}" 500
+fi
+
 if [ "$failures" -ne 0 ]; then
   echo "--- editor log"; cat "$work/first.log"
   echo "--- second copy log"; cat "$work/second.log"
