@@ -95,10 +95,18 @@ public:
             std::fprintf(stderr, "bare loop: %s\n", e.getMessage().c_str());
             return false;
         }
-        return true;
+        // JACK makes new connections effective a cycle or more later: ask the name until
+        // a reply comes back, before anything is timed.
+        const std::vector<Bytes> query{{0xF0, 0x00, 0x32, 0x45, 0x00, 0x00, 0x00, 0x40, 0x7F, 0xF7}};
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            if (run(query, 200) >= 0)
+                return true;
+        }
+        std::fprintf(stderr, "bare loop: the device does not answer\n");
+        return false;
     }
 
-    double run(const std::vector<Bytes>& packets)
+    double run(const std::vector<Bytes>& packets, int timeoutMs = 2000)
     {
         const auto start = std::chrono::steady_clock::now();
         for (const Bytes& p : packets) {
@@ -107,7 +115,7 @@ public:
             lock.unlock();
             m_out->sendMessage(p.data(), p.size());
             lock.lock();
-            if (!m_wake.wait_for(lock, std::chrono::seconds(2), [this] { return m_replies > 0; }))
+            if (!m_wake.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return m_replies > 0; }))
                 return -1;
         }
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -221,7 +229,8 @@ int main(int argc, char** argv)
     for (int round = 0; round < rounds; ++round) {
         {
             auto link = std::make_unique<CUSBConnect>();
-            if (!link->open(static_cast<unsigned int>(pair), true)) {
+            // A second try when the name reply was lost to the connection race (see above).
+            if (!link->open(static_cast<unsigned int>(pair), true) && !link->open(static_cast<unsigned int>(pair), true)) {
                 std::fprintf(stderr, "link_bench: the link did not open\n");
                 return 2;
             }
