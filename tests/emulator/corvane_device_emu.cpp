@@ -54,6 +54,7 @@ struct Emu {
     jack_ringbuffer_t* sends = nullptr;
     std::atomic<std::uint64_t> cycles{0};
     std::atomic<std::uint64_t> dropped{0};
+    std::atomic<std::size_t> portBufferBytes{0};   // largest event an empty output buffer takes
     std::atomic<bool> shutdown{false};
     FILE* log = nullptr;
     std::size_t logged = 0;
@@ -110,6 +111,7 @@ int process(jack_nframes_t nframes, void* arg)
         }
         void* out = jack_port_get_buffer(outPort, nframes);
         jack_midi_clear_buffer(out);
+        emu.portBufferBytes.store(jack_midi_max_event_size(out), std::memory_order_relaxed);
         if (drainToPort(emu, emu.replies, out))
             drainToPort(emu, emu.sends, out);
     }
@@ -396,10 +398,19 @@ int main(int argc, char** argv)
     // Control loop: stdin lines; between them the request log is brought up to date.
     std::string pending;
     bool running = true;
+    bool bufferChecked = false;
     while (running && !emu.shutdown.load()) {
         pollfd pfd{STDIN_FILENO, POLLIN, 0};
         const int ready = ::poll(&pfd, 1, 10);
         flushLog(emu);
+        // A full read reply (1,024 bytes, 1,173 on the wire) has to go out in one period.
+        const std::size_t room = emu.portBufferBytes.load(std::memory_order_relaxed);
+        if (!bufferChecked && room > 0) {
+            bufferChecked = true;
+            if (room < 1173)
+                std::fprintf(stderr, "corvane-device-emu: a period's MIDI buffer takes only %zu bytes; "
+                                     "read replies of 1,173 bytes will be dropped\n", room);
+        }
         if (ready <= 0)
             continue;
         char buf[4096];
