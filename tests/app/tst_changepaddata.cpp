@@ -3,6 +3,7 @@
 #include "BaseProductView.h"
 #include "ChangePadData.h"
 #include "InProcessDevice.h"
+#include "Keo25Jiaoyan.h"
 #include "USBConnect.h"
 
 #include <QApplication>
@@ -72,6 +73,8 @@ private slots:
     void unreadableAreaShowsNoLevel();
     void unknownIdBuildsNothing();
     void openedThroughTheBase();
+    void strikeCalibrationRaisesThePad();
+    void strikeCalibrationNotNeeded();
 
 private:
     std::unique_ptr<InProcessDevice::Scope> m_scope;
@@ -254,6 +257,40 @@ void TestChangePadData::openedThroughTheBase()
     view.openJiaoYanWindow("KEO37");
     QVERIFY(wasModal);
     QVERIFY(seen.isNull());  // deleted when it returned
+}
+
+void TestChangePadData::strikeCalibrationRaisesThePad()
+{
+    setPadValues(m_scope->device(), 8, {50, 150, 250, 350, 450, 550, 650, 750});
+    m_scope->device().clearRequests();
+    BoxLog log;
+    Keo25Jiaoyan flow(m_link.get(), 2);
+    QVERIFY(InProcessDevice::sendFromDevice({0xD2, 0x40}));          // pressure of pad 2
+    QTRY_COMPARE(log.boxes.size(), 1);
+    QVERIFY(InProcessDevice::sendFromDevice({0x93, 60, 100}));       // another pad struck
+    QTRY_COMPARE(log.boxes.size(), 2);
+    QVERIFY(!flow.isDone());
+    QVERIFY(InProcessDevice::sendFromDevice({0x92, 60, 100, 0xD2, 0x10}));  // the pad itself: done
+    QTRY_VERIFY(flow.isDone());
+    QTest::qWait(3 * Keo25Jiaoyan::kPollInterval);
+    QCOMPARE(log.summary(),
+             QStringList({"Alert/0/Hint/Please continue to strike the drum pad requiring calibration",
+                          "Alert/0/Hint/Please ensure that the correct drum pad has been struck",
+                          "Alert/0/Hint/Calibration Complete."}));
+    const auto mem = m_scope->device().memory(3);
+    QCOMPARE(mem[8 + 20] | (mem[8 + 21] << 8), 250 + 80);             // raised once, at 10 * 2 + 8
+    QCOMPARE(m_scope->device().saveCount(3), 1);
+}
+
+void TestChangePadData::strikeCalibrationNotNeeded()
+{
+    BoxLog log;
+    Keo25Jiaoyan flow(m_link.get(), 0);
+    QVERIFY(InProcessDevice::sendFromDevice({0x90, 36, 90}));
+    QTRY_VERIFY(flow.isDone());
+    QCOMPARE(log.summary(), QStringList{"Alert/0/Hint/This drum pad does not require calibration."});
+    QVERIFY(!flow.raised());
+    QCOMPARE(traffic(m_scope->device()).writes, 0);
 }
 
 QTEST_MAIN(TestChangePadData)
