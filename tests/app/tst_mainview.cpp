@@ -5,6 +5,7 @@
 #include "ImageTextWidget.h"
 #include "InProcessDevice.h"
 #include "MainView.h"
+#include "MidiBackend.h"
 #include "ModelDialogTable.h"
 #include "USBConnect.h"
 
@@ -78,6 +79,7 @@ private slots:
     void modelWithoutDialogClosesTheLink();
     void connectFailsWhenDeviceIsSilent();
     void watcherEndsWithTheWindow();
+    void scanReportsMidiErrors();
 };
 
 void TestMainView::cleanup()
@@ -338,6 +340,35 @@ void TestMainView::watcherEndsWithTheWindow()
         QVERIFY2(clock.elapsed() < 400, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(threads(), before);  // joined, not left running
     }
+}
+
+namespace {
+// A MIDI system that refuses to list its ports, as RtMidi does when its client cannot open.
+class RefusingLister : public CMidiPortLister
+{
+public:
+    std::vector<std::string> inputNames() override { return {}; }
+    std::vector<std::string> outputNames() override { return {}; }
+    std::string error() const override { return "MidiInJack::initialize: JACK server not running?"; }
+};
+} // namespace
+
+void TestMainView::scanReportsMidiErrors()
+{
+    setMidiPortListerFactory([] { return std::unique_ptr<CMidiPortLister>(new RefusingLister); });
+    BoxLog log;
+    {
+        MainView view;
+        view.show();
+        QTest::qWait(800);
+        QVERIFY(log.boxes.isEmpty());  // the watcher reports nothing it cannot count
+        g_boMidiDevChanged = true;     // a change seen just before the MIDI system went away
+        QTRY_COMPARE(log.boxes.size(), 1);
+        QCOMPARE(log.summary(), QStringList{"Message/Message/MidiInJack::initialize: JACK server not running?"});
+        QVERIFY(view.devices().isEmpty());
+        QVERIFY(view.waitingTextShown());
+    }
+    setMidiPortListerFactory(MidiPortListerFactory());
 }
 
 QTEST_MAIN(TestMainView)
