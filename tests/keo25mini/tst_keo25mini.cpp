@@ -171,6 +171,20 @@ int widgetValue(QWidget* w)
     return -1000;
 }
 
+// A controller name inside a spin box: the whole name, or its start and an ellipsis
+// where the label is too narrow; the whole name is the tool tip.
+bool showsName(const QLabel* label, const QString& name)
+{
+    const QString text = label->text();
+    if (label->toolTip() != name)
+        return false;
+    if (text == name)
+        return true;
+    const QChar ellipsis(0x2026);
+    return text.endsWith(ellipsis) && name.startsWith(text.left(text.size() - 1))
+        && label->fontMetrics().horizontalAdvance(name) > label->width();
+}
+
 // Every box the dialog shows, answered without a user.
 struct Boxes {
     QStringList texts;   // "Message: text"
@@ -392,9 +406,9 @@ void TestKeo25Mini::openingShowsEveryEditor()
     QCOMPARE(dlg->ui.m_sbKeybedOctave->value(), -2);
     QCOMPARE(dlg->ui.m_sbTempo->value(), 140);
     QCOMPARE(dlg->ui.txt_susSys->toPlainText(), QString("F0 07 F7 "));
-    QCOMPARE(dlg->ui.lbl_knobCC->text(), s_arrCcStr[74]);
-    QCOMPARE(dlg->ui.m_sbMpModCCStr->text(), s_arrCcStr[11]);
-    QCOMPARE(dlg->ui.lbl_susCC->text(), s_arrCcStr[20]);
+    QVERIFY(showsName(dlg->ui.lbl_knobCC, s_arrCcStr[74]));
+    QVERIFY(showsName(dlg->ui.m_sbMpModCCStr, s_arrCcStr[11]));
+    QVERIFY(showsName(dlg->ui.lbl_susCC, s_arrCcStr[20]));
     // Port "Pedal": the pedal editors are live.
     QVERIFY(dlg->ui.m_sbSustainDown->isEnabled());
     // The pedal value labels keep the form's texts.
@@ -654,7 +668,7 @@ void TestKeo25Mini::knobView()
     QCOMPARE(u.lbl_knob5->text(), QString("Min"));
     QCOMPARE(u.lbl_knob6->text(), QString("Max"));
     u.sp_knob4->setValue(7);
-    QCOMPARE(u.lbl_knobCC->text(), s_arrCcStr[7]);
+    QVERIFY(showsName(u.lbl_knobCC, s_arrCcStr[7]));
 }
 
 void TestKeo25Mini::susView_data()
@@ -811,13 +825,16 @@ void TestKeo25Mini::hostileContents()
     }
     // A name from the table, none, or the form's own text where the type hides the name.
     for (QLabel* l : {dlg->ui.lbl_knobCC, dlg->ui.lbl_susCC, dlg->ui.m_sbMpModCCStr})
-        QVERIFY2(l->text().isEmpty() || l->text() == "Undefine"
-                     || std::find(s_arrCcStr.begin(), s_arrCcStr.end(), l->text()) != s_arrCcStr.end(),
+        QVERIFY2(l->text() == "Undefine" || showsName(l, l->toolTip()),
                  qPrintable(l->objectName() + ": " + l->text()));
+    for (QLabel* l : {dlg->ui.lbl_knobCC, dlg->ui.lbl_susCC, dlg->ui.m_sbMpModCCStr}) {
+        QVERIFY(l->toolTip().isEmpty()
+                || std::find(s_arrCcStr.begin(), s_arrCcStr.end(), l->toolTip()) != s_arrCcStr.end());
+    }
     if (user[85] > 127)
-        QVERIFY(dlg->ui.m_sbMpModCCStr->text().isEmpty());
+        QVERIFY(showsName(dlg->ui.m_sbMpModCCStr, QString()));
     else
-        QCOMPARE(dlg->ui.m_sbMpModCCStr->text(), s_arrCcStr[user[85]]);
+        QVERIFY(showsName(dlg->ui.m_sbMpModCCStr, s_arrCcStr[user[85]]));
     QVERIFY(dlg->ui.txt_susSys->toPlainText().size() <= 64 * 3);
 
     // A poll that finds a change refills every page; still nothing goes back.
@@ -854,7 +871,7 @@ void TestKeo25Mini::modulationCcAboveRange()
     device().setMemory(kUser, 85, {110});
     Keo25MiniDlg* dlg = open();
     QCOMPARE(dlg->ui.m_sbMpModCC->value(), 99);
-    QCOMPARE(dlg->ui.m_sbMpModCCStr->text(), s_arrCcStr[110]);
+    QVERIFY(showsName(dlg->ui.m_sbMpModCCStr, s_arrCcStr[110]));
     QCOMPARE(int(dlg->m_usr.mod_para.cc), 110);
     dlg->ui.m_sbMpModMin->setValue(5);
     QCOMPARE(int(device().memory(kUser)[85]), 110);

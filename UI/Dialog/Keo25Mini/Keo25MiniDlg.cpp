@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextCharFormat>
@@ -32,6 +33,16 @@ QString ccName(int number)
     if (number < 0 || number >= static_cast<int>(s_arrCcStr.size()))
         return QString();
     return s_arrCcStr[static_cast<std::size_t>(number)];
+}
+
+// The name inside a CC spin box: shortened with an ellipsis where the label is too
+// narrow, the whole name as its tool tip.
+void showCcName(QLabel* label, int number)
+{
+    const QString name = ccName(number);
+    label->ensurePolished();
+    label->setText(label->fontMetrics().elidedText(name, Qt::ElideRight, label->width()));
+    label->setToolTip(name);
 }
 
 unsigned int tempoOf(const Keo25MiniDlg::t_global& g)
@@ -111,6 +122,22 @@ void Keo25MiniDlg::initView()
 
     ui.btn_keybed->setEnabled(false);
     ui.m_tabAlone->setCurrentIndex(0);
+
+    // The application's button colours would paint the page buttons over the picture
+    // (the keys, the knob, the panel buttons): they only frame what they stand for.
+    ui.widget->setStyleSheet(ui.widget->styleSheet()
+                             + "QPushButton, QPushButton:hover, QPushButton:disabled{\n"
+                               "background-color: transparent;\n}\n");
+    // Room for longer controller names inside the modulation CC spin box, clear of its
+    // arrows as in the knob and SUS sections.
+    ui.m_sbMpModCCStr->resize(ui.lbl_knobCC->width(), ui.m_sbMpModCCStr->height());
+    // A translated "Save Config" may need more than the form's width; the factory-reset
+    // button starts 39 px further right.
+    const int saveWidth = ui.m_btnSaveConfig->sizeHint().width();
+    if (saveWidth > ui.m_btnSaveConfig->width()) {
+        const int room = ui.m_btnResetFactory->x() - 6 - ui.m_btnSaveConfig->x();
+        ui.m_btnSaveConfig->resize(qMin(saveWidth, room), ui.m_btnSaveConfig->height());
+    }
 
     initGlobData();
     changeUserConfig();
@@ -204,7 +231,7 @@ void Keo25MiniDlg::changeUserConfig()
     ui.m_cbMpModChan->setCurrentIndex(mod.channel);
     ui.m_sbMpModCC->setValue(mod.cc);
     // The name of the stored number, also where the 0..99 spin box cannot show it.
-    ui.m_sbMpModCCStr->setText(ccName(mod.cc));
+    showCcName(ui.m_sbMpModCCStr, mod.cc);
     ui.m_sbMpModMin->setValue(mod.min);
     ui.m_sbMpModMax->setValue(mod.max);
     ui.m_cbMpPictchChan->setCurrentIndex(m_usr.pitch_para.channel);
@@ -246,7 +273,7 @@ void Keo25MiniDlg::updateKnobView()
         ui.lbl_knob4->show();
         ui.sp_knob4->show();
         ui.lbl_knobCC->show();
-        ui.lbl_knobCC->setText(ccName(ui.sp_knob4->value()));
+        showCcName(ui.lbl_knobCC, ui.sp_knob4->value());
         if (type == 2) {
             ui.lbl_knob5->setText(tr("Left"));
             ui.lbl_knob6->setText(tr("Right"));
@@ -274,7 +301,7 @@ void Keo25MiniDlg::updateSusView()
     ui.lbl_susCC->setVisible(mode != 3);
 
     if (!custom)
-        ui.lbl_susCC->setText(ccName(ui.sp_sus3->value()));
+        showCcName(ui.lbl_susCC, ui.sp_sus3->value());
     if (mode == 3) {
         ui.lbl_sus3->setText(tr("LSB"));
         ui.lbl_sus4->setText(tr("MSB"));
@@ -445,7 +472,7 @@ void Keo25MiniDlg::spinBoxChange(int value)
     }
 
     if (s == ui.m_sbMpModCC)
-        ui.m_sbMpModCCStr->setText(ccName(value));
+        showCcName(ui.m_sbMpModCCStr, value);
 
     const Field user[] = {
         {ui.m_sbKeybedOctave, &m_usr.keybed_para.octave, offsetof(t_user, keybed_para.octave)},
