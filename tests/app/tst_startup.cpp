@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <cstdlib>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -157,8 +158,11 @@ static int holdGuard(const QString& mode, const QString& key)
     char line[16];
     if (!std::fgets(line, sizeof line, stdin))
         return 4;
-    if (mode == "crash")
+    if (mode == "crash") {
+        const struct rlimit noCore = {0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);  // a crash, but no core file in the build tree
         std::abort();
+    }
     return 0;
 }
 
