@@ -319,6 +319,11 @@ void Keo25Dlg::initView()
                         ui.m_btnKnob_5, ui.m_btnKnob_6, ui.m_btnKnob_7, ui.m_btnKnob_8,
                         ui.m_btnPlay, ui.m_btnPause, ui.m_btnRec,
                         ui.m_btnMps_1, ui.m_btnMps_2, ui.m_btnKeybed};
+    // The picture stays visible under its buttons: they only frame the control they
+    // stand on (hover, selected bank) instead of covering it with the dialog's grey.
+    ui.widget->setStyleSheet(ui.widget->styleSheet()
+                             + "\nQPushButton{background-color: transparent;}"
+                               "\nQPushButton:hover{background-color: rgba(255, 255, 255, 40);}");
     for (QPushButton* button : m_pictureButtons) {
         button->setAttribute(Qt::WA_Hover);
         button->setCursor(Qt::PointingHandCursor);
@@ -414,15 +419,21 @@ bool Keo25Dlg::eventFilter(QObject* watched, QEvent* event)
     const int page = ui.m_tabAlone->currentIndex();
     const bool selected = page == g->page1 || (g->page2 >= 0 && page == g->page2);
 
+    // A consumed hover event does not reach the button, which would keep painting its
+    // previous hover state: repaint it here.
     switch (event->type()) {
     case QEvent::HoverEnter:
-        if (selected)
+        if (selected) {
+            m_pictureButtons[position]->update();
             return true;
+        }
         if (position == kKeybedPosition)
             return QDialog::eventFilter(watched, event);
         frameGroup(position, m_styleHover);
+        m_pictureButtons[position]->update();
         return true;
     case QEvent::HoverLeave:
+        m_pictureButtons[position]->update();
         if (selected)
             return true;
         frameGroup(position, QString());
