@@ -21,3 +21,5 @@ std::unique_ptr<RtMidiOut> createRtMidiOut(const std::string& clientName, std::s
 // keeps one byte free and a 4-byte length in front of each message. Longer messages
 // are dropped without a word, so the back end refuses them.
 constexpr unsigned int kJackMaxMessage = 16379;
+// Wait after connecting JACK ports before the first request goes out.
+constexpr unsigned int kJackSettleMs = 50;

@@ -5,6 +5,7 @@
 #include <RtMidi.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <thread>
 
@@ -82,6 +83,11 @@ public:
             m_deliver = true;
             m_in->setCallback(&CRtMidiBackend::inMessage, this);
             m_callbackSet = true;
+            // A JACK connection carries data only from a later server cycle on; a request
+            // sent at once can lose its reply. Two periods of a large buffer (1,024 frames
+            // at 48 kHz) fit in this wait.
+            if (m_in->getCurrentApi() == RtMidi::UNIX_JACK)
+                std::this_thread::sleep_for(std::chrono::milliseconds(kJackSettleMs));
         } catch (const RtMidiError& e) {
             error = e.getMessage();
             closeIn();

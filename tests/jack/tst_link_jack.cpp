@@ -92,21 +92,11 @@ long long findPortPair(const std::string& model, QString* why = nullptr)
 
 const QString kNameQueryWire = QStringLiteral("F0 00 32 45 00 00 00 40 7F F7");
 
-// Opens the link on a pair. JACK makes a new connection effective a cycle or more after
-// jack_connect returns, so a reply sent at once can be lost (seen in about 4 of 100
-// opens under load). When the device heard the name query and nothing else went
-// wrong, that is the race: say so and try once more.
-bool openLink(CUSBConnect& link, long long pair, EmulatorProcess& emu, const QStringList& boxes)
+// Opens the link on a pair. The link itself waits for JACK to make a new connection
+// effective, so the first name query must get its reply.
+bool openLink(CUSBConnect& link, long long pair, EmulatorProcess&, const QStringList&)
 {
-    if (pair < 0)
-        return false;
-    if (link.open(static_cast<unsigned int>(pair), true))
-        return true;
-    const QStringList wires = emu.wireLog();
-    if (wires.isEmpty() || wires.last() != kNameQueryWire || !boxes.isEmpty())
-        return false;
-    qWarning("the name reply was lost right after the ports were connected; opening again");
-    return link.open(static_cast<unsigned int>(pair), true);
+    return pair >= 0 && link.open(static_cast<unsigned int>(pair), true);
 }
 
 } // namespace
