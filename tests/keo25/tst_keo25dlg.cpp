@@ -203,6 +203,8 @@ private slots:
     void failedFirstReadShowsNothing();
     void pictureButtonsSelectPages();
     void calibrationButtonFollowsPreset();
+    void calibrationWindowForKeo25();
+    void oneColourDialogAtATime();
     void monitorShowsDeviceMessages();
 
 private:
@@ -1058,6 +1060,58 @@ void TestKeo25Dlg::calibrationButtonFollowsPreset()
     QVERIFY(dlg->ui.btn_jiaoyan->isEnabled());
     dlg->ui.m_cbPreset->setCurrentIndex(1);
     QVERIFY(!dlg->ui.btn_jiaoyan->isEnabled());
+}
+
+void TestKeo25Dlg::calibrationWindowForKeo25()
+{
+    // The calibration id "KEO25": eight pads, values from address 8 of area 3.
+    device().setMemory(4, 0, {0});
+    auto dlg = open();
+    QVERIFY(dlg->ui.btn_jiaoyan->isEnabled());
+    const std::size_t first = device().requestCount();
+    QString shown;
+    QTimer::singleShot(200, [&shown] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal) {
+            shown = modal->objectName();
+            modal->close();
+        }
+    });
+    QTest::mouseClick(dlg->ui.btn_jiaoyan, Qt::LeftButton);
+    QCOMPARE(shown, QString("ChangePadData"));
+    const auto requests = device().requestsSince(first);
+    bool readCalibration = false;
+    for (const auto& r : requests)
+        readCalibration |= r.command == 0x23 && r.type == 3 && r.address == 8 && r.length == 80;
+    QVERIFY(readCalibration);
+    QVERIFY(writesOf(requests).isEmpty());
+}
+
+void TestKeo25Dlg::oneColourDialogAtATime()
+{
+    // An older colour dialog left open would paint the pad of the last click: opening
+    // one closes the other, and the open one edits its own pad.
+    auto dlg = open();
+    QTest::mouseClick(dlg->m_podEntries[0].btnColor, Qt::LeftButton);
+    QPointer<QColorDialog> first = dlg->m_colorDialog;
+    QVERIFY(first && first->isVisible());
+    const Bytes image = presetsImage();
+    const std::uint8_t* pad = image.data() + kCurrent * kPreset + 336;
+    QCOMPARE(first->currentColor(), QColor(pad[5], pad[6], pad[7]));
+    QTest::mouseClick(dlg->m_podEntries[1].btnColor, Qt::LeftButton);
+    QVERIFY(dlg->m_colorDialog != first);
+    QVERIFY(!first || !first->isVisible());
+    QCOMPARE(dlg->findChildren<QColorDialog*>().size() - (first ? 1 : 0), 1);
+
+    const std::size_t before = device().requestCount();
+    dlg->m_colorDialog->setCurrentColor(QColor(1, 2, 3));
+    QCOMPARE(writesSince(before), (QList<Write>{{5, quint32(kCurrent * kPreset + 336 + 8 + 5), bytes({1, 2, 3})}}));
+    QCOMPARE(dlg->m_podEntries[1].btnColor->styleSheet(), QString("QPushButton{background-color:rgb(1,2,3)}"));
+
+    // The palette lookup that nothing calls.
+    const unsigned char green[3] = {0, 255, 0}, other[3] = {1, 2, 3};
+    QCOMPARE(dlg->colorToEnum(green), 2);
+    QCOMPARE(dlg->colorToEnum(other), 3);
 }
 
 void TestKeo25Dlg::monitorShowsDeviceMessages()
