@@ -55,6 +55,8 @@ class TestBaseView : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -88,7 +90,21 @@ private:
     std::unique_ptr<CUSBConnect> m_link;
     QTemporaryDir m_dir;
     QStringList m_images;  // test images put into the resource folder
+    QString m_savedExport;  // the settings file is the editor's own: give its folders back
+    QString m_savedImport;
 };
+
+void TestBaseView::initTestCase()
+{
+    m_savedExport = KOVA::readConfig(kExportKey);
+    m_savedImport = KOVA::readConfig(kImportKey);
+}
+
+void TestBaseView::cleanupTestCase()
+{
+    KOVA::writeConfig(kExportKey, m_savedExport);
+    KOVA::writeConfig(kImportKey, m_savedImport);
+}
 
 void TestBaseView::init()
 {
