@@ -572,16 +572,16 @@ void Keo25Dlg::spinBoxChange(int v)
         sendDataToDevice(FLASH_GLOBAL, offsetof(t_global, tempo), m_global.tempo, 2);
         return;
     }
-    struct GlobalField {
+    struct SpinField {
         QSpinBox* spin;
         unsigned char* byte;
     };
-    const GlobalField globals[] = {
+    const SpinField globals[] = {
         {ui.m_sbPitchdet, &m_global.pitchStep},
         {ui.m_sbGate, &m_global.gate},
         {ui.m_sbSwing, &m_global.swing},
     };
-    for (const GlobalField& g : globals) {
+    for (const SpinField& g : globals) {
         if (s == g.spin) {
             *g.byte = b;
             const auto offset = static_cast<unsigned int>(g.byte - reinterpret_cast<unsigned char*>(&m_global));
@@ -592,7 +592,7 @@ void Keo25Dlg::spinBoxChange(int v)
 
     const int p = editedPreset();
     t_preset& preset = m_presets[p];
-    const GlobalField fields[] = {
+    const SpinField fields[] = {
         {ui.m_sbKeybedOctave, &preset.keybedOctave},
         {ui.m_sbKeybedTranspose, &preset.keybedTranspose},
         {ui.m_sbKeybedMin, &preset.keybedMinVel},
@@ -604,7 +604,7 @@ void Keo25Dlg::spinBoxChange(int v)
         {ui.m_sbSustainUp, &preset.pedalUp},
         {ui.m_sbSustainDown, &preset.pedalDown},
     };
-    for (const GlobalField& f : fields) {
+    for (const SpinField& f : fields) {
         if (s == f.spin) {
             if (s == ui.m_sbMpModCC)
                 ui.m_sbMpModCCStr->setText(ccName(v));
@@ -1308,7 +1308,13 @@ void Keo25Dlg::importConfig()
     // Up to one preset from the start of the file; a shorter file replaces only the
     // leading bytes, bytes beyond 474 are ignored.
     const QByteArray bytes = file.read(kPresetSize);
+    const bool readFailed = file.error() != QFileDevice::NoError;
     file.close();
+    if (readFailed) {
+        qWarning() << "Keo25: reading" << name << "failed:" << file.errorString();
+        KOVA::AfxMessageBox(tr("Import failure!"));
+        return;
+    }
     std::memcpy(&m_presets[p], bytes.constData(), static_cast<std::size_t>(bytes.size()));
 
     const bool written = sendDataToDevice(FLASH_USER, presetAddress(p, 0),
