@@ -19,13 +19,11 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTextEdit>
-#include <QTimer>
 #include <QTranslator>
 #include <QtTest>
 
@@ -185,38 +183,27 @@ bool showsName(const QLabel* label, const QString& name)
         && label->fontMetrics().horizontalAdvance(name) > label->width();
 }
 
-// Every box the dialog shows, answered without a user.
+// Every box the dialog shows, answered without a user: the texts of the message boxes,
+// and "caption|text" of the confirmations, which get `answer`.
 struct Boxes {
-    QStringList texts;   // "Message: text"
+    QStringList texts;
+    QStringList questions;
+    bool answer = true;
+    std::function<void()> whileShown;   // runs while a message box would be open
     Boxes()
     {
         KOVA::setBoxHandler([this](const KOVA::BoxRecord& box, QList<QColor>&) {
+            if (box.kind == KOVA::BoxRecord::Select) {
+                questions << box.caption + "|" + box.text;
+                return answer;
+            }
             texts << box.text;
+            if (whileShown)
+                whileShown();
             return true;
         });
     }
     ~Boxes() { KOVA::setBoxHandler(KOVA::BoxHandler()); }
-};
-
-// Answers the next QMessageBox that runs modally with `button`; records its title and text.
-struct QuestionAnswer {
-    QString title;
-    QString text;
-    QTimer timer;
-    explicit QuestionAnswer(QMessageBox::StandardButton button)
-    {
-        timer.setInterval(5);
-        QObject::connect(&timer, &QTimer::timeout, [this, button]() {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            timer.stop();
-            title = box->windowTitle();
-            text = box->text();
-            box->button(button)->click();
-        });
-        timer.start();
-    }
 };
 
 } // namespace
@@ -1014,12 +1001,8 @@ void TestKeo25Mini::factoryReset()
     Boxes boxes;
     Keo25MiniDlg* dlg = open();
     const std::size_t mark = device().requestCount();
-    {
-        QuestionAnswer yes(QMessageBox::Yes);
-        QTest::mouseClick(dlg->ui.m_btnResetFactory, Qt::LeftButton);
-        QCOMPARE(yes.title, QString("Revert Config Tip"));
-        QCOMPARE(yes.text, QString("Continue to Config to factory setting ?"));
-    }
+    QTest::mouseClick(dlg->ui.m_btnResetFactory, Qt::LeftButton);
+    QCOMPARE(boxes.questions, QStringList{"Revert Config Tip|Continue to Config to factory setting ?"});
     const Bytes image(file.begin(), file.begin() + 109);
     const auto w = writes(mark);
     QCOMPARE(int(w.size()), 2);
@@ -1047,11 +1030,9 @@ void TestKeo25Mini::factoryResetDeclined()
     Boxes boxes;
     Keo25MiniDlg* dlg = open();
     const std::size_t mark = device().requestCount();
-    {
-        QuestionAnswer no(QMessageBox::No);
-        QTest::mouseClick(dlg->ui.m_btnResetFactory, Qt::LeftButton);
-        QVERIFY(!no.title.isEmpty());
-    }
+    boxes.answer = false;
+    QTest::mouseClick(dlg->ui.m_btnResetFactory, Qt::LeftButton);
+    QCOMPARE(boxes.questions.size(), 1);
     QVERIFY(writes(mark).empty());
     QVERIFY(boxes.texts.isEmpty());
     QCOMPARE(device().memory(kGlobal), deviceGlobal());
@@ -1064,9 +1045,9 @@ void TestKeo25Mini::factoryResetBadImage_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("missing") << false << 0
                              << "Open file 'KEMB.bin' failed, it may be occupied by other process";
-    QTest::newRow("empty") << true << 0 << "File format error!";
-    QTest::newRow("global block only") << true << 16 << "File format error!";
-    QTest::newRow("one byte short") << true << 108 << "File format error!";
+    QTest::newRow("empty") << true << 0 << "Recovery failure!";
+    QTest::newRow("global block only") << true << 16 << "Recovery failure!";
+    QTest::newRow("one byte short") << true << 108 << "Recovery failure!";
 }
 
 // A missing or short image is reported and nothing reaches the device or the editors.
@@ -1082,10 +1063,7 @@ void TestKeo25Mini::factoryResetBadImage()
     Boxes boxes;
     Keo25MiniDlg* dlg = open();
     const std::size_t mark = device().requestCount();
-    {
-        QuestionAnswer yes(QMessageBox::Yes);
-        QTest::mouseClick(dlg->ui.m_btnResetFactory, Qt::LeftButton);
-    }
+    QTest::mouseClick(dlg->ui.m_btnResetFactory, Qt::LeftButton);
     QCOMPARE(boxes.texts, QStringList{message});
     QVERIFY(since(mark).empty());
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(&dlg->m_glob), 16), qbytes(deviceGlobal()));
@@ -1093,21 +1071,23 @@ void TestKeo25Mini::factoryResetBadImage()
     QCOMPARE(dlg->ui.m_sbGate->value(), 60);
 }
 
-// A write that fails is reported, and the restore is not announced as done.
+// A write that fails is reported, and the restore is not announced as done. The failure
+// box runs an event loop between the two writes, where the poll may tick: it must not
+// take the device's old keybed bytes into what the second write sends.
 void TestKeo25Mini::factoryResetWriteFails()
 {
     putImage(qbytes(factoryImage()));
     Boxes boxes;
+    boxes.whileShown = []() { QTest::qWait(1300); };
     Keo25MiniDlg* dlg = open();
     const std::size_t mark = device().requestCount();
     device().setFault(DeviceEmulator::Fault::NackCode, kWrite, 1);
-    {
-        QuestionAnswer yes(QMessageBox::Yes);
-        QTest::mouseClick(dlg->ui.m_btnResetFactory, Qt::LeftButton);
-    }
+    QTest::mouseClick(dlg->ui.m_btnResetFactory, Qt::LeftButton);
     QCOMPARE(boxes.texts, QStringList{"Write data failed !"});
-    QCOMPARE(int(writes(mark).size()), 2);   // the second write still runs
     const Bytes image = factoryImage();
+    const auto w = writes(mark);
+    QCOMPARE(int(w.size()), 2);   // the second write still runs
+    QCOMPARE(w[1].data, Bytes(image.begin() + 16, image.end()));
     QCOMPARE(device().memory(kUser), Bytes(image.begin() + 16, image.end()));
     QCOMPARE(dlg->ui.m_sbGate->value(), int(image[6]));
 }
@@ -1125,10 +1105,7 @@ void TestKeo25Mini::shippedFactoryImage()
     putImage(image);
     Boxes boxes;
     Keo25MiniDlg* dlg = open();
-    {
-        QuestionAnswer yes(QMessageBox::Yes);
-        QTest::mouseClick(dlg->ui.m_btnResetFactory, Qt::LeftButton);
-    }
+    QTest::mouseClick(dlg->ui.m_btnResetFactory, Qt::LeftButton);
     QCOMPARE(boxes.texts.size(), 1);
     QCOMPARE(qbytes(device().memory(kGlobal)) + qbytes(device().memory(kUser)), image);
     // Every list shows an item and every number is in its editor's range.

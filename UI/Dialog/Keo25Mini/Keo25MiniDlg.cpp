@@ -6,7 +6,6 @@
 #include <QEvent>
 #include <QFile>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTextCharFormat>
 #include <QTimerEvent>
@@ -559,12 +558,13 @@ void Keo25MiniDlg::sustainPedalDefaults()
 // bin/KEMB.bin: the 16-byte global block, then the 93-byte user configuration.
 void Keo25MiniDlg::resetFactory()
 {
-    const QMessageBox::StandardButton answer =
-        QMessageBox::information(nullptr, tr("Revert Config Tip"), tr("Continue to Config to factory setting ?"),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
-    if (answer != QMessageBox::Yes)
-        return;
+    // The question goes through the program's confirmation box (OK / Cancel).
+    KOVA::AlerSelectMsg(tr("Continue to Config to factory setting ?"), [this]() { restoreFactoryImage(); },
+                        tr("Revert Config Tip"));
+}
 
+void Keo25MiniDlg::restoreFactoryImage()
+{
     QFile file;
     if (!KOVA::OpenFile(&file, KOVA::GetAppDir() + "bin/KEMB.bin", QIODevice::ReadOnly, 1))
         return;
@@ -573,7 +573,7 @@ void Keo25MiniDlg::resetFactory()
     // A short image would leave part of the mirrors unset; send nothing from it.
     if (image.size() < static_cast<int>(kImageSize)) {
         qWarning() << "factory image KEMB.bin has" << image.size() << "bytes, expected" << kImageSize;
-        KOVA::AfxMessageBox(tr("File format error!"));
+        KOVA::AfxMessageBox(tr("Recovery failure!"));
         return;
     }
     std::memcpy(&m_glob, image.constData(), kGlobalSize);

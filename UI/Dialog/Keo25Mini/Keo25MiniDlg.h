@@ -150,6 +150,7 @@ private:
     void pollDevice();
     void sustainPedalDefaults();
     void resetFactory();
+    void restoreFactoryImage();
     void setPedalWidgetsEnabled(bool enabled);
 
 public:
