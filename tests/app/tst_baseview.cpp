@@ -5,6 +5,7 @@
 #include "GeneralFunctions.h"
 #include "InProcessDevice.h"
 #include "MaskWidget.h"
+#include "Startup.h"
 #include "USBConnect.h"
 
 #include <QDir>
@@ -13,7 +14,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstdio>
 #include <memory>
+
+#include <unistd.h>
 
 namespace {
 
@@ -300,13 +304,18 @@ void TestBaseView::exportCannotOpen()
 
 void TestBaseView::exportImportNonAsciiPath()
 {
+    // With the codec that start-up sets, file names reach the disk as UTF-8: the exported
+    // file is where other programs look for it, and their files open here.
+    Startup::setLocaleCodec();
     BoxLog log;
     ProbeView view(m_link.get());
-    QDir(m_dir.path()).mkdir(QString::fromUtf8("Préréglages 预设"));
-    const QString path = m_dir.filePath(QString::fromUtf8("Préréglages 预设/Grüße.kec"));
+    const QString folder = QDir(m_dir.path()).absoluteFilePath(QString::fromUtf8("Préréglages 预设"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString path = folder + QString::fromUtf8("/Grüße.kec");
     QByteArray preset = pattern(474, 9);
     log.fileAnswers << path << path;
     view.ExportConfig("KEC Files(*.kec)", preset.data(), preset.size());
+    QVERIFY2(::access(path.toUtf8().constData(), R_OK) == 0, "the exported name is not UTF-8 on disk");
     QCOMPARE(readFile(path), preset);
 
     QByteArray mirror(474, 0);
@@ -314,9 +323,24 @@ void TestBaseView::exportImportNonAsciiPath()
     view.ImprotConfig("KEC Files(*.kec)", mirror.data(), mirror.size(), [&] { return applied = true; });
     QVERIFY(applied);
     QCOMPARE(mirror, preset);
-    QCOMPARE(KOVA::readConfig(kImportKey), QFileInfo(path).absolutePath() + "/");
-    QCOMPARE(log.summary(),
-             QStringList({"Alert/1/Hint/Export successfully!", "Alert/1/Hint/Import successfully!"}));
+    QCOMPARE(KOVA::readConfig(kImportKey), folder + "/");
+
+    // A file another program named in UTF-8, read by the any-size import.
+    const QByteArray bank = pattern(300, 21);
+    const QByteArray foreignName = (folder + QString::fromUtf8("/Bänk ñ.syx")).toUtf8();
+    FILE* raw = std::fopen(foreignName.constData(), "wb");
+    QVERIFY(raw);
+    QCOMPARE(std::fwrite(bank.constData(), 1, size_t(bank.size()), raw), size_t(bank.size()));
+    std::fclose(raw);
+    log.fileAnswers << QString::fromUtf8(foreignName);
+    QByteArray received;
+    view.ImprotConfig("SYX File(*.syx)", [&](char* data, int n) {
+        received = QByteArray(data, n);
+        return true;
+    });
+    QCOMPARE(received, bank);
+    QCOMPARE(log.summary(), QStringList({"Alert/1/Hint/Export successfully!", "Alert/1/Hint/Import successfully!",
+                                         "Alert/1/Hint/Import successfully!"}));
 }
 
 void TestBaseView::importExact_data()
