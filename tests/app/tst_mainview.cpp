@@ -161,6 +161,8 @@ void TestMainView::dialogMaskedAndReconnected()
     bool mainHidden = false;
     qint64 maskedAfter = -1;
     QList<bool> statesWhileMasked;
+    QList<bool> statesAfterReturn;
+    bool unmasked = false;
     QElapsedTimer clock;
     Script script({
         [&] {
@@ -184,6 +186,12 @@ void TestMainView::dialogMaskedAndReconnected()
         [&] {
             if (dialog->isMasked() && clock.elapsed() < 3000)
                 return false;
+            unmasked = !dialog->isMasked();
+            // A few more polls: the return is reported once, not on every tick.
+            return clock.elapsed() > 1500;
+        },
+        [&] {
+            statesAfterReturn = dialog->states;
             dialog->reject();
             return true;
         },
@@ -201,6 +209,8 @@ void TestMainView::dialogMaskedAndReconnected()
     qInfo() << "masked after" << maskedAfter << "ms";
     QVERIFY2(maskedAfter >= 0 && maskedAfter <= 1000, qPrintable(QString::number(maskedAfter)));
     QCOMPARE(statesWhileMasked, QList<bool>({false}));
+    QVERIFY(unmasked);
+    QCOMPARE(statesAfterReturn, QList<bool>({false, true}));
     // Closed: the dialog is gone (its timers with it) and the link is closed.
     QVERIFY(dialog.isNull());
     QVERIFY(!view.currentDialog());
