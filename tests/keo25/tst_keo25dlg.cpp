@@ -1069,14 +1069,18 @@ void TestKeo25Dlg::calibrationWindowForKeo25()
     auto dlg = open();
     QVERIFY(dlg->ui.btn_jiaoyan->isEnabled());
     const std::size_t first = device().requestCount();
+    // The calibration dialog runs modally: close it once it is up.
     QString shown;
-    QTimer::singleShot(200, [&shown] {
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&shown, &closer] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal) {
+        if (modal && modal->objectName() == "ChangePadData") {
             shown = modal->objectName();
+            closer.stop();
             modal->close();
         }
     });
+    closer.start(50);
     QTest::mouseClick(dlg->ui.btn_jiaoyan, Qt::LeftButton);
     QCOMPARE(shown, QString("ChangePadData"));
     const auto requests = device().requestsSince(first);
