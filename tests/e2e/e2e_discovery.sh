@@ -139,6 +139,8 @@ for _ in $(seq 40); do
 done
 keep tile
 check "one KEO25II tile after the emulator appears" test "$found" -eq 1
+# The scan logs what it lists: the tile is the KEO25II, not some other model's.
+check "the listed device is the KEO25II" grep -q '^found KEO25II on ports' "$work/first.log"
 # The tile's name line sits below its picture: dark text on the white card.
 check "tile name written on the card" above "$(spread "$work/tile.png" 400x50+250+420)" 0.1
 

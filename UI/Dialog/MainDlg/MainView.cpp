@@ -168,6 +168,7 @@ void MainView::getPortInfo()
                     info.inPort = static_cast<int>(in.index);
                     info.outPort = static_cast<int>(out.index);
                     m_devices.append(info);
+                    qInfo().noquote() << "found" << info.name << "on ports" << in.index << out.index;
                 } else {
                     qDebug() << "not a supported model:" << m_usb->getDeviceName();
                 }
