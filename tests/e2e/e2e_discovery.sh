@@ -5,7 +5,8 @@
 #   2. the emulator appears, answering "KEO25II": one tile with its picture and name;
 #   3. the emulator's ports go: the waiting text again;
 #   4. a second copy shows the "Error" box and exits 0, the first keeps running;
-#   5. in German (LANG=de_DE.UTF-8) the waiting text is the German one, the title unchanged.
+#   5. in German (LANG=de_DE.UTF-8) the waiting text is the German one, the title unchanged;
+#   6. in Dutch, which has no catalogue, the English one.
 # Screenshots of every state go to the artifact folder (first argument after the programs).
 #   e2e_discovery.sh CORVANE EMULATOR ARTIFACT_DIR
 set -u
@@ -203,6 +204,23 @@ if [ -n "$de" ]; then
   # Same band, other words: the text differs from the English shot pixel for pixel.
   diff_px=$(compare -metric AE "$work/waiting.png" "$work/german.png" null: 2>&1 >/dev/null | cut -d' ' -f1)
   check "the German waiting text is not the English one" above "${diff_px:-0}" 500
+fi
+
+# 6. A language without a catalogue (Dutch): the English texts.
+kill -TERM "$german" 2>/dev/null
+wait "$german" 2>/dev/null
+LANG=nl_NL.UTF-8 LC_ALL= LANGUAGE= "$corvane" >"$work/dutch.log" 2>&1 &
+dutch=$!
+pids+=("$dutch")
+nl=$(wait_window "Corvane 1.4.8" 30)
+check "Dutch start shows the main window" test -n "$nl"
+if [ -n "$nl" ]; then
+  xdotool windowmove --sync "$nl" 1000 60 2>/dev/null || xdotool windowmove "$nl" 1000 60
+  sleep 2
+  shot dutch "$nl"
+  keep dutch
+  diff_px=$(compare -metric AE "$work/waiting.png" "$work/dutch.png" null: 2>&1 >/dev/null | cut -d' ' -f1)
+  check "without a catalogue the waiting text is the English one" test "${diff_px:-999999}" -lt 50
 fi
 
 if [ "$failures" -ne 0 ]; then
