@@ -1,5 +1,7 @@
 #include "MidiEvent.h"
 
+#include "EventMemory.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -23,6 +25,16 @@ MidiEvent::MidiEvent(const MidiEvent& mfevent)
       seconds(mfevent.seconds),
       seq(mfevent.seq)
 {
+}
+
+void* MidiEvent::operator new(std::size_t size)
+{
+    return memory::allocateEvent(size);
+}
+
+void MidiEvent::operator delete(void* block, std::size_t size) noexcept
+{
+    memory::releaseEvent(block, size);
 }
 
 MidiEvent::~MidiEvent()

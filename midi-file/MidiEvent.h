@@ -5,6 +5,7 @@
 
 #include "MidiMessage.h"
 
+#include <cstddef>
 #include <ostream>
 #include <vector>
 
@@ -19,6 +20,13 @@ public:
     MidiEvent(int aTime, int aTrack, std::vector<unsigned char>& message);
     MidiEvent(const MidiEvent& mfevent);
     ~MidiEvent();
+
+    // Events live in pooled blocks (EventMemory.h); `new` and `delete` work
+    // as usual.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
+    static void* operator new(std::size_t, void* place) noexcept { return place; }
+    static void operator delete(void*, void*) noexcept {}
 
     MidiEvent& operator=(const MidiEvent& mfevent);
     MidiEvent& operator=(const MidiMessage& message);

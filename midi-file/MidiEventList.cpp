@@ -186,7 +186,7 @@ void MidiEventList::removeEmpties()
     }
     if (!removed)
         return;
-    std::vector<MidiEvent*> remaining(events.begin(), events.begin() + static_cast<long>(kept));
+    EventArray remaining(events.begin(), events.begin() + static_cast<long>(kept));
     events.swap(remaining);
 }
 

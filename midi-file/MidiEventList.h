@@ -3,6 +3,7 @@
 #ifndef SMF_MIDIEVENTLIST_H
 #define SMF_MIDIEVENTLIST_H
 
+#include "EventMemory.h"
 #include "MidiEvent.h"
 
 #include <vector>
@@ -62,7 +63,9 @@ private:
     struct Unreserved {};
     explicit MidiEventList(Unreserved) {}
 
-    std::vector<MidiEvent*> events;
+    // Large arrays come from the system in huge pages (EventMemory.h).
+    using EventArray = std::vector<MidiEvent*, memory::ArrayAllocator<MidiEvent*>>;
+    EventArray events;
 };
 
 // qsort comparison of two elements of a list's event array (pointers to

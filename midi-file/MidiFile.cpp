@@ -598,7 +598,7 @@ bool MidiFile::readSmf(std::istream& input)
         const std::uint64_t left = source.remaining();
         const std::uint64_t bound = left == std::numeric_limits<std::uint64_t>::max() ? 10000 : left / 2 + 1;
         const std::uint64_t wanted = std::max<std::uint64_t>(10000, chunkSize / 2);
-        std::vector<MidiEvent*>& events = tracks[j]->events;
+        MidiEventList::EventArray& events = tracks[j]->events;
         events.reserve(static_cast<size_t>(std::min(wanted, bound)));
 
         std::int64_t absoluteTick = 0;

@@ -39,7 +39,7 @@ void MidiFile::makeTracks(const std::vector<int>& counts)
     tracks.reserve(counts.size());
     for (const int count : counts) {
         MidiEventList* list = new MidiEventList;
-        std::vector<MidiEvent*>().swap(list->events);
+        MidiEventList::EventArray().swap(list->events);
         list->events.reserve(static_cast<size_t>(count));
         tracks.push_back(list);
     }

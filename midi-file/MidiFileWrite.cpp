@@ -64,8 +64,8 @@ bool finish(std::ofstream& file, bool written)
 // Times are taken as absolute here whatever the tick state; an event that
 // is not written (no bytes, or an end-of-track before the end) passes its
 // time on to the next one written, and a final end-of-track keeps its time.
-template <class Visit>
-static bool walkTrack(const std::vector<MidiEvent*>& events, bool absolute, Visit visit)
+template <class Events, class Visit>
+static bool walkTrack(const Events& events, bool absolute, Visit visit)
 {
     std::int64_t time = 0;
     std::int64_t lastWritten = 0;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <thread>
 
 using smf::MidiEvent;
 using smf::MidiEventList;
@@ -308,6 +309,91 @@ SMF_TEST(copyingLists)
     CHECK(&assigned[3] != &event);
     assigned.reserve(1);
     CHECK_EQ(assigned.size(), 4);
+}
+
+// Events come from pooled blocks: many at once, released in any order and
+// from several threads, each keeps its own bytes and fields.
+SMF_TEST(manyEventsKeepTheirContents)
+{
+    struct Row {
+        const char* name;
+        int count;
+        int keepEvery;
+    };
+    const Row rows[] = {
+        { "a few", 10, 2 },
+        { "several blocks of the pool", 400000, 3 },
+    };
+    for (const Row& row : rows) {
+        std::vector<MidiEvent*> events;
+        for (int i = 0; i < row.count; ++i) {
+            events.push_back(new MidiEvent(0x90 | (i & 15), i & 127, 1 + i % 127));
+            events.back()->tick = i;
+        }
+        // Release most, then take new ones: the freed room is used again.
+        std::vector<MidiEvent*> kept;
+        for (int i = 0; i < row.count; ++i) {
+            if (i % row.keepEvery == 0)
+                kept.push_back(events[static_cast<size_t>(i)]);
+            else
+                delete events[static_cast<size_t>(i)];
+        }
+        std::vector<MidiEvent*> fresh;
+        for (int i = 0; i < row.count; ++i) {
+            fresh.push_back(new MidiEvent(0xB0, 7, i & 127));
+            fresh.back()->tick = -i;
+        }
+        int wrong = 0;
+        for (size_t k = 0; k < kept.size(); ++k) {
+            const int i = static_cast<int>(k) * row.keepEvery;
+            const MidiEvent& e = *kept[k];
+            if (e.tick != i || e.size() != 3 || e[0] != (0x90 | (i & 15)) || e[1] != (i & 127)
+                || e[2] != 1 + i % 127)
+                ++wrong;
+        }
+        for (size_t i = 0; i < fresh.size(); ++i)
+            if (fresh[i]->tick != -static_cast<int>(i) || (*fresh[i])[2] != (i & 127))
+                ++wrong;
+        if (wrong != 0)
+            smftest::fail(__FILE__, __LINE__, std::string(row.name) + ": " + std::to_string(wrong)
+                                                  + " events changed");
+        for (MidiEvent* e : kept)
+            delete e;
+        for (MidiEvent* e : fresh)
+            delete e;
+    }
+
+    // A class derived with fields of its own is its own heap object.
+    struct Annotated : MidiEvent {
+        double extra[4] = { 1, 2, 3, 4 };
+    };
+    Annotated* annotated = new Annotated;
+    annotated->makeNoteOn(1, 60, 100);
+    CHECK_BYTES(*annotated, "91 3c 64");
+    CHECK_EQ(annotated->extra[3], 4.0);
+    delete annotated;
+
+    // Lists filled on several threads at once.
+    std::vector<std::thread> threads;
+    std::vector<int> bad(4, 0);
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([t, &bad] {
+            for (int round = 0; round < 20; ++round) {
+                MidiEventList list;
+                for (int i = 0; i < 5000; ++i) {
+                    MidiEvent* e = new MidiEvent(0x90 | t, i & 127, 64);
+                    e->tick = i;
+                    list.push_back_no_copy(e);
+                }
+                for (int i = 0; i < list.size(); ++i)
+                    if (list[i].tick != i || list[i][0] != (0x90 | t))
+                        ++bad[static_cast<size_t>(t)];
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    CHECK_EQ(bad[0] + bad[1] + bad[2] + bad[3], 0);
 }
 
 SMF_TEST(eventStreamOutput)
