@@ -31,6 +31,7 @@ private slots:
     void secondGuardIsRefused();
     void releasedGuardCanBeTakenAgain();
     void segmentOfACrashedCopyDoesNotLockOut();
+    void runningCopyIsFoundByTheShippedKey();
     void translation_data();
     void translation();
     void nonAsciiFileNames();
@@ -99,6 +100,19 @@ void TestStartup::segmentOfACrashedCopyDoesNotLockOut()
     // ...but a new start takes the guard instead of reporting a running copy.
     Startup::SingleInstanceGuard guard(testKey());
     QCOMPARE(guard.acquire(), Startup::SingleInstanceGuard::Acquired);
+}
+
+void TestStartup::runningCopyIsFoundByTheShippedKey()
+{
+    // Copies of every version find each other through this one key.
+    const QString key = QStringLiteral("VkkmcpaQiszljlklmoZcd");
+    QCOMPARE(QString::fromLatin1(Startup::kInstanceKey), key);
+    QSharedMemory running(key);
+    if (running.attach(QSharedMemory::ReadOnly))
+        QSKIP("an editor is running on this machine");
+    QVERIFY2(running.create(1), qPrintable(running.errorString()));
+    Startup::SingleInstanceGuard guard(Startup::kInstanceKey);
+    QCOMPARE(guard.acquire(), Startup::SingleInstanceGuard::AlreadyRunning);
 }
 
 void TestStartup::translation_data()
