@@ -128,6 +128,7 @@ private slots:
     void midiAnnotatedTrack();
     void midiEventLines_data();
     void midiEventLines();
+    void midiTrackSizeError();
     void midiFailures_data();
     void midiFailures();
     void eventReaderCalls();
@@ -824,6 +825,22 @@ void TestBinasc::midiEventLines()
     QCOMPARE(r.text.mid(at + trackStart.size()), lines + "v0\tff 2f v0\t; end-of-track\n");
 
     // The text converts back to the same bytes.
+    const Result back = textToBytes(r.text.toStdString());
+    QCOMPARE(back.status, 1);
+    QCOMPARE(back.bytes.toHex(' '), file.toHex(' '));
+}
+
+// A size field that disagrees with the events is reported in the text, which
+// still converts back to the same bytes, wrong size included.
+void TestBinasc::midiTrackSizeError()
+{
+    const QByteArray file = smfBytes(0, 96, {hex("00 90 3c 40 60 80 3c 00") + kEndOfTrack}, {10});
+    const TextResult r = bytesToText(file, 1, 0);
+    QCOMPARE(r.errors, QString());
+    QCOMPARE(r.status, 1);
+    QVERIFY2(r.text.endsWith("\"MTrk\"\n4'10\nv0\t90 '60 '64\nv96\t80 '60 '0\nv0\tff 2f v0\n"
+                             "; TRACK SIZE ERROR, ACTUAL SIZE: 12\n"),
+             qPrintable(r.text));
     const Result back = textToBytes(r.text.toStdString());
     QCOMPARE(back.status, 1);
     QCOMPARE(back.bytes.toHex(' '), file.toHex(' '));
