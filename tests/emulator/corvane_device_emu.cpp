@@ -9,6 +9,8 @@
 // Control on stdin, one command a line; each answers "ok" (or "error ...") on stdout:
 //   unplug | plug | fault KIND [COMMAND-HEX] [COUNT] [SKIP] | poke AREA ADDR HEX...
 //   send HEX... | dump AREA ADDR LEN | saves AREA | sync | quit
+// "sync" waits two process cycles and brings the log up to date, so the log then holds
+// every request a client sent before it.
 // "ready" is printed once the ports exist. End of input quits.
 //
 // Requests are answered in the JACK process callback: incoming events go to the
@@ -297,6 +299,9 @@ bool handleCommand(Emu& emu, const std::string& line)
         std::printf("%d\n", emu.device->saveCount(static_cast<int>(a)));
         reply("ok");
     } else if (cmd == "sync") {
+        // Two full cycles: whatever a client sent before this line has been received.
+        if (emu.capture.load() != nullptr)
+            waitForCycles(emu);
         flushLog(emu);
         reply("ok");
     } else {
