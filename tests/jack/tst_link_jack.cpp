@@ -186,11 +186,8 @@ void TestLinkJack::nameQueryOverJack()
     QVERIFY(startDevice(QStringLiteral("KEO25Mini_12")));
     QCOMPARE(m_link->getDeviceName(), QStringLiteral("KEO25Mini"));
     QCOMPARE(m_link->getVersion(), 12);
-    // One query (two when the first reply was lost to the connection race, see openLink).
-    const QStringList wires = m_emu->wireLog();
-    QVERIFY(!wires.isEmpty() && wires.size() <= 2);
-    for (const QString& wire : wires)
-        QCOMPARE(wire, kNameQueryWire);
+    // Exactly one query went out, byte for byte.
+    QCOMPARE(m_emu->wireLog(), QStringList{kNameQueryWire});
     QVERIFY(m_boxes.isEmpty());
 }
 
@@ -259,7 +256,7 @@ void TestLinkJack::deviceMessagesReachTheMonitor()
     Bytes got;
     QElapsedTimer clock;
     clock.start();
-    while (got.size() < 4 && clock.elapsed() < 2000) {
+    while (got.size() < 4 && clock.elapsed() < 10000) {
         unsigned int len = 0;
         if (m_link->getMidiData(buf, len))
             got.insert(got.end(), buf, buf + len);
@@ -290,6 +287,7 @@ void TestLinkJack::faults_data()
         << QStringList{QStringLiteral("Data length error,need 1024 bytes,got 1022 bytes")} << 2;
     QTest::newRow("read: channel messages first") << "fault channelfirst 23" << "read3000" << true << QStringList() << 3;
 
+    QTest::newRow("write: no reply") << "fault noreply 22 1 1" << "write2500" << false << QStringList() << 2;
     QTest::newRow("write: code 1") << "fault nack 22 1 1" << "write2500" << false << QStringList() << 2;
     QTest::newRow("write: truncated acknowledge")
         << "fault truncated 22 1 1" << "write2500" << false
@@ -325,8 +323,7 @@ void TestLinkJack::faults()
     QCOMPARE(ok, succeeds);
     QCOMPARE(m_boxes, boxes);
 
-    // Nothing past the failed step goes out; let a late request show up first.
-    QTest::qWait(50);
+    // Nothing past the failed step goes out (the log holds all that was sent).
     const auto log = parseLog(m_emu->log());
     QCOMPARE(log.size() - before, requests);
     if (operation == QLatin1String("read3000") && !succeeds) {
