@@ -80,10 +80,13 @@ void TestKovaHelpers::appDir()
 
 void TestKovaHelpers::sleepAndPump()
 {
+    // Sleep(0) does not wait at all: ten thousand of them stay far below the ten
+    // seconds that even a one-millisecond minimum would take, however busy the machine.
     QElapsedTimer timer;
     timer.start();
-    KOVA::Sleep(0);
-    QVERIFY(timer.elapsed() < 5);
+    for (int i = 0; i < 10000; ++i)
+        KOVA::Sleep(0);
+    QVERIFY(timer.elapsed() < 2000);
 
     // Sleep lets no event run, PeekAndPump runs the pending ones.
     bool ran = false;

@@ -59,6 +59,10 @@ void deviceIn(double, std::vector<unsigned char>* message, void* user)
     static_cast<Inbox*>(user)->add(message->data(), message->size());
 }
 
+// Messages normally arrive within a few JACK periods; the long limit only matters on a
+// machine too busy to run the server's cycles in time.
+constexpr int kReplyWaitMs = 10000;
+
 bool jackServerRunning()
 {
     return qEnvironmentVariableIsSet("JACK_DEFAULT_SERVER");
@@ -186,7 +190,7 @@ void TestRtMidiBackend::backendSendsAndRefuses()
 
     const Bytes longest = sysex(kJackMaxMessage, 1);
     QVERIFY2(backend->send(longest.data(), unsigned(longest.size()), error), error.c_str());
-    auto got = m_deviceGot.waitFor(1, 2000);
+    auto got = m_deviceGot.waitFor(1, kReplyWaitMs);
     QCOMPARE(got.size(), std::size_t(1));
     QVERIFY(got[0] == longest);
 
@@ -202,7 +206,7 @@ void TestRtMidiBackend::backendSendsAndRefuses()
     QVERIFY(!backend->send(notSysex.data(), 0, error));
     const Bytes note{0x90, 0x3C, 0x7F};
     QVERIFY(backend->send(note.data(), 3, error));
-    got = m_deviceGot.waitFor(1, 2000);
+    got = m_deviceGot.waitFor(1, kReplyWaitMs);
     QCOMPARE(got.size(), std::size_t(1));
     QVERIFY(got[0] == note);
 
@@ -225,7 +229,7 @@ void TestRtMidiBackend::backendReceivesEveryType()
     const std::vector<Bytes> sent{sysex(1173, 3), {0xF8}, {0xFE}, {0x90, 0x3C, 0x7F}};
     for (const Bytes& m : sent)
         m_devOut->sendMessage(m.data(), m.size());
-    const auto got = inbox.waitFor(sent.size(), 2000);
+    const auto got = inbox.waitFor(sent.size(), kReplyWaitMs);
     QCOMPARE(got.size(), sent.size());
     for (std::size_t i = 0; i < sent.size(); ++i)
         QVERIFY(got[i] == sent[i]);
@@ -268,7 +272,7 @@ void TestRtMidiBackend::transportRoundTrip()
     for (std::size_t i = 0; i < packet.size(); ++i)
         packet[i] = static_cast<unsigned char>(i * 37 + 11);
     QCOMPARE(midi->write(packet.data(), 1039), 1039u);
-    const auto got = m_deviceGot.waitFor(1, 2000);
+    const auto got = m_deviceGot.waitFor(1, kReplyWaitMs);
     QCOMPARE(got.size(), std::size_t(1));
     QCOMPARE(got[0].size(), std::size_t(CMIDITranfer::packed_length(1039) + 2));
 

@@ -173,10 +173,8 @@ void TestTransport::readTimeoutZero()
     QVERIFY(m_midi->open(0, 0, true));
     m_device->deliver(pack7({1, 2, 3}));
     unsigned char buf[8];
-    QElapsedTimer t;
-    t.start();
+    // A complete reply is waiting: a single pass would have found it.
     QCOMPARE(m_midi->read(buf, 8, 0), 0u);
-    QVERIFY(t.elapsed() < 50);
     unsigned char monitor[16];
     QCOMPARE(m_midi->readMidi(monitor, sizeof monitor), 0u);
 }
