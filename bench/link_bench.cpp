@@ -193,6 +193,9 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The emulator is a JACK client: the link must use JACK even where ALSA is the default.
+    if (qEnvironmentVariableIsEmpty("CORVANE_MIDI_API"))
+        qputenv("CORVANE_MIDI_API", "jack");
     QApplication app(argc, argv);
     int rounds = 3;
     for (int i = 1; i + 1 < argc; ++i) {
