@@ -11,7 +11,24 @@
 #include <string>
 #include <vector>
 
+#ifdef __linux__
+#include <fstream>
+#include <unistd.h>
+#endif
+
 namespace smftest {
+
+// The address space of the process in bytes; 0 where the system does not tell.
+inline std::size_t addressSpace()
+{
+#ifdef __linux__
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    if (statm >> pages)
+        return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+#endif
+    return 0;
+}
 
 struct TestCase {
     const char* name;

@@ -363,6 +363,22 @@ SMF_TEST(manyEventsKeepTheirContents)
             delete e;
     }
 
+    // Released events give their memory back, also while others live on.
+    MidiEvent* survivor = new MidiEvent(0xC0, 1);
+    const std::size_t before = smftest::addressSpace();
+    {
+        std::vector<MidiEvent*> many(3000000);
+        for (MidiEvent*& e : many)
+            e = new MidiEvent;
+        for (MidiEvent* e : many)
+            delete e;
+    }
+    const std::size_t after = smftest::addressSpace();
+    if (after > before + (80u << 20))
+        smftest::fail(__FILE__, __LINE__, "released events keep " + std::to_string(after - before) + " bytes");
+    CHECK_BYTES(*survivor, "c0 01");
+    delete survivor;
+
     // A class derived with fields of its own is its own heap object.
     struct Annotated : MidiEvent {
         double extra[4] = { 1, 2, 3, 4 };

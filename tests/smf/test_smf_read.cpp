@@ -8,10 +8,6 @@
 #include <fstream>
 #include <new>
 
-#ifdef __linux__
-#include <unistd.h>
-#endif
-
 using smf::MidiFile;
 using namespace smftest;
 
@@ -31,19 +27,6 @@ void* operator new(std::size_t size)
 
 void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-
-// The address space of the process, for large arrays that the library maps
-// from the system directly; 0 where the system does not tell.
-static std::size_t addressSpace()
-{
-#ifdef __linux__
-    std::ifstream statm("/proc/self/statm");
-    std::size_t pages = 0;
-    if (statm >> pages)
-        return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-#endif
-    return 0;
-}
 
 namespace {
 
@@ -326,7 +309,7 @@ SMF_TEST(claimsBeyondTheFileCostNothing)
             MidiFile file;
             Capture capture;
             g_largestAllocation = 0;
-            const std::size_t spaceBefore = addressSpace();
+            const std::size_t spaceBefore = smftest::addressSpace();
             const auto start = std::chrono::steady_clock::now();
             bool ok = false;
             if (pipe) {
@@ -337,7 +320,7 @@ SMF_TEST(claimsBeyondTheFileCostNothing)
                 ok = readBytes(file, row.data);
             }
             const auto elapsed = std::chrono::steady_clock::now() - start;
-            const std::size_t spaceAfter = addressSpace();
+            const std::size_t spaceAfter = smftest::addressSpace();
             if (spaceAfter > spaceBefore + (64u << 20))
                 fail(__FILE__, __LINE__, std::string(row.name) + ": mapped "
                                              + std::to_string(spaceAfter - spaceBefore) + " bytes");
