@@ -222,6 +222,12 @@ void TestLinkJack::readLargestArea()
 void TestLinkJack::writeInChunks()
 {
     QVERIFY(startDevice(QStringLiteral("Pav-Pad_2")));
+    // One byte, 40 at 0x12 of the preset area, leaves as these 21 bytes.
+    const unsigned char byte40 = 0x40;
+    QVERIFY(m_link->flash_write(FLASH_USER, 0x12, &byte40, 1, nullptr));
+    QCOMPARE(m_emu->wireLog().last(),
+             QStringLiteral("F0 00 32 09 49 00 00 40 02 12 00 00 00 10 00 00 00 40 4E 02 F7"));
+
     const Bytes data = randomBytes(2500, 5);
     QVERIFY(m_link->flash_write(FLASH_USER, 1000, data.data(), 2500, nullptr));
     QVERIFY(m_link->flash_save_0(FLASH_USER, 0));
