@@ -94,7 +94,7 @@ struct Chunk {
     Chunk* prev;       // in the list of chunks with room
     Chunk* next;
     FreeBlock* free;   // released blocks
-    char* next_block;  // blocks never handed out begin here
+    char* unused;  // blocks never handed out begin here
     char* end;
     std::size_t live;
     bool open;         // in the list of chunks with room
@@ -132,11 +132,11 @@ public:
             block = chunk->free;
             chunk->free = chunk->free->next;
         } else {
-            block = chunk->next_block;
-            chunk->next_block += kBlock;
+            block = chunk->unused;
+            chunk->unused += kBlock;
         }
         ++chunk->live;
-        if (chunk->free == nullptr && chunk->next_block == chunk->end)
+        if (chunk->free == nullptr && chunk->unused == chunk->end)
             unlink(chunk);
         return block;
     }
@@ -178,7 +178,7 @@ private:
         chunk->prev = nullptr;
         chunk->next = nullptr;
         chunk->free = nullptr;
-        chunk->next_block = base + kFirstBlock;
+        chunk->unused = base + kFirstBlock;
         chunk->end = base + kFirstBlock + (kChunkBytes - kFirstBlock) / kBlock * kBlock;
         chunk->live = 0;
         chunk->open = false;
