@@ -94,7 +94,7 @@ struct Chunk {
     Chunk* prev;       // in the list of chunks with room
     Chunk* next;
     FreeBlock* free;   // released blocks
-    char* unused;  // blocks never handed out begin here
+    char* unused;      // blocks never handed out begin here
     char* end;
     std::size_t live;
     bool open;         // in the list of chunks with room
