@@ -66,9 +66,9 @@ public:
     QString getDeviceName() const { return m_device_name; }
     int getVersion() const { return m_version; }
 
-    bool flash_read(EFlashType type, unsigned int address, unsigned char* buf, unsigned int len, QObject* parent);
+    bool flash_read(EFlashType type, unsigned int address, unsigned char* buf, unsigned int len, QObject* parent = nullptr);
     bool flash_write(EFlashType type, unsigned int address, const unsigned char* data, unsigned int len,
-                     QObject* parent);
+                     QObject* parent = nullptr);
     bool flash_save_0(EFlashType type, unsigned int address);
     // The bytes go out unchanged (the caller supplies F0 .. F7); no reply is awaited.
     bool send_sysex_code(const unsigned char* data, unsigned int len);
