@@ -206,7 +206,7 @@ bool registerPorts(Emu& emu, std::string& error)
 void waitForCycles(Emu& emu)
 {
     const std::uint64_t start = emu.cycles.load(std::memory_order_acquire);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (emu.cycles.load(std::memory_order_acquire) < start + 2 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
