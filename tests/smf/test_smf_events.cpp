@@ -14,19 +14,19 @@ using smftest::bytes;
 
 namespace {
 
-struct Spec {
+struct EventRow {
     int tick;
     const char* hex;
     int seq;
 };
 
-void fill(MidiEventList& list, const std::vector<Spec>& specs)
+void fill(MidiEventList& list, const std::vector<EventRow>& rows)
 {
     list.clear();
-    for (const Spec& spec : specs) {
-        std::vector<unsigned char> data = bytes(spec.hex);
-        MidiEvent* event = new MidiEvent(spec.tick, 0, data);
-        event->seq = spec.seq;
+    for (const EventRow& row : rows) {
+        std::vector<unsigned char> data = bytes(row.hex);
+        MidiEvent* event = new MidiEvent(row.tick, 0, data);
+        event->seq = row.seq;
         list.push_back_no_copy(event);
     }
 }
@@ -56,7 +56,7 @@ SMF_TEST(notePairing)
 {
     struct Row {
         const char* name;
-        std::vector<Spec> events;
+        std::vector<EventRow> events;
         int pairs;
         // partner index of each event, -1 when unlinked
         std::vector<int> partners;
@@ -158,7 +158,7 @@ SMF_TEST(orderAtOneTick)
 {
     struct Row {
         const char* name;
-        std::vector<Spec> events;
+        std::vector<EventRow> events;
         const char* expected;
     };
     const std::vector<Row> rows = {
@@ -208,13 +208,13 @@ SMF_TEST(mixedNumberingSortsToOneOrder)
     // Numbered A (note-on, 1) and C (meta, 2) with an unnumbered controller B:
     // pairwise A < C by number, C < B and B < A by class, a cycle. Every
     // starting order must give the same result, with A before C.
-    const std::vector<Spec> specs = { { 0, "90 3c 40", 1 }, { 0, "b0 07 64", 0 }, { 0, "ff 01 00", 2 } };
+    const std::vector<EventRow> rows = { { 0, "90 3c 40", 1 }, { 0, "b0 07 64", 0 }, { 0, "ff 01 00", 2 } };
     std::vector<int> perm = { 0, 1, 2 };
     std::string first;
     do {
-        std::vector<Spec> shuffled;
+        std::vector<EventRow> shuffled;
         for (const int i : perm)
-            shuffled.push_back(specs[static_cast<size_t>(i)]);
+            shuffled.push_back(rows[static_cast<size_t>(i)]);
         MidiEventList list;
         fill(list, shuffled);
         list.sort();
@@ -228,14 +228,14 @@ SMF_TEST(mixedNumberingSortsToOneOrder)
 
     // A large shuffled list with numbering on part of it sorts the same from
     // any starting order.
-    std::vector<Spec> many;
+    std::vector<EventRow> many;
     const char* kinds[] = { "90 3c 40", "80 3c 00", "b0 07 10", "ff 01 00", "c0 01", "ff 2f 00" };
     for (int i = 0; i < 300; ++i)
         many.push_back({ i % 7, kinds[i % 6], (i % 3 == 0) ? 0 : i + 1 });
     std::string reference;
     for (int round = 0; round < 5; ++round) {
         std::srand(static_cast<unsigned>(round + 1));
-        std::vector<Spec> shuffled = many;
+        std::vector<EventRow> shuffled = many;
         for (size_t i = shuffled.size(); i > 1; --i)
             std::swap(shuffled[i - 1], shuffled[static_cast<size_t>(std::rand()) % i]);
         MidiEventList list;
