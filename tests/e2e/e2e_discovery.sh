@@ -37,30 +37,7 @@ export QT_QPA_PLATFORM=xcb
 export CORVANE_MIDI_API=jack
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
-pids=()
-cleanup() {
-  exec 7>&- 2>/dev/null
-  for pid in "${pids[@]}"; do
-    kill -TERM "$pid" 2>/dev/null
-  done
-  for pid in "${pids[@]}"; do
-    wait "$pid" 2>/dev/null
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-failures=0
-check() {  # check "what" command...
-  local what=$1
-  shift
-  if "$@"; then
-    echo "ok: $what (${SECONDS}s)"
-  else
-    echo "FAIL: $what (${SECONDS}s)"
-    failures=$((failures + 1))
-  fi
-}
+source "$here/e2e-lib.sh"
 
 # Waits for a window whose title is exactly $1; prints its id.
 wait_window() {
@@ -83,11 +60,6 @@ keep() {  # keep NAME: the checked window shot and the whole screen, as artifact
   cp "$work/$1.png" "$artifacts/e2e_$1_window.png" 2>/dev/null
   import -window root "$artifacts/e2e_$1.png" 2>/dev/null
 }
-
-# Mean brightness (0..1) and its spread of a region of a window shot: WxH+X+Y.
-mean() { convert "$1" -crop "$2" +repage -colorspace Gray -format "%[fx:mean]" info:; }
-spread() { convert "$1" -crop "$2" +repage -colorspace Gray -format "%[fx:standard_deviation]" info:; }
-above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 
 # The window is 900 x 600. Tiles fill x 30..870, y 170..490 (white cards); the waiting
 # text is white on the dark theme in the band y 260..330.

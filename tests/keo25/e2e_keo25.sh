@@ -33,63 +33,10 @@ export QT_QPA_PLATFORM=xcb
 export CORVANE_MIDI_API=jack
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
-pids=()
-cleanup() {
-  exec 7>&- 2>/dev/null
-  for pid in "${pids[@]}"; do
-    kill -TERM "$pid" 2>/dev/null
-  done
-  for pid in "${pids[@]}"; do
-    wait "$pid" 2>/dev/null
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-failures=0
-check() {  # check "what" command...
-  local what=$1
-  shift
-  if "$@"; then
-    echo "ok: $what"
-  else
-    echo "FAIL: $what"
-    failures=$((failures + 1))
-  fi
-}
-
-wait_window() {  # wait_window TITLE SECONDS: prints the id of the window titled exactly so
-  local title=$1 seconds=$2 id
-  for _ in $(seq $((seconds * 10))); do
-    id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -1)
-    if [ -n "$id" ]; then
-      echo "$id"
-      return 0
-    fi
-    sleep 0.1
-  done
-  return 1
-}
+source "$here/../e2e/e2e-lib.sh"
 
 shot() { import -window "$2" "$work/$1.png" 2>/dev/null; }
 keep() { cp "$work/$1.png" "$artifacts/e2e_keo25_$1.png" 2>/dev/null; }
-mean() { convert "$1" -crop "$2" +repage -colorspace Gray -format "%[fx:mean]" info:; }
-spread() { convert "$1" -crop "$2" +repage -colorspace Gray -format "%[fx:standard_deviation]" info:; }
-above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
-
-emu_cmd() {  # emu_cmd LINE: one control line, waits for its answer; prints what came before "ok"
-  local before
-  before=$(wc -l <"$work/emu.out")
-  echo "$*" >&7
-  for _ in $(seq 100); do
-    if tail -n +$((before + 1)) "$work/emu.out" | grep -q '^\(ok\|error\)'; then
-      tail -n +$((before + 1)) "$work/emu.out" | grep -v '^ok$'
-      return 0
-    fi
-    sleep 0.05
-  done
-  return 1
-}
 
 # 1. The device, with its factory presets and a global block of its own.
 mkfifo "$work/emu.in"

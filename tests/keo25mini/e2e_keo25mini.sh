@@ -46,62 +46,7 @@ export TMPDIR=$work
 export QT_QPA_PLATFORM=xcb
 export CORVANE_MIDI_API=jack
 
-pids=()
-cleanup() {
-  exec 7>&- 2>/dev/null
-  for pid in "${pids[@]}"; do
-    kill -TERM "$pid" 2>/dev/null
-  done
-  for pid in "${pids[@]}"; do
-    wait "$pid" 2>/dev/null
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-failures=0
-check() {  # check "what" command...
-  local what=$1
-  shift
-  if "$@"; then
-    echo "ok: $what (${SECONDS}s)"
-  else
-    echo "FAIL: $what"
-    failures=$((failures + 1))
-  fi
-}
-
-wait_window() {  # wait_window TITLE SECONDS: prints the id of the window so titled
-  local title=$1 seconds=$2 id
-  for _ in $(seq $((seconds * 10))); do
-    id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -1)
-    if [ -n "$id" ]; then
-      echo "$id"
-      return 0
-    fi
-    sleep 0.1
-  done
-  return 1
-}
-
-# Control of the emulator: one line in, "ok" out; what it prints before "ok" is the answer.
-emu_cmd() {
-  local before
-  before=$(wc -l <"$work/emu.out")
-  echo "$*" >&7
-  for _ in $(seq 100); do
-    if tail -n +"$((before + 1))" "$work/emu.out" | grep -q '^ok'; then
-      tail -n +"$((before + 1))" "$work/emu.out" | grep -v '^ok'
-      return 0
-    fi
-    sleep 0.05
-  done
-  return 1
-}
-
-# Mean brightness (0..1) and spread of a region of a picture: WxH+X+Y.
-spread() { convert "$1" -crop "$2" +repage -colorspace Gray -format "%[fx:standard_deviation]" info:; }
-above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
+source "$here/../e2e/e2e-lib.sh"
 
 # run LANGUAGE SUFFIX: one editor session against a fresh emulator.
 run() {
