@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QtDebug>
 
 #include <cstdarg>
 
@@ -80,6 +81,8 @@ QDialog* makeAlert(int kind, const QString& message, const QString& caption)
         return nullptr;
     }
 }
+
+bool s_quietMessages = false;
 
 KOVA::BoxHandler& boxHandler()
 {
@@ -247,8 +250,42 @@ void AlerSelectMsg(const QString& message, std::function<void()> callback, const
     box.exec();
 }
 
+QuietMessages::QuietMessages(bool quiet)
+    : m_previous(s_quietMessages)
+{
+    s_quietMessages = quiet;
+}
+
+QuietMessages::~QuietMessages()
+{
+    s_quietMessages = m_previous;
+}
+
+bool messagesQuiet()
+{
+    return s_quietMessages;
+}
+
+bool AskYesNo(const QString& caption, const QString& message)
+{
+    BoxRecord record;
+    record.kind = BoxRecord::Question;
+    record.caption = caption;
+    record.text = message;
+    bool yes = false;
+    if (handOver(record, &yes))
+        return yes;
+    return QMessageBox::information(nullptr, caption, message, QMessageBox::Yes | QMessageBox::No,
+                                    QMessageBox::NoButton)
+        == QMessageBox::Yes;
+}
+
 void AfxMessageBox(const QString& text)
 {
+    if (s_quietMessages) {
+        qWarning().noquote() << "(not shown)" << text;
+        return;
+    }
     const QString caption = QCoreApplication::translate("KOVA", "Message");
     BoxRecord record;
     record.kind = BoxRecord::Message;

@@ -7,7 +7,6 @@
 #include <QList>
 #include <QString>
 
-class CUSBConnect;
 class QLabel;
 class QPlainTextEdit;
 
@@ -28,11 +27,6 @@ MonitorPoll formatMidiData(const unsigned char* data, unsigned int count);
 
 // Appends one line in its colour at 8 points and scrolls to it.
 void appendMonitorLine(QPlainTextEdit* pane, const MonitorLine& line);
-
-// One poll of the link's received MIDI bytes into the pane (library kova_monitor).
-void showSysEx(CUSBConnect* link, QPlainTextEdit* pane);
-// The same, and returns the poll's System Exclusive bytes as text.
-QString showSysEx1(CUSBConnect* link, QPlainTextEdit* pane);
 
 // Controller / note name of a MIDI value (capped at 127) as the label text.
 void setCcStr(QLabel* label, unsigned char number);

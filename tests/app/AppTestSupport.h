@@ -51,6 +51,9 @@ struct BoxLog {
             case KOVA::BoxRecord::Color:
                 out << QString("Color");
                 break;
+            case KOVA::BoxRecord::Question:
+                out << QString("Question/%1/%2").arg(b.caption, b.text);
+                break;
             }
         }
         return out;

@@ -789,32 +789,37 @@ void TestKeo25Dlg::exportAndImport()
 
 void TestKeo25Dlg::importShortFile()
 {
-    // A 100-byte file replaces bytes 0..99 of the current preset and keeps the rest; all
-    // 474 bytes go to the device. A failed write is not reported as an import.
+    // Only a file of exactly one preset is taken; any other size changes nothing and
+    // writes nothing. A failed write is not reported as an import.
     QTemporaryDir dir;
-    const QString path = dir.filePath("short.kec");
+    auto dlg = open();
+    const QByteArray before = toBytes(presetsImage(), kCurrent * kPreset, kPreset);
+    for (int size : {0, 100, int(kPreset) - 1, int(kPreset) + 1}) {
+        const QString path = dir.filePath(QString("size%1.kec").arg(size));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(size, char(0x01)));
+        file.close();
+
+        m_boxes->texts.clear();
+        m_boxes->fileAnswers << path;
+        const std::size_t first = device().requestCount();
+        QTest::mouseClick(dlg->ui.m_btnImportConfig, Qt::LeftButton);
+        QVERIFY2(writesSince(first).isEmpty(), qPrintable(path));
+        QCOMPARE(m_boxes->texts, QStringList{"Message|Import failure!"});
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(&dlg->m_presets[kCurrent]), kPreset), before);
+    }
+
+    const QString path = dir.filePath("whole.kec");
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(100, char(0x01)));
+    file.write(QByteArray(kPreset, char(0x01)));
     file.close();
-
-    auto dlg = open();
-    m_boxes->fileAnswers << path;
-    const std::size_t first = device().requestCount();
-    QTest::mouseClick(dlg->ui.m_btnImportConfig, Qt::LeftButton);
-    QByteArray expected = toBytes(presetsImage(), kCurrent * kPreset, kPreset);
-    expected.replace(0, 100, QByteArray(100, char(0x01)));
-    QByteArray written;
-    for (const Write& w : writesSince(first))
-        written += w.bytes;
-    QCOMPARE(written, expected);
-    QCOMPARE(m_boxes->texts, QStringList{"Message|Import success!"});
-
     m_boxes->texts.clear();
     m_boxes->fileAnswers << path;
     device().setFault(DeviceEmulator::Fault::NackCode, 0x22);
     QTest::mouseClick(dlg->ui.m_btnImportConfig, Qt::LeftButton);
-    QCOMPARE(m_boxes->texts, QStringList{"Message|Write data failed !"});
+    QCOMPARE(m_boxes->texts, (QStringList{"Message|Write data failed !", "Message|Import failure!"}));
 }
 
 void TestKeo25Dlg::factoryReset()

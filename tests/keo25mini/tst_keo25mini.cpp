@@ -184,7 +184,7 @@ bool showsName(const QLabel* label, const QString& name)
 }
 
 // Every box the dialog shows, answered without a user: the texts of the message boxes,
-// and "caption|text" of the confirmations, which get `answer`.
+// and "caption|text" of the Yes/No questions, which get `answer`.
 struct Boxes {
     QStringList texts;
     QStringList questions;
@@ -193,7 +193,7 @@ struct Boxes {
     Boxes()
     {
         KOVA::setBoxHandler([this](const KOVA::BoxRecord& box, QList<QColor>&) {
-            if (box.kind == KOVA::BoxRecord::Select) {
+            if (box.kind == KOVA::BoxRecord::Question) {
                 questions << box.caption + "|" + box.text;
                 return answer;
             }
@@ -414,6 +414,12 @@ void TestKeo25Mini::failedFirstReadShowsZeros()
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(&dlg->m_usr), 93), zeros93);
     QCOMPARE(dlg->ui.m_cbScale->currentIndex(), 1);   // byte 0 is "C"
     QVERIFY(writes(0).empty());
+    // Unread, the editors wait; the monitor and the page buttons stay live.
+    QVERIFY(!dlg->ui.m_sbGate->isEnabled() && !dlg->ui.m_btnSaveConfig->isEnabled());
+    QVERIFY(!dlg->ui.m_btnResetFactory->isEnabled() && !dlg->ui.susPadalMod->isEnabled());
+    QVERIFY(dlg->ui.m_btnClearMidiCode->isEnabled() && dlg->ui.btn_knob->isEnabled());
+    // The SUS section shows what its mode "CC Single" shows.
+    QVERIFY(dlg->ui.txt_susSys->isHidden() && dlg->ui.sp_sus5->isHidden() && !dlg->ui.cb_sus2->isHidden());
 }
 
 // ------------------------------------------------------------------ edits
@@ -1083,7 +1089,7 @@ void TestKeo25Mini::factoryResetWriteFails()
     const std::size_t mark = device().requestCount();
     device().setFault(DeviceEmulator::Fault::NackCode, kWrite, 1);
     QTest::mouseClick(dlg->ui.m_btnResetFactory, Qt::LeftButton);
-    QCOMPARE(boxes.texts, QStringList{"Write data failed !"});
+    QCOMPARE(boxes.texts, (QStringList{"Write data failed !", "Recovery failure!"}));
     const Bytes image = factoryImage();
     const auto w = writes(mark);
     QCOMPARE(int(w.size()), 2);   // the second write still runs

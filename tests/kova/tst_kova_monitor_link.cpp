@@ -1,6 +1,6 @@
 // The monitor on a real link: bytes a device sends reach the pane.
 #include "InProcessDevice.h"
-#include "MidiMonitor.h"
+#include "DeviceMonitor.h"
 #include "USBConnect.h"
 
 #include <QApplication>

@@ -174,11 +174,6 @@ public:
     Keo25Dlg(CUSBConnect* usb, QWidget* parent = nullptr, Qt::WindowFlags f = Qt::WindowFlags());
     ~Keo25Dlg() override;
 
-    void ConnectStateChange() override;
-
-    // Writes to the device; "Write data failed !" when the link fails. True on success.
-    bool sendDataToDevice(EFlashType type, unsigned int address, const unsigned char* data, unsigned int length);
-
     void initGlobData();
     void changeUserConfig(int preset);
 
@@ -188,9 +183,6 @@ public:
     void updateKeyPodText(int key);
     void updateMpsText();
     void updateModView();
-
-    QString midiCodeToQString(t_sys sys);
-    void qStringToMidiCode(QString text, t_sys* out);
 
     void InsertText(QString text, QColor colour);
     int colorToEnum(const unsigned char* rgb);
@@ -229,22 +221,18 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void timerEvent(QTimerEvent* e) override;
+    void fillView() override;
 
 private:
     void initRange();
     void initView();
+    void initFields();
     void initEventSlot();
+    static unsigned int padOffset(int pad, std::size_t field);
 
     // The preset the editors show (the preset list's index), 0..7.
     int editedPreset() const;
     unsigned int presetAddress(int preset, std::size_t offset) const;
-    // Stores nothing and writes nothing while a fill runs.
-    bool filling() const { return m_filling > 0; }
-    // Reads both areas; the mirrors take only what the device returned.
-    bool readDevice();
-    void pollDevice();
-    void exportConfig();
     void importConfig();
     void resetFactory();
     void frameGroup(int position, const QString& style);
@@ -253,12 +241,7 @@ private:
 public:
     t_global m_global;
     t_preset m_presets[kPresetCount];
-    unsigned char m_pollGlob[kGlobalSize];
-    unsigned char m_pollKeybed[kPollKeybedSize];
-    bool m_pollEnabled;
     int m_colorPad;
-    int m_pollTimer;
-    int m_monitorTimer;
     Ui_Keo25 ui;
     QColorDialog* m_colorDialog;
     QList<QPushButton*> m_pictureButtons;
@@ -274,10 +257,8 @@ public:
     unsigned char m_palette[10][3];
 
 private:
-    int m_filling;          // > 0 while the widgets are being set from the mirrors
-    bool m_polling;         // a poll waits for the device (the link pumps events meanwhile)
-    bool m_globalRead;      // the mirrors hold what a read returned
-    bool m_presetsRead;
+    int m_globalArea;
+    int m_presetArea;
 };
 
 static_assert(sizeof(Keo25Dlg::t_global) == 20, "global block is 20 bytes");

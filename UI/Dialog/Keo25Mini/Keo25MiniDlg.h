@@ -3,14 +3,11 @@
 #include "BaseProductView.h"
 #include "ui_Keo25Mini.h"
 
-#include <QColor>
 #include <QList>
-#include <QString>
 
 #include <cstddef>
 
 class QPushButton;
-class QTimerEvent;
 
 // Editor of the small 25-key keyboards ("KEO25Mini", "PetiKey25", "QWMICRO25",
 // "RO-STAGEKEY25-MINI").
@@ -110,11 +107,9 @@ public:
     static constexpr unsigned int kImageSize = kGlobalSize + kUserSize;   // bin/KEMB.bin
 
     Keo25MiniDlg(CUSBConnect* link, QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
-    ~Keo25MiniDlg() override;
-
-    void ConnectStateChange() override;
 
 public slots:
+    // Connected by signature; the editing slots hand the sender to the editor core.
     void toggle(bool on);
     void tabAloneToggle(int index);
     void comBoxChange(int index);
@@ -124,49 +119,28 @@ public slots:
 
 protected:
     bool eventFilter(QObject* obj, QEvent* event) override;
-    void timerEvent(QTimerEvent* event) override;
+    void fillView() override;
 
 private:
     void initRange();
     void initView();
-    void initEventSlot();
-    void initGlobData();
-    void changeGlobConfig();
-    void changeUserConfig();
+    void bindFields();
+    void updateViews();
     void updateKnobView();
     void updateSusView();
-    // Writes while m_loaded is set; "Write data failed !" when the link fails.
-    // True when the bytes reached the device.
-    bool sendDataToDevice(EFlashType type, unsigned int address, const unsigned char* data, unsigned int length);
-    QString midiCodeToQString(t_sys sys);
-    void qStringToMidiCode(QString text, t_sys* out);
-    void InsertText(QString text, QColor colour);
-    void updateMpsText();
-    void updateModView();
-
-    // Reads a whole block into a scratch buffer and copies it into `mirror` only when the
-    // device returned it: a failed read leaves the mirror as it was.
-    bool readBlock(EFlashType type, unsigned int length, unsigned char* mirror);
-    void pollDevice();
     void sustainPedalDefaults();
     void resetFactory();
-    void restoreFactoryImage();
-    void setPedalWidgetsEnabled(bool enabled);
 
 public:
-    t_global m_glob;
-    t_user m_usr;
-    unsigned char m_pollGlob[kGlobalSize];
-    unsigned char m_pollKeybed[kKeybedSize];
-    bool m_loaded;
-    int m_monitorTimer;
-    int m_pollTimer;
+    // Zeros until the device answers; a failed read keeps them so.
+    t_global m_glob{};
+    t_user m_usr{};
     Ui_Keo25Mini ui;
     QList<QPushButton*> m_tabButtons;
 
 private:
-    int m_transfers;             // > 0 while a write of this dialog waits for the device
-    unsigned int m_writeSerial;  // counts writes, so a poll can tell that its read went stale
+    int m_globArea = 0;
+    int m_userArea = 0;
 };
 
 static_assert(sizeof(Keo25MiniDlg::t_global) == 16, "global block is 16 bytes");

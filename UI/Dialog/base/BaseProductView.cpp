@@ -24,6 +24,17 @@ BaseProductView::BaseProductView(CUSBConnect* usb, QWidget* parent, Qt::WindowFl
     setWindowFlags(Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // The mask text stays English on purpose: it is not passed through tr().
     m_mask = new MaskWidget(this, 44, "Wait for the device to reconnect!");
+
+    m_files.exportCaption = tr("Exporting configuration");
+    m_files.importCaption = tr("Importing configuration");
+    m_files.exported = tr("Export successfully!");
+    m_files.exportFailed = tr("Export failure!");
+    m_files.imported = tr("Import successfully!");
+    m_files.importFailed = tr("Import failure!");
+    m_files.wrongSize = tr("File format error!");
+    m_files.imageMissing = tr("Recovery failure! Configuration file loss");
+    m_files.restoreFailed = tr("Recovery failure!");
+    m_writeFailed = [] { KOVA::AlertMsg(ALERT_ERR, tr("Failed to send data!"), "Hint"); };
 }
 
 BaseProductView::~BaseProductView() = default;
@@ -33,10 +44,21 @@ bool BaseProductView::SendDataToDevice(EFlashType type, unsigned int addr, const
 {
     if (!m_sendEnabled)
         return false;
-    if (m_usb->flash_write(type, addr, data, len, nullptr))
+    // A poll reading meanwhile (the link lets events run) must drop what it read.
+    ++m_transfers;
+    ++m_writeSerial;
+    bool ok;
+    {
+        // The user's own edit reports its failure even inside a quiet poll.
+        const KOVA::QuietMessages loud(false);
+        ok = m_usb->flash_write(type, addr, data, len, nullptr);
+    }
+    --m_transfers;
+    if (ok)
         return true;
     qWarning() << "write failed: area" << int(type) << "address" << addr << "length" << len;
-    KOVA::AlertMsg(ALERT_ERR, tr("Failed to send data!"), "Hint");
+    if (m_writeFailed)
+        m_writeFailed();
     return false;
 }
 
@@ -47,6 +69,18 @@ void BaseProductView::Save_0(EFlashType type)
     else
         KOVA::AlertMsg(ALERT_ERR, tr("Fail to save!"), tr("Error!"));
 }
+
+namespace {
+
+void tell(bool plain, bool ok, const QString& text)
+{
+    if (plain)
+        KOVA::AfxMessageBox(text);
+    else
+        KOVA::AlertMsg(ok ? ALERT_CORRECT : ALERT_ERR, text, "Hint");
+}
+
+} // namespace
 
 void BaseProductView::ReConnect()
 {
@@ -68,6 +102,8 @@ void BaseProductView::DisConnect()
 
 void BaseProductView::ConnectStateChange()
 {
+    if (m_connected && !m_areas.isEmpty())
+        loadDevice();
 }
 
 bool BaseProductView::isMasked() const
@@ -93,15 +129,15 @@ void BaseProductView::QStringToMidiCode(QString text, t_sys* out)
 
 void BaseProductView::ExportConfig(QString filter, char* data, int size)
 {
-    const QString dir = KOVA::readConfig("/Config/EXPORT_DIR");
-    const QString path = KOVA::GetSaveFileName(this, tr("Exporting configuration"), dir, filter);
+    const QString dir = KOVA::readConfig(m_files.exportKey);
+    const QString path = KOVA::GetSaveFileName(this, m_files.exportCaption, dir, filter);
     if (path.isEmpty())
         return;
 
     QFile file;
     if (!KOVA::OpenFile(&file, path, QIODevice::WriteOnly, 1))
         return;
-    KOVA::writeConfig("/Config/EXPORT_DIR", KOVA::get_folder_from_path(path));
+    KOVA::writeConfig(m_files.exportKey, KOVA::get_folder_from_path(path));
 
     // A full disk or a vanished medium must not pass for a good preset file.
     const qint64 written = file.write(data, size);
@@ -110,25 +146,25 @@ void BaseProductView::ExportConfig(QString filter, char* data, int size)
     if (written != size || !flushed || file.error() != QFileDevice::NoError) {
         qWarning() << "export to" << path << "failed:" << written << "of" << size << "bytes,"
                    << file.errorString();
-        KOVA::AlertMsg(ALERT_ERR, tr("Export failure!"), "Hint");
+        tell(m_files.plainBoxes, false, m_files.exportFailed);
         return;
     }
-    KOVA::AlertMsg(ALERT_CORRECT, tr("Export successfully!"), "Hint");
+    tell(m_files.plainBoxes, true, m_files.exported);
 }
 
 void BaseProductView::ImprotConfig(QString filter, char* data, int size, std::function<bool()> apply)
 {
-    const QString dir = KOVA::readConfig("/Config/IMPORT_DIR");
-    const QString path = KOVA::GetOpenFileName(this, tr("Importing configuration"), dir, filter);
+    const QString dir = KOVA::readConfig(m_files.importKey);
+    const QString path = KOVA::GetOpenFileName(this, m_files.importCaption, dir, filter);
     if (path.isEmpty())
         return;
 
     QFile file;
     if (!KOVA::OpenFile(&file, path, QIODevice::ReadOnly, 1) || file.size() != size) {
-        KOVA::AlertMsg(ALERT_ERR, tr("File format error!"), "Hint");
+        tell(m_files.plainBoxes, false, m_files.wrongSize);
         return;
     }
-    KOVA::writeConfig("/Config/IMPORT_DIR", KOVA::get_folder_from_path(path));
+    KOVA::writeConfig(m_files.importKey, KOVA::get_folder_from_path(path));
 
     // Read aside first: a read that stops short leaves the caller's buffer as it was.
     std::vector<char> buffer(static_cast<size_t>(size));
@@ -136,74 +172,85 @@ void BaseProductView::ImprotConfig(QString filter, char* data, int size, std::fu
     file.close();
     if (got != size) {
         qWarning() << "import of" << path << "read" << got << "of" << size << "bytes";
-        KOVA::AlertMsg(ALERT_ERR, tr("File format error!"), "Hint");
+        tell(m_files.plainBoxes, false, m_files.wrongSize);
         return;
     }
     std::memcpy(data, buffer.data(), static_cast<size_t>(size));
 
+    const PollHold hold(this);
     if (apply())
-        KOVA::AlertMsg(ALERT_CORRECT, tr("Import successfully!"), "Hint");
+        tell(m_files.plainBoxes, true, m_files.imported);
     else
-        KOVA::AlertMsg(ALERT_ERR, tr("Import failure!"), "Hint");
+        tell(m_files.plainBoxes, false, m_files.importFailed);
 }
 
 void BaseProductView::ImprotConfig(QString filter, std::function<bool(char*, int)> apply)
 {
-    const QString dir = KOVA::readConfig("/Config/IMPORT_DIR");
-    const QString path = KOVA::GetOpenFileName(this, tr("Importing configuration"), dir, filter);
+    const QString dir = KOVA::readConfig(m_files.importKey);
+    const QString path = KOVA::GetOpenFileName(this, m_files.importCaption, dir, filter);
     if (path.isEmpty())
         return;
 
     QFile file;
     if (!KOVA::OpenFile(&file, path, QIODevice::ReadOnly, 1)) {
-        KOVA::AlertMsg(ALERT_ERR, tr("File format error!"), "Hint");
+        tell(m_files.plainBoxes, false, m_files.wrongSize);
         return;
     }
     const qint64 n = file.size();
-    KOVA::writeConfig("/Config/IMPORT_DIR", KOVA::get_folder_from_path(path));
+    KOVA::writeConfig(m_files.importKey, KOVA::get_folder_from_path(path));
 
     std::vector<char> buffer(static_cast<size_t>(n) + 1);  // +1: data() is valid for n == 0
     const qint64 got = n > 0 ? file.read(buffer.data(), n) : 0;
     file.close();
     if (got != n) {
         qWarning() << "import of" << path << "read" << got << "of" << n << "bytes";
-        KOVA::AlertMsg(ALERT_ERR, tr("File format error!"), "Hint");
+        tell(m_files.plainBoxes, false, m_files.wrongSize);
         return;
     }
 
+    const PollHold hold(this);
     if (apply(buffer.data(), static_cast<int>(n)))
-        KOVA::AlertMsg(ALERT_CORRECT, tr("Import successfully!"), "Hint");
+        tell(m_files.plainBoxes, true, m_files.imported);
     else
-        KOVA::AlertMsg(ALERT_ERR, tr("Import failure!"), "Hint");
+        tell(m_files.plainBoxes, false, m_files.importFailed);
 }
 
 void BaseProductView::ResetFactory(QString name, char* data, int size, std::function<bool()> apply,
                                    QString question, QString message)
 {
-    KOVA::AlerSelectMsg(question, [=]() {
-        const QString path = KOVA::GetAppDir() + QString("bin/%1.bin").arg(name);
-        QFile file;
-        if (!KOVA::OpenFile(&file, path, QIODevice::ReadOnly, 1)) {
-            KOVA::AlertMsg(ALERT_ERR, tr("Recovery failure! Configuration file loss"), "Hint");
-            return;
-        }
-        // The image must cover the whole area: a short image would leave the old
-        // presets behind its end and still be written to the device as "factory".
-        std::vector<char> image(static_cast<size_t>(size));
-        const qint64 got = file.read(image.data(), size);
-        file.close();
-        if (got != size) {
-            qWarning() << "factory image" << path << "holds" << got << "of" << size << "bytes";
-            KOVA::AlertMsg(ALERT_ERR, tr("Recovery failure!"), "Hint");
-            return;
-        }
-        std::memcpy(data, image.data(), static_cast<size_t>(size));
+    // The image is read and written once the question has closed.
+    bool confirmed = false;
+    if (m_files.questionTitle.isEmpty())
+        KOVA::AlerSelectMsg(question, [&confirmed] { confirmed = true; }, QString());
+    else
+        confirmed = KOVA::AskYesNo(m_files.questionTitle, question);
+    if (!confirmed)
+        return;
 
-        if (apply())
-            KOVA::AlertMsg(ALERT_CORRECT, message, "Hint");
-        else
-            KOVA::AlertMsg(ALERT_ERR, tr("Recovery failure!"), "Hint");
-    }, QString());
+    const QString path = KOVA::GetAppDir() + QString("bin/%1.bin").arg(name);
+    QFile file;
+    if (!KOVA::OpenFile(&file, path, QIODevice::ReadOnly, 1)) {
+        if (!m_files.imageMissing.isEmpty())
+            tell(m_files.plainBoxes, false, m_files.imageMissing);
+        return;
+    }
+    // The image must cover the whole area: a short image would leave the old
+    // presets behind its end and still be written to the device as "factory".
+    std::vector<char> image(static_cast<size_t>(size));
+    const qint64 got = file.read(image.data(), size);
+    file.close();
+    if (got != size) {
+        qWarning() << "factory image" << path << "holds" << got << "of" << size << "bytes";
+        tell(m_files.plainBoxes, false, m_files.restoreFailed);
+        return;
+    }
+    std::memcpy(data, image.data(), static_cast<size_t>(size));
+
+    const PollHold hold(this);
+    if (apply())
+        tell(m_files.plainBoxes, true, message);
+    else
+        tell(m_files.plainBoxes, false, m_files.restoreFailed);
 }
 
 void BaseProductView::openJiaoYanWindow(QString id)

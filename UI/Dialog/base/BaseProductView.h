@@ -3,11 +3,16 @@
 #include "USBConnect.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QString>
+#include <QVector>
 
 #include <functional>
 
 class MaskWidget;
+class QLabel;
+class QPlainTextEdit;
+class QTimerEvent;
 
 // A user-defined MIDI message as a device keeps it inside a control's record:
 // a length byte (0..64) and the message bytes. Copied byte for byte to and from
@@ -20,9 +25,46 @@ struct t_sys {
 #pragma pack(pop)
 static_assert(sizeof(t_sys) == 65, "t_sys is 65 bytes in device memory");
 
+// How a device byte range is shown in its widget.
+enum class FieldCoding {
+    Byte,      // combo box item / spin box value (negative values as two's complement) / switch 0 or 1
+    OffList,   // combo box whose item 0 "OFF" is 255 and item k is k - 1
+    Tempo,     // spin box, 16 bits little-endian, always written as a pair
+    KeyNote,   // spin box for bits 0-6; bit 7 (the key's assignment) is kept
+    Message,   // text box of a custom message: length byte and `capacity` bytes, hex text
+};
+
+// One device field bound to a widget: where its bytes live and how they are coded.
+struct DeviceField {
+    int area = 0;                       // as returned by addArea
+    unsigned int offset = 0;            // within the record
+    FieldCoding coding = FieldCoding::Byte;
+    unsigned int capacity = 0;          // Message: data bytes of the record
+    std::function<unsigned int()> record;   // start of the edited record in the area; empty: 0
+    std::function<void()> edited;       // after an edit was stored and written (relabelling)
+
+    unsigned int length() const;
+};
+
 // Base of every device editor dialog: holds the link the main window lends it,
-// the connection state and the reconnect mask, and the services all dialogs share
-// (device writes and save, preset files, factory images, pad calibration).
+// the connection state and the reconnect mask, and the editor core all dialogs share.
+//
+// A dialog declares its device memory and its editors; the core does the rest:
+//
+//   m_presetArea = addArea(FLASH_USER, m_presets, sizeof m_presets);   // mirrors, read on open
+//   const auto preset = [this] { return editedPreset() * kPresetSize; };
+//   bindField(ui.m_cbKeybedChan, {m_presetArea, offsetof(t_preset, keybedChannel)}, preset);
+//   bindField(ui.m_sbTempo, {m_globalArea, offsetof(t_global, tempo), FieldCoding::Tempo});
+//   connect(ui.m_sbTempo, SIGNAL(valueChanged(int)), this, SLOT(spinBoxChange(int)));
+//   void Keo25Dlg::spinBoxChange(int) { editField(sender()); }   // stores, writes, relabels
+//   startDeviceTimers(1000, 50, ui.m_midiCodeView);
+//   loadDevice();                                                  // reads, then fillView()
+//
+// fillView() (the dialog's override) calls fillFields() and relabels; it runs with
+// sending off, so nothing a fill does reaches the device. Until a complete read has
+// filled the mirrors the editors named by setEditors() are disabled and a notice says
+// so; the poll keeps retrying. pollDevice() (the dialog's override) uses pollBlock().
+// Custom handlers store into the mirror and call writeMirror().
 class BaseProductView : public QDialog
 {
     Q_OBJECT
@@ -32,7 +74,7 @@ public:
     ~BaseProductView() override;
 
     // Writes len bytes into memory area `type` at `addr`. False, silently, while
-    // sending is off; false after the "Failed to send data!" box when the write fails.
+    // sending is off; false after the failure box when the write fails.
     bool SendDataToDevice(EFlashType type, unsigned int addr, const unsigned char* data, unsigned int len);
     // Makes the device persist area `type`, and tells the user the outcome.
     void Save_0(EFlashType type);
@@ -40,7 +82,8 @@ public:
     // Called by the main window when the device's ports come back / go away.
     void ReConnect();
     void DisConnect();
-    // Runs once per change of m_connected, after the change.
+    // Runs once per change of m_connected, after the change; reloads the device when
+    // it came back.
     virtual void ConnectStateChange();
 
     // Custom message <-> "F0 7E 7F F7 " text.
@@ -58,10 +101,158 @@ public:
     void openJiaoYanWindow(QString id);
 
     bool isMasked() const;
+    // True once a complete read has filled every mirror.
+    bool isLoaded() const { return m_loaded; }
 
     CUSBConnect* m_usb;      // lent by the main window, never deleted here
     bool m_connected;        // device present
-    bool m_busy;             // the dialogs' polls return at once while set
-    bool m_sendEnabled;      // cleared while a dialog fills its widgets
+    bool m_busy;             // the polls return at once while set
+    bool m_sendEnabled;      // cleared while the widgets are filled from the mirrors
     MaskWidget* m_mask;      // "Wait for the device to reconnect!"
+
+protected:
+    // Texts and boxes of the file commands. The defaults are the shared ones; a dialog
+    // with texts of its own sets them once in its constructor.
+    struct FileTexts {
+        QString exportKey = "/Config/EXPORT_DIR";
+        QString importKey = "/Config/IMPORT_DIR";
+        QString exportCaption;      // default tr("Exporting configuration")
+        QString importCaption;      // default tr("Importing configuration")
+        QString exported;           // default tr("Export successfully!")
+        QString exportFailed;       // default tr("Export failure!")
+        QString imported;           // default tr("Import successfully!")
+        QString importFailed;       // default tr("Import failure!")
+        QString wrongSize;          // default tr("File format error!")
+        QString imageMissing;       // default tr("Recovery failure! Configuration file loss"); empty: none
+        QString restoreFailed;      // default tr("Recovery failure!")
+        QString questionTitle;      // factory reset: set for a Yes/No box, empty for OK/Cancel
+        QString saved;              // saveConfig(): empty for Save_0's own texts
+        QString saveFailed;
+        bool plainBoxes = false;    // outcomes in the plain message box instead of "Hint" alerts
+    };
+    FileTexts m_files;
+    // The write failure box; the default says tr("Failed to send data!").
+    std::function<void()> m_writeFailed;
+
+    // --- device memory --------------------------------------------------------
+    // Registers a mirror of `size` bytes of area `type` at address 0; returns its id.
+    int addArea(EFlashType type, void* mirror, unsigned int size);
+    unsigned char* areaData(int area) const;
+    // Reads every area aside and takes them only when all arrived; then fills the
+    // widgets. On failure the mirrors stay as they were and the editors wait.
+    bool loadDevice();
+    // Writes `length` mirror bytes of an area at `address` (the same address in the device).
+    bool writeMirror(int area, unsigned int address, unsigned int length);
+    // Makes the device persist its presets, with the texts of m_files.
+    void saveConfig();
+    // The texts of the keyboards that report in plain message boxes, translated in `context`.
+    void usePlainMessages(const char* context);
+
+    // --- editors --------------------------------------------------------------
+    void bindField(QObject* widget, DeviceField field);
+    void bindField(QObject* widget, DeviceField field, std::function<unsigned int()> record,
+                   std::function<void()> edited = {});
+    // Connects a bound widget's change signal, by the widget's kind, to one of the slots:
+    // combo boxes to comboSlot(int), spin boxes to spinSlot(int), switches to
+    // switchSlot(bool), text boxes to textSlot(); each is a SLOT() signature or null.
+    void connectEditor(QObject* widget, const char* comboSlot, const char* spinSlot, const char* switchSlot,
+                       const char* textSlot);
+    // The widget's shown value into the mirror and the device; false when nothing was written.
+    bool editField(QObject* widget);
+    // Every bound widget from the mirror (sending off meanwhile).
+    void fillFields();
+    // Widgets disabled until the device has been read (a tab widget: its pages).
+    void setEditors(const QList<QWidget*>& editors);
+
+    // Sending off for the lifetime of the object; nested fills restore what they found.
+    class FillScope
+    {
+    public:
+        explicit FillScope(BaseProductView* view) : m_view(view), m_was(view->m_sendEnabled)
+        {
+            view->m_sendEnabled = false;
+        }
+        ~FillScope() { m_view->m_sendEnabled = m_was; }
+        FillScope(const FillScope&) = delete;
+        FillScope& operator=(const FillScope&) = delete;
+
+    private:
+        BaseProductView* m_view;
+        bool m_was;
+    };
+    // Runs fillView() inside a FillScope.
+    void refresh();
+    virtual void fillView();
+
+    // --- timers ---------------------------------------------------------------
+    // A poll every pollMs (0: none) and a monitor tick every monitorMs into `monitor`
+    // (at most 100 lines, read-only). Both stop when the dialog closes.
+    void startDeviceTimers(int pollMs, int monitorMs, QPlainTextEdit* monitor);
+    void stopDeviceTimers();
+    // A range the poll follows, read in the order added: `length` bytes of an area at
+    // `address()` (empty: 0). The poll stops at the first failure and refills on a change.
+    void addPollRange(int area, unsigned int length, std::function<unsigned int()> address = {});
+    // One poll step of a loaded dialog; the default polls the ranges added.
+    virtual void pollDevice();
+    enum class Poll { Changed, Same, Failed };
+    // Reads `length` bytes of an area at `address`; when they differ from the mirror they
+    // are taken over. A read overtaken by a write made meanwhile counts as Failed.
+    Poll pollBlock(int area, unsigned int address, unsigned int length);
+    // System Exclusive bytes the monitor met in one tick ("F0 ... F7 "); default nothing.
+    virtual void sysexReceived(const QString& text);
+    // True while a write or a command of this dialog waits for the device.
+    bool transferring() const { return m_transfers > 0; }
+    // Keeps the poll off while a command writes in several steps.
+    class PollHold
+    {
+    public:
+        explicit PollHold(BaseProductView* view) : m_view(view) { ++view->m_transfers; }
+        ~PollHold() { --m_view->m_transfers; }
+        PollHold(const PollHold&) = delete;
+        PollHold& operator=(const PollHold&) = delete;
+
+    private:
+        BaseProductView* m_view;
+    };
+
+    void done(int result) override;
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    struct Area {
+        EFlashType type;
+        unsigned char* data;
+        unsigned int size;
+    };
+    struct Binding {
+        QObject* widget;
+        DeviceField field;
+    };
+    struct PollRange {
+        int area;
+        unsigned int length;
+        std::function<unsigned int()> address;
+    };
+    unsigned char* fieldBytes(const DeviceField& field) const;
+    unsigned int fieldAddress(const DeviceField& field) const;
+    void showField(const Binding& binding);
+    void setLoaded(bool loaded);
+    void pollTick();
+    void readFailed();
+    void readSucceeded();
+
+    QVector<Area> m_areas;
+    QVector<Binding> m_bindings;
+    QVector<PollRange> m_pollRanges;
+    QHash<QObject*, int> m_bindingOf;
+    QList<QWidget*> m_editors;
+    QLabel* m_notice = nullptr;
+    QPlainTextEdit* m_monitor = nullptr;
+    int m_pollTimer = 0;
+    int m_monitorTimer = 0;
+    int m_transfers = 0;
+    unsigned int m_writeSerial = 0;
+    bool m_loaded = false;
+    bool m_polling = false;
+    bool m_readFailing = false;   // one message per failure episode; later ones are logged
 };

@@ -1,3 +1,5 @@
+#include "DeviceMonitor.h"
+
 #include "MidiMonitor.h"
 
 #include "USBConnect.h"

@@ -1,0 +1,39 @@
+#pragma once
+
+// Relabelling of the knob and button editors that the 25-key keyboards share: which
+// rows a mode shows and what they are called. Texts are translated in `context`, the
+// class of the dialog that shows them.
+
+class QLabel;
+class QWidget;
+
+struct KnobEditor {
+    QLabel* lblCc;
+    QWidget* sbCc;
+    QLabel* lblName;
+    QLabel* lblMin;
+    QLabel* lblMax;
+};
+
+// `controller`: the type sends a controller (the CC row shows, with its name);
+// `leftRight`: the type turns left and right ("Left"/"Right" instead of "Min"/"Max").
+void relabelKnob(const KnobEditor& editor, bool controller, bool leftRight, int cc, const char* context);
+
+struct ButtonEditor {
+    QLabel* lblChannel;
+    QWidget* cbChannel;
+    QLabel* lblCc;
+    QWidget* sbCc;
+    QLabel* lblValue1;
+    QWidget* sbValue1;
+    QLabel* lblValue2;
+    QWidget* sbValue2;
+    QLabel* lblName;
+    QLabel* lblSysEx;
+    QWidget* txtSysEx;
+};
+
+// Modes of a button record: 0 CC Single, 1 CC Toggle, 2 CC Push, 3 Program, 4 Custom, 5 MCP.
+enum ButtonMode { ButtonCcSingle = 0, ButtonCcToggle, ButtonCcPush, ButtonProgram, ButtonCustom, ButtonMcp };
+
+void relabelButton(const ButtonEditor& editor, int mode, int cc, const char* context);

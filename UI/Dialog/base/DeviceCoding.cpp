@@ -1,0 +1,47 @@
+#include "DeviceCoding.h"
+
+#include "DeviceTables.h"
+
+#include <QLabel>
+
+namespace DeviceCoding {
+
+unsigned char offListToByte(int index)
+{
+    return index <= 0 ? 255 : static_cast<unsigned char>(index - 1);
+}
+
+int byteToOffList(unsigned char value)
+{
+    return value == 255 ? 0 : value + 1;
+}
+
+int tempoOf(const unsigned char* bytes)
+{
+    return bytes[0] | (bytes[1] << 8);
+}
+
+void storeTempo(unsigned char* bytes, int tempo)
+{
+    bytes[0] = static_cast<unsigned char>(tempo & 0xFF);
+    bytes[1] = static_cast<unsigned char>((tempo >> 8) & 0xFF);
+}
+
+QString ccName(int number)
+{
+    return number >= 0 && number < 128 ? s_arrCcStr[static_cast<std::size_t>(number)] : QString();
+}
+
+QString noteName(int number)
+{
+    return number >= 0 && number < 128 ? s_arrOctaveStr[static_cast<std::size_t>(number)] : QString();
+}
+
+void showName(QLabel* label, const QString& name)
+{
+    label->ensurePolished();
+    label->setText(label->fontMetrics().elidedText(name, Qt::ElideRight, label->width()));
+    label->setToolTip(name);
+}
+
+} // namespace DeviceCoding

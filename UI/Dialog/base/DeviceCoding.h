@@ -1,0 +1,27 @@
+#pragma once
+
+// Codings that several device images share.
+
+#include <QString>
+
+class QLabel;
+
+namespace DeviceCoding {
+
+// Scale-root and chord lists: item 0 "OFF" is the byte 255, item k the byte k - 1.
+unsigned char offListToByte(int index);
+int byteToOffList(unsigned char value);
+
+// Tempo: 16 bits, little-endian.
+int tempoOf(const unsigned char* bytes);
+void storeTempo(unsigned char* bytes, int tempo);
+
+// Controller and note names; a number outside 0..127 has no name.
+QString ccName(int number);
+QString noteName(int number);
+
+// Shows a name in a label, shortened with an ellipsis where the label is too narrow,
+// the whole name as its tool tip.
+void showName(QLabel* label, const QString& name);
+
+} // namespace DeviceCoding

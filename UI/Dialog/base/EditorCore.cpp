@@ -1,0 +1,416 @@
+// The editor core of BaseProductView: device mirrors, bound editors, fills, writes,
+// the device poll and the monitor tick.
+
+#include "BaseProductView.h"
+
+#include "DeviceCoding.h"
+#include "DeviceMonitor.h"
+#include "GeneralFunctions.h"
+#include "MidiCodeText.h"
+#include "SwitchButton.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTimerEvent>
+#include <QtDebug>
+
+#include <cstring>
+#include <vector>
+
+unsigned int DeviceField::length() const
+{
+    switch (coding) {
+    case FieldCoding::Tempo:
+        return 2;
+    case FieldCoding::Message:
+        return 1 + capacity;
+    default:
+        return 1;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Device memory
+
+int BaseProductView::addArea(EFlashType type, void* mirror, unsigned int size)
+{
+    m_areas.append({type, static_cast<unsigned char*>(mirror), size});
+    return m_areas.size() - 1;
+}
+
+unsigned char* BaseProductView::areaData(int area) const
+{
+    return m_areas.at(area).data;
+}
+
+bool BaseProductView::loadDevice()
+{
+    std::vector<std::vector<unsigned char>> aside;
+    for (const Area& a : qAsConst(m_areas)) {
+        aside.emplace_back(a.size);
+        const KOVA::QuietMessages quiet(m_readFailing);
+        if (!m_usb->flash_read(a.type, 0, aside.back().data(), a.size, nullptr)) {
+            qWarning() << "reading area" << int(a.type) << "(" << a.size << "bytes) failed";
+            readFailed();
+            setLoaded(false);
+            return false;
+        }
+    }
+    readSucceeded();
+    for (int i = 0; i < m_areas.size(); ++i)
+        std::memcpy(m_areas[i].data, aside[static_cast<size_t>(i)].data(), m_areas[i].size);
+    setLoaded(true);
+    refresh();
+    return true;
+}
+
+bool BaseProductView::writeMirror(int area, unsigned int address, unsigned int length)
+{
+    const Area& a = m_areas.at(area);
+    if (address > a.size || length > a.size - address)
+        return false;
+    return SendDataToDevice(a.type, address, a.data + address, length);
+}
+
+void BaseProductView::saveConfig()
+{
+    if (m_files.saved.isEmpty()) {
+        Save_0(FLASH_USER);
+        return;
+    }
+    const bool ok = m_usb->flash_save_0(FLASH_USER, 0);
+    const QString& text = ok ? m_files.saved : m_files.saveFailed;
+    if (m_files.plainBoxes)
+        KOVA::AfxMessageBox(text);
+    else
+        KOVA::AlertMsg(ok ? ALERT_CORRECT : ALERT_ERR, text, "Hint");
+}
+
+void BaseProductView::usePlainMessages(const char* context)
+{
+    const auto tr = [context](const char* text) { return QCoreApplication::translate(context, text); };
+    const QString failed = tr("Write data failed !");
+    m_writeFailed = [failed] { KOVA::AfxMessageBox(failed); };
+    m_files.saved = tr("Save Config Succeed!");
+    m_files.saveFailed = failed;
+    m_files.questionTitle = tr("Revert Config Tip");
+    m_files.imageMissing.clear();   // KOVA::OpenFile has said it
+    m_files.restoreFailed = tr("Recovery failure!");
+    m_files.plainBoxes = true;
+}
+
+void BaseProductView::setEditors(const QList<QWidget*>& editors)
+{
+    m_editors.clear();
+    for (QWidget* w : editors) {
+        if (auto* tab = qobject_cast<QTabWidget*>(w)) {
+            for (int i = 0; i < tab->count(); ++i)
+                m_editors << tab->widget(i);
+        } else {
+            m_editors << w;
+        }
+    }
+    setLoaded(m_loaded);
+}
+
+void BaseProductView::setLoaded(bool loaded)
+{
+    m_loaded = loaded;
+    for (QWidget* w : qAsConst(m_editors))
+        w->setEnabled(loaded);
+    if (loaded) {
+        if (m_notice)
+            m_notice->hide();
+        return;
+    }
+    if (m_editors.isEmpty())
+        return;
+    if (!m_notice) {
+        m_notice = new QLabel(this);
+        m_notice->setObjectName("lbl_deviceNotRead");
+        m_notice->setAlignment(Qt::AlignCenter);
+        m_notice->setWordWrap(true);
+        m_notice->setStyleSheet("QLabel{background-color:rgb(255, 220, 130);color:rgb(40, 30, 0);"
+                                "font-size:15px;font-weight:bold;padding:6px;"
+                                "border:1px solid rgb(200, 140, 0);}");
+        m_notice->setText(tr("The device could not be read. The editors stay disabled until it "
+                             "answers; the editor keeps trying."));
+    }
+    const int w = qMin(width() - 40, 720);
+    m_notice->setGeometry((width() - w) / 2, 8, w, 56);
+    m_notice->raise();
+    m_notice->show();
+}
+
+void BaseProductView::readFailed()
+{
+    m_readFailing = true;
+}
+
+void BaseProductView::readSucceeded()
+{
+    m_readFailing = false;
+}
+
+// ---------------------------------------------------------------------------
+// Editors
+
+void BaseProductView::bindField(QObject* widget, DeviceField field)
+{
+    m_bindingOf.insert(widget, m_bindings.size());
+    m_bindings.append({widget, std::move(field)});
+}
+
+void BaseProductView::bindField(QObject* widget, DeviceField field, std::function<unsigned int()> record,
+                                std::function<void()> edited)
+{
+    field.record = std::move(record);
+    field.edited = std::move(edited);
+    bindField(widget, std::move(field));
+}
+
+void BaseProductView::connectEditor(QObject* widget, const char* comboSlot, const char* spinSlot,
+                                    const char* switchSlot, const char* textSlot)
+{
+    if (qobject_cast<QComboBox*>(widget) && comboSlot)
+        connect(widget, SIGNAL(currentIndexChanged(int)), this, comboSlot);
+    else if (qobject_cast<QSpinBox*>(widget) && spinSlot)
+        connect(widget, SIGNAL(valueChanged(int)), this, spinSlot);
+    else if (qobject_cast<SwitchButton*>(widget) && switchSlot)
+        connect(widget, SIGNAL(toggled(bool)), this, switchSlot);
+    else if (qobject_cast<QTextEdit*>(widget) && textSlot)
+        connect(widget, SIGNAL(textChanged()), this, textSlot);
+}
+
+unsigned int BaseProductView::fieldAddress(const DeviceField& field) const
+{
+    return (field.record ? field.record() : 0) + field.offset;
+}
+
+unsigned char* BaseProductView::fieldBytes(const DeviceField& field) const
+{
+    const Area& a = m_areas.at(field.area);
+    const unsigned int address = fieldAddress(field);
+    Q_ASSERT(address + field.length() <= a.size);
+    return a.data + address;
+}
+
+bool BaseProductView::editField(QObject* widget)
+{
+    const auto it = m_bindingOf.constFind(widget);
+    if (it == m_bindingOf.constEnd() || !m_sendEnabled)
+        return false;
+    const DeviceField& field = m_bindings.at(*it).field;
+    unsigned char* bytes = fieldBytes(field);
+
+    int value = 0;
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        value = combo->currentIndex();
+        if (value < 0)
+            return false;
+    } else if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
+        value = spin->value();
+    } else if (auto* sw = qobject_cast<SwitchButton*>(widget)) {
+        value = sw->isToggled() ? 1 : 0;
+    }
+
+    switch (field.coding) {
+    case FieldCoding::Byte:
+        bytes[0] = static_cast<unsigned char>(value & 0xFF);   // -3 is 0xFD
+        break;
+    case FieldCoding::OffList:
+        bytes[0] = DeviceCoding::offListToByte(value);
+        break;
+    case FieldCoding::Tempo:
+        DeviceCoding::storeTempo(bytes, value);
+        break;
+    case FieldCoding::KeyNote:
+        bytes[0] = static_cast<unsigned char>((value & 0x7F) | (bytes[0] & 0x80));
+        break;
+    case FieldCoding::Message: {
+        auto* text = qobject_cast<QTextEdit*>(widget);
+        if (!text)
+            return false;
+        std::vector<unsigned char> before(bytes, bytes + field.length());
+        bytes[0] = static_cast<unsigned char>(MidiCodeText::fromText(text->toPlainText(), bytes + 1, field.capacity));
+        // Typing writes only when a completed byte pair changes the record.
+        if (std::memcmp(before.data(), bytes, field.length()) == 0)
+            return false;
+        break;
+    }
+    }
+
+    const bool written = SendDataToDevice(m_areas.at(field.area).type, fieldAddress(field), bytes, field.length());
+    if (field.edited)
+        field.edited();
+    return written;
+}
+
+void BaseProductView::showField(const Binding& binding)
+{
+    const DeviceField& field = binding.field;
+    const unsigned char* bytes = fieldBytes(field);
+    QObject* widget = binding.widget;
+    switch (field.coding) {
+    case FieldCoding::Byte:
+        if (auto* combo = qobject_cast<QComboBox*>(widget))
+            combo->setCurrentIndex(bytes[0]);
+        else if (auto* spin = qobject_cast<QSpinBox*>(widget))
+            spin->setValue(spin->minimum() < 0 ? static_cast<signed char>(bytes[0]) : bytes[0]);
+        else if (auto* sw = qobject_cast<SwitchButton*>(widget))
+            sw->setToggle(bytes[0] != 0);
+        break;
+    case FieldCoding::OffList:
+        if (auto* combo = qobject_cast<QComboBox*>(widget))
+            combo->setCurrentIndex(DeviceCoding::byteToOffList(bytes[0]));
+        break;
+    case FieldCoding::Tempo:
+        if (auto* spin = qobject_cast<QSpinBox*>(widget))
+            spin->setValue(DeviceCoding::tempoOf(bytes));
+        break;
+    case FieldCoding::KeyNote:
+        if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
+            unsigned char parts[2];
+            KOVA::bit8ToBitN(bytes[0], 1, parts);   // parts[1]: bits 0-6, the note
+            spin->setValue(parts[1]);
+        }
+        break;
+    case FieldCoding::Message:
+        if (auto* text = qobject_cast<QTextEdit*>(widget))
+            text->setPlainText(MidiCodeText::toText(bytes + 1, bytes[0], field.capacity));
+        break;
+    }
+}
+
+void BaseProductView::fillFields()
+{
+    const FillScope scope(this);
+    for (const Binding& b : qAsConst(m_bindings))
+        showField(b);
+}
+
+void BaseProductView::refresh()
+{
+    const FillScope scope(this);
+    fillView();
+}
+
+void BaseProductView::fillView()
+{
+    fillFields();
+}
+
+// ---------------------------------------------------------------------------
+// Timers
+
+void BaseProductView::startDeviceTimers(int pollMs, int monitorMs, QPlainTextEdit* monitor)
+{
+    stopDeviceTimers();
+    m_monitor = monitor;
+    if (m_monitor) {
+        m_monitor->setReadOnly(true);
+        m_monitor->setMaximumBlockCount(100);
+    }
+    if (pollMs > 0)
+        m_pollTimer = startTimer(pollMs, Qt::CoarseTimer);
+    if (monitorMs > 0 && m_monitor)
+        m_monitorTimer = startTimer(monitorMs, Qt::CoarseTimer);
+}
+
+void BaseProductView::stopDeviceTimers()
+{
+    if (m_pollTimer)
+        killTimer(m_pollTimer);
+    if (m_monitorTimer)
+        killTimer(m_monitorTimer);
+    m_pollTimer = 0;
+    m_monitorTimer = 0;
+}
+
+void BaseProductView::done(int result)
+{
+    // A closed editor talks to the device no more.
+    stopDeviceTimers();
+    QDialog::done(result);
+}
+
+void BaseProductView::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() == m_monitorTimer) {
+        if (m_connected) {
+            const QString sysex = KOVA::showSysEx1(m_usb, m_monitor);
+            if (!sysex.isEmpty())
+                sysexReceived(sysex);
+        }
+        return;
+    }
+    if (event->timerId() == m_pollTimer) {
+        pollTick();
+        return;
+    }
+    QDialog::timerEvent(event);
+}
+
+void BaseProductView::pollTick()
+{
+    // Not inside a fill, a write, or another poll (the link lets events run meanwhile).
+    if (!m_connected || m_busy || !m_sendEnabled || m_transfers > 0 || m_polling)
+        return;
+    m_polling = true;
+    if (!m_loaded)
+        loadDevice();
+    else
+        pollDevice();
+    m_polling = false;
+}
+
+void BaseProductView::addPollRange(int area, unsigned int length, std::function<unsigned int()> address)
+{
+    m_pollRanges.append({area, length, std::move(address)});
+}
+
+void BaseProductView::pollDevice()
+{
+    bool changed = false;
+    for (const PollRange& r : qAsConst(m_pollRanges)) {
+        const Poll result = pollBlock(r.area, r.address ? r.address() : 0, r.length);
+        if (result == Poll::Failed)
+            break;
+        changed = changed || result == Poll::Changed;
+    }
+    if (changed)
+        refresh();
+}
+
+BaseProductView::Poll BaseProductView::pollBlock(int area, unsigned int address, unsigned int length)
+{
+    const Area& a = m_areas.at(area);
+    if (address > a.size || length > a.size - address)
+        return Poll::Failed;
+    std::vector<unsigned char> scratch(length);
+    const unsigned int serial = m_writeSerial;
+    const KOVA::QuietMessages quiet(m_readFailing);
+    if (!m_usb->flash_read(a.type, address, scratch.data(), length, nullptr)) {
+        if (!m_readFailing)
+            qWarning() << "poll of area" << int(a.type) << "failed";
+        readFailed();
+        return Poll::Failed;
+    }
+    readSucceeded();
+    // An edit written while the read waited makes what was read stale.
+    if (serial != m_writeSerial)
+        return Poll::Failed;
+    if (std::memcmp(scratch.data(), a.data + address, length) == 0)
+        return Poll::Same;
+    std::memcpy(a.data + address, scratch.data(), length);
+    return Poll::Changed;
+}
+
+void BaseProductView::sysexReceived(const QString&)
+{
+}
