@@ -251,6 +251,7 @@ private:
     int m_pollTimer = 0;
     int m_monitorTimer = 0;
     int m_transfers = 0;
+    int m_failedTicks = 0;
     unsigned int m_writeSerial = 0;
     bool m_loaded = false;
     bool m_polling = false;

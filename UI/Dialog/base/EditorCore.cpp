@@ -141,8 +141,9 @@ void BaseProductView::setLoaded(bool loaded)
         m_notice->setText(tr("The device could not be read. The editors stay disabled until it "
                              "answers; the editor keeps trying."));
     }
+    // Over the bottom of the disabled editors, clear of the tabs and the monitor.
     const int w = qMin(width() - 40, 720);
-    m_notice->setGeometry((width() - w) / 2, 8, w, 56);
+    m_notice->setGeometry((width() - w) / 2, height() - 56 - 16, w, 56);
     m_notice->raise();
     m_notice->show();
 }
@@ -360,6 +361,10 @@ void BaseProductView::pollTick()
 {
     // Not inside a fill, a write, or another poll (the link lets events run meanwhile).
     if (!m_connected || m_busy || !m_sendEnabled || m_transfers > 0 || m_polling)
+        return;
+    // A device that does not answer blocks each read up to its time-out: while reads
+    // fail, only every fifth tick tries again, so the window stays usable.
+    if (m_readFailing && ++m_failedTicks % 5 != 0)
         return;
     m_polling = true;
     if (!m_loaded)
