@@ -4,6 +4,7 @@
 #include "Keo25MiniDlg.h"
 
 #include "AlertDialogs.h"
+#include "DevicePoll.h"
 #include "GeneralFunctions.h"
 #include "InProcessDevice.h"
 #include "SwitchButton.h"
@@ -263,7 +264,11 @@ private:
     std::vector<DeviceEmulator::Request> writes(std::size_t mark) const;
     QString imagePath() const { return KOVA::GetAppDir() + "bin/KEMB.bin"; }
     void putImage(const QByteArray& bytes);
-    void waitForPolls(int count);
+    // A poll ends with its read of the five keybed bytes.
+    DevicePoll polls() const
+    {
+        return DevicePoll(m_scope->device(), [](const auto& r) { return r.type == kUser && r.length == 5; });
+    }
 
     std::unique_ptr<InProcessDevice::Scope> m_scope;
     std::unique_ptr<CUSBConnect> m_link;
@@ -316,19 +321,6 @@ void TestKeo25Mini::putImage(const QByteArray& bytes)
     QFile f(imagePath());
     QVERIFY(f.open(QIODevice::WriteOnly));
     QCOMPARE(f.write(bytes), qint64(bytes.size()));
-}
-
-// Waits until the poll has read the device `count` more times (two reads per poll).
-void TestKeo25Mini::waitForPolls(int count)
-{
-    auto pollReads = [this]() {
-        int n = 0;
-        for (const auto& r : device().requests())
-            n += (r.command == kRead && r.length != 93) ? 1 : 0;
-        return n;
-    };
-    const int target = pollReads() + 2 * count;
-    QTRY_VERIFY_WITH_TIMEOUT(pollReads() >= target, 1500 * count + 1000);
 }
 
 // ------------------------------------------------------------------ opening
@@ -709,8 +701,9 @@ void TestKeo25Mini::pollRefreshesWithoutWriting()
     // The keyboard changes its octave and arpeggiator mode by itself.
     device().setMemory(kUser, 1, {0x02});
     device().setMemory(kGlobal, 4, {6});
-    QTRY_COMPARE_WITH_TIMEOUT(dlg->ui.m_sbKeybedOctave->value(), 2, 3000);
-    QTRY_COMPARE_WITH_TIMEOUT(dlg->ui.m_cbMode->currentText(), QString("Repeat"), 3000);
+    // Left to the dialog's own timer: the poll runs by itself.
+    QTRY_COMPARE_WITH_TIMEOUT(dlg->ui.m_sbKeybedOctave->value(), 2, 10000);
+    QCOMPARE(dlg->ui.m_cbMode->currentText(), QString("Repeat"));
     QCOMPARE(int(dlg->m_usr.keybed_para.octave), 2);
     QCOMPARE(int(dlg->m_glob.arpMode), 6);
 
@@ -733,7 +726,7 @@ void TestKeo25Mini::pollRefreshesWithoutWriting()
 
     // A change past the keybed bytes is not polled.
     device().setMemory(kUser, 90, {99});
-    waitForPolls(1);
+    QVERIFY(polls().waitFor(dlg));
     QCOMPARE(dlg->ui.m_sbSustainCc->value(), 66);
     QVERIFY(writes(mark).empty());
 }
@@ -745,10 +738,11 @@ void TestKeo25Mini::pollSkipsFailedReads()
     device().setMemory(kGlobal, 6, {99});
     device().setFault(DeviceEmulator::Fault::WrongAddress, kRead, 2);
     const std::size_t mark = device().requestCount();
-    QTRY_VERIFY_WITH_TIMEOUT(since(mark).size() >= 2, 3000);
+    QVERIFY(DevicePoll::waitUntil(dlg, [&] { return since(mark).size() >= 2; }));
     QCOMPARE(int(dlg->m_glob.gate), 60);
     QCOMPARE(dlg->ui.m_sbGate->value(), 60);
-    QTRY_COMPARE_WITH_TIMEOUT(dlg->ui.m_sbGate->value(), 99, 3000);
+    QVERIFY(polls().waitFor(dlg));
+    QCOMPARE(dlg->ui.m_sbGate->value(), 99);
     QVERIFY(writes(mark).empty());
 }
 
@@ -826,7 +820,7 @@ void TestKeo25Mini::hostileContents()
 
     // A poll that finds a change refills every page; still nothing goes back.
     device().setMemory(kUser, 3, {std::uint8_t(user[3] ^ 1)});
-    waitForPolls(2);
+    QVERIFY(polls().waitFor(dlg, 2));
     QVERIFY(writes(0).empty());
     Bytes expectUser = user;
     expectUser[3] ^= 1;
@@ -873,8 +867,8 @@ void TestKeo25Mini::reconnectReloads()
     dlg->DisConnect();
     QVERIFY(dlg->isMasked());
     const std::size_t mark = device().requestCount();
-    // While away: no poll.
-    QTest::qWait(1300);
+    // While away a tick of the poll timer reads nothing.
+    DevicePoll::tick(dlg);
     QVERIFY(since(mark).empty());
 
     device().setMemory(kUser, 0, {9, 0x01});
@@ -1078,7 +1072,7 @@ void TestKeo25Mini::factoryResetWriteFails()
 {
     putImage(qbytes(factoryImage()));
     Boxes boxes;
-    boxes.whileShown = []() { QTest::qWait(1300); };
+    boxes.whileShown = [this]() { QVERIFY(DevicePoll::tick(m_dlg.get()) > 0); };
     Keo25MiniDlg* dlg = open();
     const std::size_t mark = device().requestCount();
     device().setFault(DeviceEmulator::Fault::NackCode, kWrite, 1);
