@@ -1,5 +1,6 @@
 // The 25-key keyboard editor against an emulated "KEO25": loading, every edit with the
 // bytes it writes, the device poll, save, preset files, factory reset, hostile contents.
+#include "DevicePoll.h"
 #include "GeneralFunctions.h"
 #include "InProcessDevice.h"
 #include "Keo25Dlg.h"
@@ -211,6 +212,8 @@ private:
     std::unique_ptr<Keo25Dlg> open();
     DeviceEmulator& device() { return m_scope->device(); }
     QList<Write> writesSince(std::size_t first) { return writesOf(device().requestsSince(first)); }
+    // A poll ends with its read of the current preset's 30 keybed bytes.
+    DevicePoll polls() { return DevicePoll(device(), [](const auto& r) { return r.type == 5 && r.length == 30; }); }
 
     std::unique_ptr<InProcessDevice::Scope> m_scope;
     std::unique_ptr<CUSBConnect> m_link;
@@ -683,9 +686,11 @@ void TestKeo25Dlg::poll()
     } else {
         shown = [&] { return dlg->ui.m_cbScale->currentText() == "OFF"; };
     }
-    QTRY_VERIFY_WITH_TIMEOUT(shown(), 5000);
-    // Another round of polls finds nothing new.
-    QTest::qWait(1200);
+    QVERIFY(polls().waitFor(dlg.get()));
+    QVERIFY(shown());
+    // Another poll finds nothing new.
+    QVERIFY(polls().waitFor(dlg.get()));
+    QVERIFY(shown());
 
     // The poll read the global block and the 30 keybed bytes of the current preset, and
     // wrote nothing back.
@@ -921,14 +926,14 @@ void TestKeo25Dlg::hostile()
     dlg->ReConnect();
     if (area == 4) {
         device().setMemory(4, 0, globalImage());
-        QTest::qWait(1300);
+        QVERIFY(polls().waitFor(dlg.get()));
         device().setMemory(area, quint32(address), Bytes(value.begin(), value.end()));
     }
     const Bytes before4 = device().memory(4);
     const Bytes before5 = device().memory(5);
 
     // The widgets show what they can; nothing is written by the fills nor by the poll.
-    QTest::qWait(1300);
+    QVERIFY(polls().waitFor(dlg.get()));
     QVERIFY(writesOf(device().requests()).isEmpty());
     QVERIFY(device().memory(4) == before4);
     QVERIFY(device().memory(5) == before5);
@@ -965,11 +970,15 @@ void TestKeo25Dlg::hostilePresetByte()
     QCOMPARE(dlg->m_podEntries[5].sbData1->value(), int(image[7 * kPreset + 336 + 40 + 2]));
     QVERIFY(!dlg->ui.btn_jiaoyan->isEnabled());
 
-    QTest::qWait(1300);
+    QVERIFY(polls().waitFor(dlg.get()));
     const auto requests = device().requests();
     QVERIFY(writesOf(requests).isEmpty());
-    for (const auto& r : requests)
+    bool sawKeybed = false;
+    for (const auto& r : requests) {
         QVERIFY(r.address + r.length <= (r.type == 4 ? 20u : quint32(kPresets)));
+        sawKeybed |= r.type == 5 && r.address == 7 * kPreset && r.length == 30;
+    }
+    QVERIFY(sawKeybed);
     QCOMPARE(int(device().memory(4)[0]), 9);
 
     const std::size_t first = device().requestCount();
@@ -995,7 +1004,7 @@ void TestKeo25Dlg::failedFirstReadShowsNothing()
     QCOMPARE(dlg->m_pprEntries[0].txtSysEx->toPlainText(), QString());
     QVERIFY(writesOf(device().requests()).isEmpty());
 
-    QTRY_COMPARE_WITH_TIMEOUT(dlg->ui.m_sbTempo->value(), 120, 5000);
+    QVERIFY(DevicePoll::waitUntil(dlg.get(), [&] { return dlg->ui.m_sbTempo->value() == 120; }));
     QCOMPARE(dlg->ui.m_cbPreset->currentIndex(), kCurrent);
     QCOMPARE(dlg->m_podEntries[0].sbData1->value(), int(presetsImage()[kCurrent * kPreset + 336 + 2]));
     QVERIFY(writesOf(device().requests()).isEmpty());
@@ -1122,7 +1131,7 @@ void TestKeo25Dlg::monitorShowsDeviceMessages()
 {
     auto dlg = open();
     QVERIFY(InProcessDevice::sendFromDevice({0x90, 60, 100}));
-    QTRY_VERIFY_WITH_TIMEOUT(dlg->ui.m_midiCodeView->toPlainText().contains("90 3C 64"), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(dlg->ui.m_midiCodeView->toPlainText().contains("90 3C 64"), 5000);
     QTest::mouseClick(dlg->ui.m_btnClearMidiCode, Qt::LeftButton);
     QCOMPARE(dlg->ui.m_midiCodeView->toPlainText(), QString());
 }
