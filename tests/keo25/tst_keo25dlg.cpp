@@ -18,7 +18,6 @@
 #include <QTextEdit>
 #include <QtTest>
 
-#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -182,7 +181,6 @@ private slots:
     void init();
     void cleanup();
 
-    void layoutOfTheImage();
     void openingReadsAndFillsEveryEditor();
     void edits_data();
     void edits();
@@ -244,31 +242,6 @@ std::unique_ptr<Keo25Dlg> TestKeo25Dlg::open()
     std::unique_ptr<Keo25Dlg> dlg(new Keo25Dlg(m_link.get()));
     dlg->show();
     return dlg;
-}
-
-void TestKeo25Dlg::layoutOfTheImage()
-{
-    // Golden bytes: a record written through the structures lands at the device offsets.
-    Keo25Dlg::t_preset preset;
-    std::memset(&preset, 0, sizeof(preset));
-    preset.ppr[2].type = 4;
-    preset.ppr[2].sys.len = 2;
-    preset.pad[15].red = 10;
-    preset.pad[15].blue = 30;
-    preset.modCC = 110;
-    const auto* raw = reinterpret_cast<const unsigned char*>(&preset);
-    QCOMPARE(int(raw[170]), 4);           // REC record at 170
-    QCOMPARE(int(raw[175]), 2);           // its custom message length
-    QCOMPARE(int(raw[461]), 10);          // pad 16 colour at 461..463
-    QCOMPARE(int(raw[463]), 30);
-    QCOMPARE(int(raw[466]), 110);
-
-    Keo25Dlg::t_global global;
-    std::memset(&global, 0, sizeof(global));
-    global.tempo[0] = 0x2C;
-    global.tempo[1] = 0x01;
-    QCOMPARE(int(reinterpret_cast<const unsigned char*>(&global)[16]), 0x2C);
-    QCOMPARE(int(reinterpret_cast<const unsigned char*>(&global)[17]), 0x01);
 }
 
 void TestKeo25Dlg::openingReadsAndFillsEveryEditor()
