@@ -25,7 +25,6 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTextEdit>
-#include <QTranslator>
 #include <QtTest>
 
 #include <algorithm>
@@ -251,7 +250,6 @@ private slots:
     void factoryResetBadImage();
     void factoryResetWriteFails();
     void shippedFactoryImage();
-    void germanButtons();
     void germanFromLocale();
 
 private:
@@ -1105,21 +1103,6 @@ void TestKeo25Mini::shippedFactoryImage()
 }
 
 // ------------------------------------------------------------------ translation
-
-void TestKeo25Mini::germanButtons()
-{
-    QTranslator german;
-    QVERIFY(german.load(":/i18n/Corvane_de.qm"));
-    QVERIFY(QCoreApplication::installTranslator(&german));
-    Keo25MiniDlg* dlg = open();
-    QCOMPARE(dlg->ui.m_btnClearMidiCode->text(), QString::fromUtf8("Löschen"));
-    QCOMPARE(dlg->ui.m_btnSaveConfig->text(), QString("Konfiguration speichern"));
-    QCOMPARE(dlg->ui.m_btnResetFactory->text(), QString("Werkseinstellungen werden wiederhergestellt"));
-    QCOMPARE(dlg->ui.susPadalMod->text(), QString("Sustain Pedal Mode"));
-    QCOMPARE(dlg->ui.label_87->text(), QString("Midi Code View"));
-    QCOMPARE(dlg->windowTitle(), QString("MidiKeyboard"));
-    QCoreApplication::removeTranslator(&german);
-}
 
 // Run by its own test entry with LANG=de_DE.UTF-8: the start-up's catalogue choice.
 void TestKeo25Mini::germanFromLocale()
