@@ -7,12 +7,9 @@
 #include "DevicePoll.h"
 #include "GeneralFunctions.h"
 #include "InProcessDevice.h"
+#include "Startup.h"
 #include "SwitchButton.h"
 #include "USBConnect.h"
-
-#ifdef CORVANE_HAVE_STARTUP
-#include "Startup.h"
-#endif
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -1079,9 +1076,6 @@ void TestKeo25Mini::factoryResetWriteFails()
 // The image that ships beside the program restores a working configuration.
 void TestKeo25Mini::shippedFactoryImage()
 {
-#ifndef CORVANE_SHIPPED_KEMB
-    QSKIP("the factory images are not part of this build");
-#else
     QFile shipped(CORVANE_SHIPPED_KEMB);
     QVERIFY2(shipped.open(QIODevice::ReadOnly), CORVANE_SHIPPED_KEMB);
     const QByteArray image = shipped.readAll();
@@ -1099,7 +1093,6 @@ void TestKeo25Mini::shippedFactoryImage()
         QCOMPARE(widgetValue(w), shownValue(b, area));
     }
     QCOMPARE(dlg->ui.m_sbSustainCc->value(), 64);
-#endif
 }
 
 // ------------------------------------------------------------------ translation
@@ -1107,9 +1100,6 @@ void TestKeo25Mini::shippedFactoryImage()
 // Run by its own test entry with LANG=de_DE.UTF-8: the start-up's catalogue choice.
 void TestKeo25Mini::germanFromLocale()
 {
-#ifndef CORVANE_HAVE_STARTUP
-    QSKIP("the start-up library is not part of this build");
-#else
     if (!qgetenv("LANG").startsWith("de"))
         QSKIP("runs with LANG=de_DE.UTF-8 (test tst_keo25mini_de)");
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
@@ -1119,7 +1109,6 @@ void TestKeo25Mini::germanFromLocale()
     QCOMPARE(dlg->ui.m_btnSaveConfig->text(), QString("Konfiguration speichern"));
     QCOMPARE(dlg->ui.m_btnResetFactory->text(), QString("Werkseinstellungen werden wiederhergestellt"));
     QCOMPARE(dlg->ui.label_91->text(), QString("SUS"));
-#endif
 }
 
 QTEST_MAIN(TestKeo25Mini)
