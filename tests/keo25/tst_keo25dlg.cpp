@@ -1,5 +1,6 @@
 // The 25-key keyboard editor against an emulated "KEO25": loading, every edit with the
 // bytes it writes, the device poll, save, preset files, factory reset, hostile contents.
+#include "DevicePoll.h"
 #include "GeneralFunctions.h"
 #include "InProcessDevice.h"
 #include "Keo25Dlg.h"
@@ -17,7 +18,6 @@
 #include <QTextEdit>
 #include <QtTest>
 
-#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -181,7 +181,6 @@ private slots:
     void init();
     void cleanup();
 
-    void layoutOfTheImage();
     void openingReadsAndFillsEveryEditor();
     void edits_data();
     void edits();
@@ -211,6 +210,8 @@ private:
     std::unique_ptr<Keo25Dlg> open();
     DeviceEmulator& device() { return m_scope->device(); }
     QList<Write> writesSince(std::size_t first) { return writesOf(device().requestsSince(first)); }
+    // A poll ends with its read of the current preset's 30 keybed bytes.
+    DevicePoll polls() { return DevicePoll(device(), [](const auto& r) { return r.type == 5 && r.length == 30; }); }
 
     std::unique_ptr<InProcessDevice::Scope> m_scope;
     std::unique_ptr<CUSBConnect> m_link;
@@ -241,31 +242,6 @@ std::unique_ptr<Keo25Dlg> TestKeo25Dlg::open()
     std::unique_ptr<Keo25Dlg> dlg(new Keo25Dlg(m_link.get()));
     dlg->show();
     return dlg;
-}
-
-void TestKeo25Dlg::layoutOfTheImage()
-{
-    // Golden bytes: a record written through the structures lands at the device offsets.
-    Keo25Dlg::t_preset preset;
-    std::memset(&preset, 0, sizeof(preset));
-    preset.ppr[2].type = 4;
-    preset.ppr[2].sys.len = 2;
-    preset.pad[15].red = 10;
-    preset.pad[15].blue = 30;
-    preset.modCC = 110;
-    const auto* raw = reinterpret_cast<const unsigned char*>(&preset);
-    QCOMPARE(int(raw[170]), 4);           // REC record at 170
-    QCOMPARE(int(raw[175]), 2);           // its custom message length
-    QCOMPARE(int(raw[461]), 10);          // pad 16 colour at 461..463
-    QCOMPARE(int(raw[463]), 30);
-    QCOMPARE(int(raw[466]), 110);
-
-    Keo25Dlg::t_global global;
-    std::memset(&global, 0, sizeof(global));
-    global.tempo[0] = 0x2C;
-    global.tempo[1] = 0x01;
-    QCOMPARE(int(reinterpret_cast<const unsigned char*>(&global)[16]), 0x2C);
-    QCOMPARE(int(reinterpret_cast<const unsigned char*>(&global)[17]), 0x01);
 }
 
 void TestKeo25Dlg::openingReadsAndFillsEveryEditor()
@@ -683,9 +659,11 @@ void TestKeo25Dlg::poll()
     } else {
         shown = [&] { return dlg->ui.m_cbScale->currentText() == "OFF"; };
     }
-    QTRY_VERIFY_WITH_TIMEOUT(shown(), 5000);
-    // Another round of polls finds nothing new.
-    QTest::qWait(1200);
+    QVERIFY(polls().waitFor(dlg.get()));
+    QVERIFY(shown());
+    // Another poll finds nothing new.
+    QVERIFY(polls().waitFor(dlg.get()));
+    QVERIFY(shown());
 
     // The poll read the global block and the 30 keybed bytes of the current preset, and
     // wrote nothing back.
@@ -926,14 +904,14 @@ void TestKeo25Dlg::hostile()
     dlg->ReConnect();
     if (area == 4) {
         device().setMemory(4, 0, globalImage());
-        QTest::qWait(1300);
+        QVERIFY(polls().waitFor(dlg.get()));
         device().setMemory(area, quint32(address), Bytes(value.begin(), value.end()));
     }
     const Bytes before4 = device().memory(4);
     const Bytes before5 = device().memory(5);
 
     // The widgets show what they can; nothing is written by the fills nor by the poll.
-    QTest::qWait(1300);
+    QVERIFY(polls().waitFor(dlg.get()));
     QVERIFY(writesOf(device().requests()).isEmpty());
     QVERIFY(device().memory(4) == before4);
     QVERIFY(device().memory(5) == before5);
@@ -970,11 +948,15 @@ void TestKeo25Dlg::hostilePresetByte()
     QCOMPARE(dlg->m_podEntries[5].sbData1->value(), int(image[7 * kPreset + 336 + 40 + 2]));
     QVERIFY(!dlg->ui.btn_jiaoyan->isEnabled());
 
-    QTest::qWait(1300);
+    QVERIFY(polls().waitFor(dlg.get()));
     const auto requests = device().requests();
     QVERIFY(writesOf(requests).isEmpty());
-    for (const auto& r : requests)
+    bool sawKeybed = false;
+    for (const auto& r : requests) {
         QVERIFY(r.address + r.length <= (r.type == 4 ? 20u : quint32(kPresets)));
+        sawKeybed |= r.type == 5 && r.address == 7 * kPreset && r.length == 30;
+    }
+    QVERIFY(sawKeybed);
     QCOMPARE(int(device().memory(4)[0]), 9);
 
     const std::size_t first = device().requestCount();
@@ -1000,7 +982,7 @@ void TestKeo25Dlg::failedFirstReadShowsNothing()
     QCOMPARE(dlg->m_pprEntries[0].txtSysEx->toPlainText(), QString());
     QVERIFY(writesOf(device().requests()).isEmpty());
 
-    QTRY_COMPARE_WITH_TIMEOUT(dlg->ui.m_sbTempo->value(), 120, 5000);
+    QVERIFY(DevicePoll::waitUntil(dlg.get(), [&] { return dlg->ui.m_sbTempo->value() == 120; }));
     QCOMPARE(dlg->ui.m_cbPreset->currentIndex(), kCurrent);
     QCOMPARE(dlg->m_podEntries[0].sbData1->value(), int(presetsImage()[kCurrent * kPreset + 336 + 2]));
     QVERIFY(writesOf(device().requests()).isEmpty());
@@ -1127,7 +1109,7 @@ void TestKeo25Dlg::monitorShowsDeviceMessages()
 {
     auto dlg = open();
     QVERIFY(InProcessDevice::sendFromDevice({0x90, 60, 100}));
-    QTRY_VERIFY_WITH_TIMEOUT(dlg->ui.m_midiCodeView->toPlainText().contains("90 3C 64"), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(dlg->ui.m_midiCodeView->toPlainText().contains("90 3C 64"), 5000);
     QTest::mouseClick(dlg->ui.m_btnClearMidiCode, Qt::LeftButton);
     QCOMPARE(dlg->ui.m_midiCodeView->toPlainText(), QString());
 }

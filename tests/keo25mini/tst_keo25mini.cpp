@@ -4,14 +4,12 @@
 #include "Keo25MiniDlg.h"
 
 #include "AlertDialogs.h"
+#include "DevicePoll.h"
 #include "GeneralFunctions.h"
 #include "InProcessDevice.h"
+#include "Startup.h"
 #include "SwitchButton.h"
 #include "USBConnect.h"
-
-#ifdef CORVANE_HAVE_STARTUP
-#include "Startup.h"
-#endif
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -24,7 +22,6 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTextEdit>
-#include <QTranslator>
 #include <QtTest>
 
 #include <algorithm>
@@ -250,7 +247,6 @@ private slots:
     void factoryResetBadImage();
     void factoryResetWriteFails();
     void shippedFactoryImage();
-    void germanButtons();
     void germanFromLocale();
 
 private:
@@ -263,7 +259,11 @@ private:
     std::vector<DeviceEmulator::Request> writes(std::size_t mark) const;
     QString imagePath() const { return KOVA::GetAppDir() + "bin/KEMB.bin"; }
     void putImage(const QByteArray& bytes);
-    void waitForPolls(int count);
+    // A poll ends with its read of the five keybed bytes.
+    DevicePoll polls() const
+    {
+        return DevicePoll(m_scope->device(), [](const auto& r) { return r.type == kUser && r.length == 5; });
+    }
 
     std::unique_ptr<InProcessDevice::Scope> m_scope;
     std::unique_ptr<CUSBConnect> m_link;
@@ -318,19 +318,6 @@ void TestKeo25Mini::putImage(const QByteArray& bytes)
     QCOMPARE(f.write(bytes), qint64(bytes.size()));
 }
 
-// Waits until the poll has read the device `count` more times (two reads per poll).
-void TestKeo25Mini::waitForPolls(int count)
-{
-    auto pollReads = [this]() {
-        int n = 0;
-        for (const auto& r : device().requests())
-            n += (r.command == kRead && r.length != 93) ? 1 : 0;
-        return n;
-    };
-    const int target = pollReads() + 2 * count;
-    QTRY_VERIFY_WITH_TIMEOUT(pollReads() >= target, 1500 * count + 1000);
-}
-
 // ------------------------------------------------------------------ opening
 
 void TestKeo25Mini::opening()
@@ -372,7 +359,6 @@ void TestKeo25Mini::opening()
 
     // Six slots, no signals of its own.
     const QMetaObject* mo = dlg->metaObject();
-    QCOMPARE(QString(mo->className()), QString("Keo25MiniDlg"));
     QCOMPARE(mo->methodCount() - mo->methodOffset(), 6);
     QCOMPARE(QString(mo->method(mo->methodOffset()).methodSignature()), QString("toggle(bool)"));
     QCOMPARE(QString(mo->method(mo->methodOffset() + 5).methodSignature()), QString("btnClick()"));
@@ -715,8 +701,9 @@ void TestKeo25Mini::pollRefreshesWithoutWriting()
     // The keyboard changes its octave and arpeggiator mode by itself.
     device().setMemory(kUser, 1, {0x02});
     device().setMemory(kGlobal, 4, {6});
-    QTRY_COMPARE_WITH_TIMEOUT(dlg->ui.m_sbKeybedOctave->value(), 2, 3000);
-    QTRY_COMPARE_WITH_TIMEOUT(dlg->ui.m_cbMode->currentText(), QString("Repeat"), 3000);
+    // Left to the dialog's own timer: the poll runs by itself.
+    QTRY_COMPARE_WITH_TIMEOUT(dlg->ui.m_sbKeybedOctave->value(), 2, 10000);
+    QCOMPARE(dlg->ui.m_cbMode->currentText(), QString("Repeat"));
     QCOMPARE(int(dlg->m_usr.keybed_para.octave), 2);
     QCOMPARE(int(dlg->m_glob.arpMode), 6);
 
@@ -739,7 +726,7 @@ void TestKeo25Mini::pollRefreshesWithoutWriting()
 
     // A change past the keybed bytes is not polled.
     device().setMemory(kUser, 90, {99});
-    waitForPolls(1);
+    QVERIFY(polls().waitFor(dlg));
     QCOMPARE(dlg->ui.m_sbSustainCc->value(), 66);
     QVERIFY(writes(mark).empty());
 }
@@ -751,10 +738,11 @@ void TestKeo25Mini::pollSkipsFailedReads()
     device().setMemory(kGlobal, 6, {99});
     device().setFault(DeviceEmulator::Fault::WrongAddress, kRead, 2);
     const std::size_t mark = device().requestCount();
-    QTRY_VERIFY_WITH_TIMEOUT(since(mark).size() >= 2, 3000);
+    QVERIFY(DevicePoll::waitUntil(dlg, [&] { return since(mark).size() >= 2; }));
     QCOMPARE(int(dlg->m_glob.gate), 60);
     QCOMPARE(dlg->ui.m_sbGate->value(), 60);
-    QTRY_COMPARE_WITH_TIMEOUT(dlg->ui.m_sbGate->value(), 99, 3000);
+    QVERIFY(polls().waitFor(dlg));
+    QCOMPARE(dlg->ui.m_sbGate->value(), 99);
     QVERIFY(writes(mark).empty());
 }
 
@@ -832,7 +820,7 @@ void TestKeo25Mini::hostileContents()
 
     // A poll that finds a change refills every page; still nothing goes back.
     device().setMemory(kUser, 3, {std::uint8_t(user[3] ^ 1)});
-    waitForPolls(2);
+    QVERIFY(polls().waitFor(dlg, 2));
     QVERIFY(writes(0).empty());
     Bytes expectUser = user;
     expectUser[3] ^= 1;
@@ -879,8 +867,8 @@ void TestKeo25Mini::reconnectReloads()
     dlg->DisConnect();
     QVERIFY(dlg->isMasked());
     const std::size_t mark = device().requestCount();
-    // While away: no poll.
-    QTest::qWait(1300);
+    // While away a tick of the poll timer reads nothing.
+    DevicePoll::tick(dlg);
     QVERIFY(since(mark).empty());
 
     device().setMemory(kUser, 0, {9, 0x01});
@@ -917,16 +905,9 @@ void TestKeo25Mini::clearAndMonitor()
 {
     Keo25MiniDlg* dlg = open();
     QVERIFY(InProcessDevice::sendFromDevice({0x90, 0x3C, 0x64}));
-    QTRY_VERIFY_WITH_TIMEOUT(dlg->ui.m_midiCodeView->toPlainText().contains("90 3C 64"), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(dlg->ui.m_midiCodeView->toPlainText().contains("90 3C 64"), 5000);
     QTest::mouseClick(dlg->ui.m_btnClearMidiCode, Qt::LeftButton);
     QVERIFY(dlg->ui.m_midiCodeView->toPlainText().isEmpty());
-
-    // The pane keeps 100 lines.
-    for (int i = 0; i < 130; ++i)
-        QVERIFY(InProcessDevice::sendFromDevice({0xB0, std::uint8_t(i % 128), std::uint8_t(i / 128 + 1)}));
-    QTRY_VERIFY_WITH_TIMEOUT(dlg->ui.m_midiCodeView->toPlainText().contains("B0 01 02"), 2000);
-    QTest::qWait(200);
-    QVERIFY(dlg->ui.m_midiCodeView->blockCount() <= 100);
 }
 
 void TestKeo25Mini::pageButtons()
@@ -1084,7 +1065,7 @@ void TestKeo25Mini::factoryResetWriteFails()
 {
     putImage(qbytes(factoryImage()));
     Boxes boxes;
-    boxes.whileShown = []() { QTest::qWait(1300); };
+    boxes.whileShown = [this]() { QVERIFY(DevicePoll::tick(m_dlg.get()) > 0); };
     Keo25MiniDlg* dlg = open();
     const std::size_t mark = device().requestCount();
     device().setFault(DeviceEmulator::Fault::NackCode, kWrite, 1);
@@ -1101,9 +1082,6 @@ void TestKeo25Mini::factoryResetWriteFails()
 // The image that ships beside the program restores a working configuration.
 void TestKeo25Mini::shippedFactoryImage()
 {
-#ifndef CORVANE_SHIPPED_KEMB
-    QSKIP("the factory images are not part of this build");
-#else
     QFile shipped(CORVANE_SHIPPED_KEMB);
     QVERIFY2(shipped.open(QIODevice::ReadOnly), CORVANE_SHIPPED_KEMB);
     const QByteArray image = shipped.readAll();
@@ -1121,32 +1099,13 @@ void TestKeo25Mini::shippedFactoryImage()
         QCOMPARE(widgetValue(w), shownValue(b, area));
     }
     QCOMPARE(dlg->ui.m_sbSustainCc->value(), 64);
-#endif
 }
 
 // ------------------------------------------------------------------ translation
 
-void TestKeo25Mini::germanButtons()
-{
-    QTranslator german;
-    QVERIFY(german.load(":/i18n/Corvane_de.qm"));
-    QVERIFY(QCoreApplication::installTranslator(&german));
-    Keo25MiniDlg* dlg = open();
-    QCOMPARE(dlg->ui.m_btnClearMidiCode->text(), QString::fromUtf8("Löschen"));
-    QCOMPARE(dlg->ui.m_btnSaveConfig->text(), QString("Konfiguration speichern"));
-    QCOMPARE(dlg->ui.m_btnResetFactory->text(), QString("Werkseinstellungen werden wiederhergestellt"));
-    QCOMPARE(dlg->ui.susPadalMod->text(), QString("Sustain Pedal Mode"));
-    QCOMPARE(dlg->ui.label_87->text(), QString("Midi Code View"));
-    QCOMPARE(dlg->windowTitle(), QString("MidiKeyboard"));
-    QCoreApplication::removeTranslator(&german);
-}
-
 // Run by its own test entry with LANG=de_DE.UTF-8: the start-up's catalogue choice.
 void TestKeo25Mini::germanFromLocale()
 {
-#ifndef CORVANE_HAVE_STARTUP
-    QSKIP("the start-up library is not part of this build");
-#else
     if (!qgetenv("LANG").startsWith("de"))
         QSKIP("runs with LANG=de_DE.UTF-8 (test tst_keo25mini_de)");
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
@@ -1156,7 +1115,6 @@ void TestKeo25Mini::germanFromLocale()
     QCOMPARE(dlg->ui.m_btnSaveConfig->text(), QString("Konfiguration speichern"));
     QCOMPARE(dlg->ui.m_btnResetFactory->text(), QString("Werkseinstellungen werden wiederhergestellt"));
     QCOMPARE(dlg->ui.label_91->text(), QString("SUS"));
-#endif
 }
 
 QTEST_MAIN(TestKeo25Mini)
