@@ -20,9 +20,7 @@
 #include "ui_Keo25.h"
 #include "ui_Keo25Mini.h"
 
-#ifdef CORVANE_HAVE_THEME
 #include "StyleSheet.h"
-#endif
 
 namespace {
 
@@ -799,12 +797,11 @@ void TestForms::miniRetranslateKeepsState()
 }
 
 // With the German catalogue only the three buttons change; every other text
-// of the form reads as its source.
+// of the form (the title, the labels, the combo items) reads as its source.
 void TestForms::miniGerman()
 {
     QTranslator german;
-    if (!german.load(QStringLiteral(":/i18n/Corvane_de.qm")))
-        QSKIP("the translation catalogues are not linked into this build");
+    QVERIFY(german.load(QStringLiteral(":/i18n/Corvane_de.qm")));
     QVERIFY(QCoreApplication::installTranslator(&german));
     QDialog dialog;
     Ui_Keo25Mini ui;
@@ -819,10 +816,17 @@ void TestForms::miniGerman()
     const QStringList source = visibleTexts(&m_mini);
     const QStringList translated = visibleTexts(&dialog);
     QCOMPARE(translated.size(), source.size());
-    int changed = 0;
+    QStringList changed;
     for (int i = 0; i < source.size(); ++i)
-        changed += source.at(i) != translated.at(i);
-    QCOMPARE(changed, 3);
+        if (source.at(i) != translated.at(i))
+            changed << source.at(i) + QStringLiteral(" -> ") + translated.at(i);
+    const QStringList expected{
+        QStringLiteral("Clear -> L\u00f6schen"),
+        QStringLiteral("Restoring factory Settings -> Werkseinstellungen werden wiederhergestellt"),
+        QStringLiteral("Save Config -> Konfiguration speichern")};
+    changed.sort();
+    QCOMPARE(changed, expected);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("MidiKeyboard"));
 }
 
 void TestForms::miniLook()
@@ -841,9 +845,6 @@ void TestForms::miniLook()
 // monitor-text variants, rule for rule and declaration for declaration.
 void TestForms::windowSheetsMatchTheme()
 {
-#ifndef CORVANE_HAVE_THEME
-    QSKIP("the theme table (Corvane::Style) is not part of this build");
-#else
     const auto expected = [](Theme::Sheet sheet) {
         ParsedSheet out;
         for (const Theme::Rule &r : Theme::rules(sheet))
@@ -861,7 +862,6 @@ void TestForms::windowSheetsMatchTheme()
     QCOMPARE(mini.size(), monitor.size());
     for (int i = 0; i < mini.size(); ++i)
         QCOMPARE(mini.at(i), monitor.at(i));
-#endif
 }
 
 void TestForms::namedDialogKeepsName()
