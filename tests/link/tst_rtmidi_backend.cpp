@@ -181,7 +181,7 @@ void TestRtMidiBackend::apiChoice()
     std::string error;
     auto out = createRtMidiOut("apitest", &error);
     QVERIFY2(out != nullptr, error.c_str());
-    if (!QFile::exists("/dev/snd/seq"))
+    if (!alsaSequencerOpens())
         QCOMPARE(out->getCurrentApi(), RtMidi::UNIX_JACK);
     auto in = createRtMidiIn("apitest", 100, &error);
     QVERIFY(in != nullptr);
@@ -197,7 +197,7 @@ void TestRtMidiBackend::apiChoice()
     QVERIFY(out != nullptr);
     QCOMPARE(out->getCurrentApi(), RtMidi::UNIX_JACK);
 
-    if (!QFile::exists("/dev/snd/seq")) {
+    if (!alsaSequencerOpens()) {
         qputenv("CORVANE_MIDI_API", "alsa");
         error.clear();
         QVERIFY(createRtMidiIn("apitest", 100, &error) == nullptr);
