@@ -4,16 +4,38 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
 // The fallback API that opened once the platform default had failed; later objects
 // go straight to it instead of failing (and printing) again. -1: none yet.
 std::atomic<int> g_fallbackApi{-1};
+
+bool compiled(RtMidi::Api api)
+{
+    std::vector<RtMidi::Api> apis;
+    RtMidi::getCompiledApi(apis);
+    return std::find(apis.begin(), apis.end(), api) != apis.end();
+}
+
+// RtMidi on an ALSA sequencer that cannot be opened has the ALSA library and RtMidi
+// print their errors on stderr before it throws, so the device is tried first.
+bool alsaSequencerOpens()
+{
+    const int fd = ::open("/dev/snd/seq", O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
 
 bool forcedApi(RtMidi::Api& api, std::string& error)
 {
@@ -37,6 +59,10 @@ std::unique_ptr<T> createOnApi(Make make, std::string* errorOut)
     std::string error;
     RtMidi::Api forced = RtMidi::UNSPECIFIED;
     if (forcedApi(forced, error)) {
+        if (forced == RtMidi::LINUX_ALSA && compiled(forced) && !alsaSequencerOpens()) {
+            error = "CORVANE_MIDI_API=alsa, but the ALSA sequencer (/dev/snd/seq) cannot be opened";
+            forced = RtMidi::RTMIDI_DUMMY;
+        }
         if (forced != RtMidi::RTMIDI_DUMMY) {
             try {
                 return make(forced);
@@ -51,19 +77,28 @@ std::unique_ptr<T> createOnApi(Make make, std::string* errorOut)
     }
 
     const int cached = g_fallbackApi.load();
-    try {
-        return make(cached >= 0 ? static_cast<RtMidi::Api>(cached) : RtMidi::UNSPECIFIED);
-    } catch (const RtMidiError& e) {
-        error = e.getMessage();
+    const bool noAlsa = cached < 0 && compiled(RtMidi::LINUX_ALSA) && !alsaSequencerOpens();
+    if (!noAlsa) {
+        try {
+            return make(cached >= 0 ? static_cast<RtMidi::Api>(cached) : RtMidi::UNSPECIFIED);
+        } catch (const RtMidiError& e) {
+            error = e.getMessage();
+        }
     }
     std::vector<RtMidi::Api> apis;
     RtMidi::getCompiledApi(apis);
     for (RtMidi::Api api : apis) {
-        if (api == RtMidi::RTMIDI_DUMMY || api == cached)
+        if (api == RtMidi::RTMIDI_DUMMY || api == cached || (noAlsa && api == RtMidi::LINUX_ALSA))
             continue;
         try {
             auto made = make(api);
-            g_fallbackApi = api;
+            // Only the first object to fall back says so.
+            int none = -1;
+            if (g_fallbackApi.compare_exchange_strong(none, api) && noAlsa)
+                qInfo("MIDI: no ALSA sequencer, using %s",
+                      api == RtMidi::UNIX_JACK ? "JACK" : RtMidi::getApiDisplayName(api).c_str());
+            else
+                g_fallbackApi = api;
             return made;
         } catch (const RtMidiError& e) {
             error = e.getMessage();

@@ -7,9 +7,10 @@ class RtMidiIn;
 class RtMidiOut;
 
 // RtMidi objects on a MIDI API this machine can open. The platform default is tried
-// first; when it cannot be opened (Linux without an ALSA sequencer throws from the
-// constructor) every other compiled API is tried in RtMidi's order (JACK). The
-// environment variable CORVANE_MIDI_API=alsa|jack forces one API.
+// first; when it cannot be opened every other compiled API is tried in RtMidi's order
+// (JACK). Without an ALSA sequencer device ALSA is not asked at all (it would print its
+// errors on stderr) and the fallback is one line in the log. The environment variable
+// CORVANE_MIDI_API=alsa|jack forces one API.
 // Null with a reason in `error` when no API can be opened; never throws.
 // Used by the link's back end, the port scan and the port watcher alike, so that
 // they all index the same port list.

@@ -223,23 +223,16 @@ void TestMainView::builtDialogsRunAndGo_data()
     QTest::addColumn<QString>("reply");
     QTest::newRow("KEO25") << "KEO25_1";
     QTest::newRow("KEO25Mini") << "KEO25Mini_1";
-    QTest::newRow("KEO25II") << "KEO25II_1";
-    QTest::newRow("Pav-Pad") << "Pav-Pad_1";
-    QTest::newRow("PAV-PAD Pocket") << "PAV-PAD Pocket_1";
-    QTest::newRow("NIVOPAD MINI") << "NIVOPAD MINI_1";
-    QTest::newRow("PAV-MIXER") << "PAV-MIXER_1";
-    QTest::newRow("KEO-37 Pro") << "KEO-37 Pro_1";
 }
 
-// The real dialog of each model this build has: it opens on Connect, is masked when the
+// The real dialog of each model that has one: it opens on Connect, is masked when the
 // device goes, comes back with it, and is destroyed (with its timers) when closed.
 void TestMainView::builtDialogsRunAndGo()
 {
     QFETCH(QString, reply);
     const ModelDialogGroup* group = findModelDialogGroup(reply.section('_', 0, 0));
     QVERIFY(group);
-    if (!group->make)
-        QSKIP("this build has no dialog for the model yet");
+    QVERIFY(group->available());
     InProcessDevice::install(reply.toStdString());
     MainView view;
     view.show();
@@ -286,27 +279,49 @@ void TestMainView::builtDialogsRunAndGo()
 void TestMainView::modelWithoutDialogClosesTheLink_data()
 {
     QTest::addColumn<QString>("reply");
-    QTest::newRow("TALVIK has no dialog") << "TALVIK_1";
-    QTest::newRow("class not built") << "NIVOPAD MINI_1";
+    QTest::addColumn<QStringList>("boxes");
+    const auto notYet = [](const QString& model) {
+        return QStringList{
+            QString("Alert/0/Hint/The editor for %1 is not available in this version of the program.").arg(model)};
+    };
+    QTest::newRow("TALVIK is in no group") << "TALVIK_1" << QStringList();
+    QTest::newRow("Keo25II") << "KEO25II_1" << notYet("KEO25II");
+    QTest::newRow("PavMixer") << "PAV-MIXER_1" << notYet("PAV-MIXER");
+    QTest::newRow("PavPad") << "trp16_1" << notYet("TRP16");  // named as the model table writes it
+    QTest::newRow("PavPadMin") << "PAV-PAD Pocket_1" << notYet("PAV-PAD Pocket");
+    QTest::newRow("NivoPadMin") << "NIVOPAD MINI_1" << notYet("NIVOPAD MINI");
+    QTest::newRow("Keo37") << "JOLA-37_1" << notYet("JOLA-37");
 }
 
+// Connect on the tile of a model without an editor: no dialog, the box says why (a model
+// outside every group is only logged), the link is closed and the tiles stay.
 void TestMainView::modelWithoutDialogClosesTheLink()
 {
     QFETCH(QString, reply);
-    const QString model = reply.section('_', 0, 0);
-    const ModelDialogGroup* group = findModelDialogGroup(model);
-    if (group && group->make)
-        QSKIP("this build has the dialog");
+    QFETCH(QStringList, boxes);
     InProcessDevice::install(reply.toStdString());
     MainView view;
     view.show();
     QTRY_COMPARE_WITH_TIMEOUT(view.tileCount(), 1, 3000);
     BoxLog log;
-    view.connectDevice(view.devices().first());
+    bool linkClosedInBox = false;
+    KOVA::setBoxHandler([&](const KOVA::BoxRecord& box, QList<QColor>&) {
+        log.boxes.append(box);
+        linkClosedInBox = !view.link()->is_open();
+        return true;
+    });
+    const int queries = nameQueries(InProcessDevice::device(0));
+    auto* tile = view.findChild<ImageTextWidget*>();
+    QVERIFY(tile);
+    tile->findChild<QPushButton*>()->click();
+    // The connect opens the link, which asks the device its name.
+    QTRY_COMPARE(nameQueries(InProcessDevice::device(0)), queries + 1);
+    QTRY_COMPARE(log.summary(), boxes);
+    QVERIFY(linkClosedInBox || boxes.isEmpty());
     QVERIFY(view.isVisible());
     QVERIFY(!view.currentDialog());
     QVERIFY(!view.link()->is_open());
-    QVERIFY(log.boxes.isEmpty());
+    QCOMPARE(view.tileCount(), 1);
     // A later port change does not try to reconnect a dialog that never opened.
     InProcessDevice::unplug(0);
     QTRY_COMPARE_WITH_TIMEOUT(view.tileCount(), 0, 2000);

@@ -1,11 +1,40 @@
-// Custom message record <-> hexadecimal text.
+// Custom MIDI message records <-> hexadecimal text ("F0 7E 7F F7 "): the dialogs'
+// t_sys records through BaseProductView, and the shorter records of 16 and 32 data bytes.
 #include "BaseProductView.h"
+#include "MidiCodeText.h"
 
 #include <QtTest>
 
 #include <cstring>
 
-Q_DECLARE_METATYPE(QByteArray)
+namespace {
+
+t_sys record(const QByteArray& bytes, int lengthByte)
+{
+    t_sys sys;
+    std::memset(&sys, 0, sizeof(sys));
+    std::memcpy(sys.data, bytes.constData(), size_t(qMin(bytes.size(), 64)));
+    sys.len = static_cast<unsigned char>(lengthByte);
+    return sys;
+}
+
+QByteArray digitsOf(int count)  // "000102..." as text bytes, count pairs
+{
+    QByteArray text;
+    for (int i = 0; i < count; ++i)
+        text += QByteArray::number(i, 16).rightJustified(2, '0').toUpper();
+    return text;
+}
+
+QByteArray countingBytes(int count)
+{
+    QByteArray out;
+    for (int i = 0; i < count; ++i)
+        out.append(char(i));
+    return out;
+}
+
+} // namespace
 
 class TestMidiCode : public QObject
 {
@@ -16,17 +45,9 @@ private slots:
     void toText();
     void fromText_data();
     void fromText();
-    void roundTrip();
-
-private:
-    static t_sys record(const QByteArray& bytes, int lengthByte = -1)
-    {
-        t_sys sys;
-        std::memset(&sys, 0, sizeof(sys));
-        std::memcpy(sys.data, bytes.constData(), qMin(bytes.size(), 64));
-        sys.len = static_cast<unsigned char>(lengthByte < 0 ? bytes.size() : lengthByte);
-        return sys;
-    }
+    void roundTripEveryLength();
+    void shorterRecords_data();
+    void shorterRecords();
 };
 
 void TestMidiCode::toText_data()
@@ -35,15 +56,13 @@ void TestMidiCode::toText_data()
     QTest::addColumn<int>("lengthByte");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("empty") << QByteArray() << 0 << QString();
+    QTest::newRow("length 0 shows nothing") << QByteArray::fromHex("F007F7") << 0 << QString();
     QTest::newRow("sysex") << QByteArray::fromHex("F007F7") << 3 << QString("F0 07 F7 ");
-    QTest::newRow("low bytes get a leading zero") << QByteArray::fromHex("000A0F10") << 4 << QString("00 0A 0F 10 ");
+    QTest::newRow("low bytes get a leading zero")
+        << QByteArray::fromHex("00010A0F10") << 5 << QString("00 01 0A 0F 10 ");
     QTest::newRow("only the length counts") << QByteArray::fromHex("F07E7FF7") << 2 << QString("F0 7E ");
-    QString all;
-    QByteArray full(64, char(0xAB));
-    for (int i = 0; i < 64; ++i)
-        all += "AB ";
-    QTest::newRow("length above 64 shows 64") << full << 200 << all;
+    QTest::newRow("length above 64 shows 64")
+        << QByteArray(64, char(0xAB)) << 200 << QString("AB ").repeated(64);
 }
 
 void TestMidiCode::toText()
@@ -67,17 +86,15 @@ void TestMidiCode::fromText_data()
     QTest::newRow("comma between pairs") << QString("F0,7E") << QByteArray::fromHex("F07E");
     QTest::newRow("tabs and line ends") << QString("F0\t7E\r\n7F\nF7") << QByteArray::fromHex("F07E7FF7");
     QTest::newRow("empty") << QString() << QByteArray();
-    QString digits130;
-    for (int i = 0; i < 65; ++i)
-        digits130 += QString::asprintf("%02X", i);
-    QByteArray first64;
-    for (int i = 0; i < 64; ++i)
-        first64.append(char(i));
-    QTest::newRow("130 digits keep 64 bytes") << digits130 << first64;
-    // The cut at 128 characters comes before pairing: "G" counts as a character.
-    QTest::newRow("cut counts non-digits") << (QString("G") + digits130) << first64.left(63);
+    QTest::newRow("only junk") << QString("xyz!") << QByteArray();
+    QTest::newRow("130 digits keep 64 bytes") << QString(digitsOf(65)) << countingBytes(64);
+    // The cut at 128 characters comes before pairing, so non-digits count.
+    QTest::newRow("cut counts a leading non-digit") << ("G" + QString(digitsOf(65))) << countingBytes(63);
+    QTest::newRow("cut falls on a non-digit")
+        << QString("A").repeated(127) + "xBB" << QByteArray(63, char(0xAA));
 }
 
+// The bytes the text spells, the rest of the record cleared, the text left alone.
 void TestMidiCode::fromText()
 {
     QFETCH(QString, text);
@@ -94,18 +111,43 @@ void TestMidiCode::fromText()
         QCOMPARE(int(out.data[i]), 0);
 }
 
-void TestMidiCode::roundTrip()
+void TestMidiCode::roundTripEveryLength()
 {
     BaseProductView view(nullptr);
     for (int n = 0; n <= 64; ++n) {
         QByteArray bytes;
         for (int i = 0; i < n; ++i)
             bytes.append(char((i * 37 + n) & 0xFF));
-        const t_sys in = record(bytes);
+        const t_sys in = record(bytes, n);
         t_sys out;
+        std::memset(&out, 0xEE, sizeof(out));
         view.QStringToMidiCode(view.MidiCodeToQString(in), &out);
-        QCOMPARE(std::memcmp(&in, &out, sizeof(t_sys)), 0);
+        QVERIFY2(std::memcmp(&in, &out, sizeof(t_sys)) == 0, qPrintable(QString::number(n)));
     }
+}
+
+void TestMidiCode::shorterRecords_data()
+{
+    QTest::addColumn<int>("capacity");
+    QTest::newRow("16 data bytes") << 16;
+    QTest::newRow("32 data bytes") << 32;
+}
+
+// Records of 16 and 32 data bytes: text for one byte more than fits stops at the
+// capacity, and a length byte above it shows the whole record, no more.
+void TestMidiCode::shorterRecords()
+{
+    QFETCH(int, capacity);
+    const QString text = QString("A5 ").repeated(capacity + 1);
+    QByteArray buffer(capacity + 1, char(0x77));  // the last byte is a sentinel
+    const unsigned n =
+        MidiCodeText::fromText(text, reinterpret_cast<unsigned char*>(buffer.data()), unsigned(capacity));
+    QCOMPARE(int(n), capacity);
+    QCOMPARE(buffer.left(capacity), QByteArray(capacity, char(0xA5)));
+    QCOMPARE(buffer.at(capacity), char(0x77));
+    const QString shown =
+        MidiCodeText::toText(reinterpret_cast<const unsigned char*>(buffer.constData()), 200, unsigned(capacity));
+    QCOMPARE(shown, QString("A5 ").repeated(capacity));
 }
 
 QTEST_MAIN(TestMidiCode)

@@ -14,7 +14,6 @@ private slots:
     void lookup_data();
     void lookup();
     void everyModelButTalvikHasAGroup();
-    void unbuiltClassesMakeNoDialog();
     void pairs_data();
     void pairs();
     void editorPortsAreNoDevice();
@@ -25,18 +24,22 @@ void TestModelTable::lookup_data()
     QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("className");
     QTest::addColumn<QString>("argument");  // what the maker receives
+    QTest::addColumn<bool>("available");    // the group has a maker in this version
 
-    QTest::newRow("KEO25 -> Keo25Dlg") << "KEO25" << "Keo25Dlg" << "KEO25";
-    QTest::newRow("PAV-MIXER -> PavMixer") << "PAV-MIXER" << "PavMixer" << "PAV-MIXER";
-    QTest::newRow("NIVOPAD PRO -> PavPad") << "NIVOPAD PRO" << "PavPad" << "NIVOPAD PRO";
-    QTest::newRow("PAV-PAD Pocket -> PavPadMin") << "PAV-PAD Pocket" << "PavPadMin" << "PAV-PAD Pocket";
-    QTest::newRow("RO-STAGEPAD-MINI -> PavPadMin") << "RO-STAGEPAD-MINI" << "PavPadMin" << "RO-STAGEPAD-MINI";
-    QTest::newRow("NIVOPAD MINI -> NivoPadMin") << "NIVOPAD MINI" << "NivoPadMin" << "NIVOPAD MINI";
-    QTest::newRow("KEO25II before Keo25") << "KEO25II" << "Keo25II" << "KEO25II";
-    QTest::newRow("KEO25Mini first") << "keo25mini" << "Keo25MiniDlg" << "keo25mini";
-    QTest::newRow("Keo37 gets its own spelling") << "jola-37" << "Keo37" << "JOLA-37";
-    QTest::newRow("TALVIK has none") << "TALVIK" << QString() << QString();
-    QTest::newRow("unknown") << "Nothing" << QString() << QString();
+    QTest::newRow("KEO25 -> Keo25Dlg") << "KEO25" << "Keo25Dlg" << "KEO25" << true;
+    QTest::newRow("BRIOKEY25 -> Keo25Dlg") << "BRIOKEY25" << "Keo25Dlg" << "BRIOKEY25" << true;
+    QTest::newRow("KEO25Mini first") << "keo25mini" << "Keo25MiniDlg" << "keo25mini" << true;
+    QTest::newRow("QWMICRO25 -> Keo25MiniDlg") << "QWMICRO25" << "Keo25MiniDlg" << "QWMICRO25" << true;
+    QTest::newRow("PAV-MIXER -> PavMixer") << "PAV-MIXER" << "PavMixer" << "PAV-MIXER" << false;
+    QTest::newRow("NIVOPAD PRO -> PavPad") << "NIVOPAD PRO" << "PavPad" << "NIVOPAD PRO" << false;
+    QTest::newRow("PAV-PAD Pocket -> PavPadMin") << "PAV-PAD Pocket" << "PavPadMin" << "PAV-PAD Pocket" << false;
+    QTest::newRow("RO-STAGEPAD-MINI -> PavPadMin") << "RO-STAGEPAD-MINI" << "PavPadMin" << "RO-STAGEPAD-MINI" << false;
+    QTest::newRow("NIVOPAD MINI -> NivoPadMin") << "NIVOPAD MINI" << "NivoPadMin" << "NIVOPAD MINI" << false;
+    QTest::newRow("KEO25II before Keo25") << "KEO25II" << "Keo25II" << "KEO25II" << false;
+    QTest::newRow("Keo37 gets its own spelling") << "jola-37" << "Keo37" << "JOLA-37" << false;
+    QTest::newRow("KEO-37 Elite -> Keo37") << "KEO-37 Elite" << "Keo37" << "KEO-37 Elite" << false;
+    QTest::newRow("TALVIK has none") << "TALVIK" << QString() << QString() << false;
+    QTest::newRow("unknown") << "Nothing" << QString() << QString() << false;
 }
 
 void TestModelTable::lookup()
@@ -44,8 +47,13 @@ void TestModelTable::lookup()
     QFETCH(QString, model);
     QFETCH(QString, className);
     QFETCH(QString, argument);
+    QFETCH(bool, available);
     const ModelDialogGroup* group = findModelDialogGroup(model);
     QCOMPARE(group ? group->className : QString(), className);
+    QCOMPARE(group && group->available(), available);
+    // A group without a maker makes nothing (the main window then says so).
+    if (group && !available)
+        QCOMPARE(createModelDialog(nullptr, model), static_cast<BaseProductView*>(nullptr));
 
     QString received;
     setModelDialogOverride([&](CUSBConnect*, const QString& arg) -> BaseProductView* {
@@ -63,15 +71,6 @@ void TestModelTable::everyModelButTalvikHasAGroup()
     for (int row = 0; row < kDeviceInfoCount; ++row) {
         const bool found = findModelDialogGroup(s_arrDeviceInfo[row].name) != nullptr;
         QVERIFY2(found == (row != 0), qPrintable(s_arrDeviceInfo[row].name));
-    }
-}
-
-void TestModelTable::unbuiltClassesMakeNoDialog()
-{
-    // A group whose class is not built yields no dialog and does not crash.
-    for (const ModelDialogGroup& group : modelDialogTable()) {
-        if (!group.make)
-            QCOMPARE(createModelDialog(nullptr, group.names.first()), static_cast<BaseProductView*>(nullptr));
     }
 }
 

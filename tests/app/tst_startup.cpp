@@ -31,7 +31,7 @@ private slots:
     void secondGuardIsRefused();
     void releasedGuardCanBeTakenAgain();
     void segmentOfACrashedCopyDoesNotLockOut();
-    void runningCopyIsFoundByTheShippedKey();
+    void runningCopyIsFoundByItsSegment();
     void translation_data();
     void translation();
     void nonAsciiFileNames();
@@ -102,17 +102,19 @@ void TestStartup::segmentOfACrashedCopyDoesNotLockOut()
     QCOMPARE(guard.acquire(), Startup::SingleInstanceGuard::Acquired);
 }
 
-void TestStartup::runningCopyIsFoundByTheShippedKey()
+// Copies of every version find each other through one key, on which a running copy
+// holds a 1-byte segment. The shipped key is only compared: taking it would meet an
+// editor running on this machine.
+void TestStartup::runningCopyIsFoundByItsSegment()
 {
-    // Copies of every version find each other through this one key.
-    const QString key = QStringLiteral("VkkmcpaQiszljlklmoZcd");
-    QCOMPARE(QString::fromLatin1(Startup::kInstanceKey), key);
-    QSharedMemory running(key);
-    if (running.attach(QSharedMemory::ReadOnly))
-        QSKIP("an editor is running on this machine");
+    QCOMPARE(QString::fromLatin1(Startup::kInstanceKey), QStringLiteral("VkkmcpaQiszljlklmoZcd"));
+    QSharedMemory running(testKey());
     QVERIFY2(running.create(1), qPrintable(running.errorString()));
-    Startup::SingleInstanceGuard guard(Startup::kInstanceKey);
+    Startup::SingleInstanceGuard guard(testKey());
     QCOMPARE(guard.acquire(), Startup::SingleInstanceGuard::AlreadyRunning);
+    // The refused start leaves the running copy's segment in place.
+    Startup::SingleInstanceGuard later(testKey());
+    QCOMPARE(later.acquire(), Startup::SingleInstanceGuard::AlreadyRunning);
 }
 
 void TestStartup::translation_data()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End to end, on the real executable: the editor under Xvfb, a device emulator on the
 # ports of a private JACK server (named as the ALSA-to-JACK bridge names a USB device).
-#   1. the editor starts and shows "Waiting for a device to connect";
+#   1. the editor starts and shows "Waiting for a device to connect"; without an ALSA
+#      sequencer it is left to pick its MIDI API, and does so with one line on stderr;
 #   2. the emulator appears, answering "KEO25II": one tile with its picture and name;
 #   3. the emulator's ports go: the waiting text again;
 #   4. a second copy shows the "Error" box and exits 0, the first keeps running;
@@ -53,6 +54,8 @@ wait_window() {
   return 1
 }
 
+not() { ! "$@"; }
+
 shot() {  # shot NAME WINDOW: the window, for the checks
   import -window "$2" "$work/$1.png" 2>/dev/null
 }
@@ -76,8 +79,14 @@ shows_tile() {  # a white card, with a picture on it that is not plain white
   above "$(mean "$f" $card_region)" 0.6 && above "$(spread "$f" $picture_region)" 0.08
 }
 
-# 1. The editor alone.
-"$corvane" >"$work/first.log" 2>&1 &
+# 1. The editor alone. Where the ALSA sequencer cannot be opened, it picks its MIDI API
+# itself, as on a user's machine: it falls back to JACK.
+no_sequencer() { [ ! -r /dev/snd/seq ] || [ ! -w /dev/snd/seq ]; }
+first_env=()
+if no_sequencer; then
+  first_env=(-u CORVANE_MIDI_API)
+fi
+env "${first_env[@]}" "$corvane" >"$work/first.log" 2>&1 &
 first=$!
 pids+=("$first")
 main=$(wait_window "Corvane 1.4.8" 30) || { echo "FAIL: the main window did not appear"; cat "$work/first.log"; exit 1; }
@@ -114,6 +123,13 @@ keep tile
 check "one KEO25II tile after the emulator appears" test "$found" -eq 1
 # The scan logs what it lists: the tile is the KEO25II, not some other model's.
 check "the listed device is the KEO25II" grep -q '^found KEO25II on ports' "$work/first.log"
+# Neither the ALSA library nor RtMidi printed; the fallback to JACK is one line.
+check "no ALSA library lines on stderr" not grep -q 'ALSA lib' "$work/first.log"
+check "no RtMidi error lines on stderr" not grep -Eq 'Midi(In|Out)[A-Za-z]*::' "$work/first.log"
+if no_sequencer; then
+  check "the fallback to JACK is one line" \
+    test "$(grep -c '^MIDI: no ALSA sequencer, using JACK$' "$work/first.log")" -eq 1
+fi
 # The tile's name line sits below its picture: dark text on the white card.
 check "tile name written on the card" above "$(spread "$work/tile.png" 400x50+250+420)" 0.1
 

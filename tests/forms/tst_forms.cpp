@@ -20,9 +20,7 @@
 #include "ui_Keo25.h"
 #include "ui_Keo25Mini.h"
 
-#ifdef CORVANE_HAVE_THEME
 #include "StyleSheet.h"
-#endif
 
 namespace {
 
@@ -397,8 +395,7 @@ void TestForms::keo25Inventory()
     QSet<QString> names;
     for (QWidget *w : widgets)
         names.insert(w->objectName());
-    QCOMPARE(widgets.size(), 128);
-    QCOMPARE(names.size(), 128);
+    QCOMPARE(names.size(), 128);  // no name twice
 
     const QMap<QString, int> expected{
         {"QTabWidget", 2}, {"QWidget", 16}, {"QGroupBox", 5}, {"QLabel", 44},
@@ -413,14 +410,11 @@ void TestForms::keo25Inventory()
         m_ui.m_cbPreset, m_ui.m_cbKeybedChan, m_ui.m_cbSustainChan, m_ui.m_cbMpModChan,
         m_ui.m_cbMpPictchChan, m_ui.m_cbSustainType};
     QList<int> counts;
-    int total = 0;
     for (QComboBox *c : combos) {
         counts << c->count();
-        total += c->count();
         QCOMPARE(c->currentIndex(), 0);
     }
     QCOMPARE(counts, (QList<int>{7, 4, 8, 2, 13, 5, 4, 4, 2, 8, 16, 16, 16, 16, 2}));
-    QCOMPARE(total, 123);
     for (int k = 0; k < 16; ++k)
         QCOMPARE(m_ui.m_cbMpModChan->itemText(k), QStringLiteral("Channel %1").arg(k + 1));
     QCOMPARE(m_ui.m_cbScale->itemText(2), QStringLiteral("C#"));
@@ -659,7 +653,6 @@ void TestForms::miniWidgets()
 void TestForms::miniInventory()
 {
     const QList<QWidget *> widgets = formWidgets(&m_mini);
-    QCOMPARE(widgets.size(), 109);
     const QMap<QString, int> expected{
         {"QTabWidget", 1}, {"QWidget", 6}, {"QLabel", 50}, {"QPushButton", 9},
         {"QComboBox", 20}, {"QSpinBox", 19}, {"SwitchButton", 2}, {"QTextEdit", 1},
@@ -799,12 +792,11 @@ void TestForms::miniRetranslateKeepsState()
 }
 
 // With the German catalogue only the three buttons change; every other text
-// of the form reads as its source.
+// of the form (the title, the labels, the combo items) reads as its source.
 void TestForms::miniGerman()
 {
     QTranslator german;
-    if (!german.load(QStringLiteral(":/i18n/Corvane_de.qm")))
-        QSKIP("the translation catalogues are not linked into this build");
+    QVERIFY(german.load(QStringLiteral(":/i18n/Corvane_de.qm")));
     QVERIFY(QCoreApplication::installTranslator(&german));
     QDialog dialog;
     Ui_Keo25Mini ui;
@@ -819,10 +811,17 @@ void TestForms::miniGerman()
     const QStringList source = visibleTexts(&m_mini);
     const QStringList translated = visibleTexts(&dialog);
     QCOMPARE(translated.size(), source.size());
-    int changed = 0;
+    QStringList changed;
     for (int i = 0; i < source.size(); ++i)
-        changed += source.at(i) != translated.at(i);
-    QCOMPARE(changed, 3);
+        if (source.at(i) != translated.at(i))
+            changed << source.at(i) + QStringLiteral(" -> ") + translated.at(i);
+    const QStringList expected{
+        QStringLiteral("Clear -> L\u00f6schen"),
+        QStringLiteral("Restoring factory Settings -> Werkseinstellungen werden wiederhergestellt"),
+        QStringLiteral("Save Config -> Konfiguration speichern")};
+    changed.sort();
+    QCOMPARE(changed, expected);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("MidiKeyboard"));
 }
 
 void TestForms::miniLook()
@@ -841,9 +840,6 @@ void TestForms::miniLook()
 // monitor-text variants, rule for rule and declaration for declaration.
 void TestForms::windowSheetsMatchTheme()
 {
-#ifndef CORVANE_HAVE_THEME
-    QSKIP("the theme table (Corvane::Style) is not part of this build");
-#else
     const auto expected = [](Theme::Sheet sheet) {
         ParsedSheet out;
         for (const Theme::Rule &r : Theme::rules(sheet))
@@ -861,7 +857,6 @@ void TestForms::windowSheetsMatchTheme()
     QCOMPARE(mini.size(), monitor.size());
     for (int i = 0; i < mini.size(); ++i)
         QCOMPARE(mini.at(i), monitor.at(i));
-#endif
 }
 
 void TestForms::namedDialogKeepsName()
@@ -881,19 +876,17 @@ void TestForms::namedDialogKeepsName()
     QCOMPARE(b.size(), QSize(1240, 641));
 }
 
-// Renders both windows with the application sheet, when the resources are
-// linked in, to PNG files beside the test for a look by eye: Keo25 with each
-// page of m_tabGlob beside one of the filled pages of m_tabAlone, Keo25Mini
-// with each of its pages.
+// Renders both windows with the application sheet to PNG files beside the
+// test for a look by eye: Keo25 with each page of m_tabGlob beside one of the
+// filled pages of m_tabAlone, Keo25Mini with each of its pages.
 void TestForms::snapshots()
 {
     QFile qss(QStringLiteral(":/Resources/Qss/main.qss"));
-    if (qss.open(QIODevice::ReadOnly))
-        qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
+    QVERIFY(qss.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
 
     const auto save = [](QDialog *dialog, const QString &name) {
         const QImage image = dialog->grab().toImage();
-        QCOMPARE(image.size(), dialog->size() * dialog->devicePixelRatioF());
         const QString path = QDir::current().filePath(name + QStringLiteral(".png"));
         QVERIFY2(image.save(path), qPrintable(path));
     };

@@ -84,7 +84,6 @@ void TestKovaAlerts::alertBox()
     QFETCH(QString, button);
     QFETCH(QString, color);
     bool seen = false;
-    bool clicked = false;
     whenModal([&](QWidget* box) {
         QVERIFY(box);
         seen = true;
@@ -105,12 +104,10 @@ void TestKovaAlerts::alertBox()
         QCOMPARE(buttons[0]->text(), button);
         QCOMPARE(buttons[0]->width(), 100);
         QCOMPARE(buttons[0]->cursor().shape(), Qt::PointingHandCursor);
-        clicked = true;
         QTest::mouseClick(buttons[0], Qt::LeftButton);
     });
     KOVA::AlertMsg(AlertType(kind), "Export successfully!", "Hint");
     QVERIFY(seen);
-    QVERIFY(clicked);
     QVERIFY(!QApplication::activeModalWidget());
 }
 

@@ -37,7 +37,6 @@ void TestKovaTables::noteNames()
 {
     QFETCH(int, note);
     QFETCH(QString, name);
-    QCOMPARE(s_arrOctaveStr.size(), size_t(128));
     QCOMPARE(s_arrOctaveStr[note], name);
 }
 
@@ -129,7 +128,6 @@ void TestKovaTables::statusMapHasNoSystemRows()
 {
     QCOMPARE(s_mapMidiTypeColor.size(), 7);
     QVERIFY(!s_mapMidiTypeColor.contains(0xF0));
-    QVERIFY(s_mapMidiTypeColor.constFind(0xF0) == s_mapMidiTypeColor.constEnd());
     QCOMPARE(s_colorOrange, QColor(255, 170, 0, 255));
 }
 

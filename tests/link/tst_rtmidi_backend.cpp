@@ -11,9 +11,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using Bytes = std::vector<unsigned char>;
 
@@ -86,6 +91,33 @@ int indexOf(const std::vector<std::string>& names, const std::string& suffix)
     return -1;
 }
 
+bool alsaSequencerOpens()
+{
+    const int fd = ::open("/dev/snd/seq", O_RDWR | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
+// What the editor does with MIDI as it starts: the port watcher's thread and the
+// window's scan list the ports at the same time, then the link makes its output.
+// Prints the API the output runs on.
+int startMidi()
+{
+    const auto list = [] {
+        auto lister = createMidiPortLister();
+        lister->inputNames();
+        lister->outputNames();
+    };
+    std::thread watcher(list);
+    list();
+    watcher.join();
+    auto out = createRtMidiOut("startup");
+    std::printf("%s\n", out ? RtMidi::getApiName(out->getCurrentApi()).c_str() : "none");
+    return 0;
+}
+
 } // namespace
 
 class TestRtMidiBackend : public QObject
@@ -103,6 +135,8 @@ private:
 private slots:
     void initTestCase();
     void apiChoice();
+    void quietStart_data();
+    void quietStart();
     void backendSendsAndRefuses();
     void backendReceivesEveryType();
     void badIndexFailsWithText();
@@ -147,7 +181,7 @@ void TestRtMidiBackend::apiChoice()
     std::string error;
     auto out = createRtMidiOut("apitest", &error);
     QVERIFY2(out != nullptr, error.c_str());
-    if (!QFile::exists("/dev/snd/seq"))
+    if (!alsaSequencerOpens())
         QCOMPARE(out->getCurrentApi(), RtMidi::UNIX_JACK);
     auto in = createRtMidiIn("apitest", 100, &error);
     QVERIFY(in != nullptr);
@@ -163,7 +197,7 @@ void TestRtMidiBackend::apiChoice()
     QVERIFY(out != nullptr);
     QCOMPARE(out->getCurrentApi(), RtMidi::UNIX_JACK);
 
-    if (!QFile::exists("/dev/snd/seq")) {
+    if (!alsaSequencerOpens()) {
         qputenv("CORVANE_MIDI_API", "alsa");
         error.clear();
         QVERIFY(createRtMidiIn("apitest", 100, &error) == nullptr);
@@ -173,6 +207,54 @@ void TestRtMidiBackend::apiChoice()
         qunsetenv("CORVANE_MIDI_API");
     else
         qputenv("CORVANE_MIDI_API", saved);
+}
+
+void TestRtMidiBackend::quietStart_data()
+{
+    QTest::addColumn<QString>("api");            // CORVANE_MIDI_API; empty: not set
+    QTest::addColumn<QString>("chosen");         // the API the start ends on
+    QTest::addColumn<QStringList>("noSequencer"); // stderr without an ALSA sequencer
+
+    QTest::newRow("default") << QString() << "jack"
+                             << QStringList{"MIDI: no ALSA sequencer, using JACK"};
+    QTest::newRow("jack") << "jack" << "jack" << QStringList();
+    QTest::newRow("alsa") << "alsa" << "none"
+                          << QStringList{"MIDI: CORVANE_MIDI_API=alsa, but the ALSA sequencer "
+                                         "(/dev/snd/seq) cannot be opened"};
+}
+
+// Without an ALSA sequencer neither the ALSA library nor RtMidi print on stderr: the
+// fallback is one line, however many objects the start makes and on how many threads.
+void TestRtMidiBackend::quietStart()
+{
+    if (!jackServerRunning())
+        QSKIP("needs a JACK server (run through with-jack.sh)");
+    QFETCH(QString, api);
+    QFETCH(QString, chosen);
+    QFETCH(QStringList, noSequencer);
+    const bool sequencer = alsaSequencerOpens();
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("CORVANE_MIDI_API");
+    env.remove("QT_MESSAGE_PATTERN");
+    env.remove("QT_LOGGING_RULES");
+    if (!api.isEmpty())
+        env.insert("CORVANE_MIDI_API", api);
+    QProcess start;
+    start.setProcessEnvironment(env);
+    start.start(QCoreApplication::applicationFilePath(), {"--start-midi"});
+    QVERIFY(start.waitForFinished(30000));
+    QCOMPARE(start.exitCode(), 0);
+
+    const QString err = QString::fromLocal8Bit(start.readAllStandardError());
+    QVERIFY2(!err.contains("ALSA lib"), qPrintable(err));
+    QVERIFY2(!err.contains(QRegularExpression("Midi(In|Out)\\w*::")), qPrintable(err));
+    QStringList lines = err.split('\n', Qt::SkipEmptyParts);
+    if (api == "alsa")
+        lines.removeDuplicates();  // every object asked for says it
+    QCOMPARE(lines, sequencer ? QStringList() : noSequencer);
+    if (!sequencer)
+        QCOMPARE(QString::fromLocal8Bit(start.readAllStandardOutput()).trimmed(), chosen);
 }
 
 // JACK's RtMidi output carries at most 16,379 bytes per message and drops longer ones
@@ -283,5 +365,14 @@ void TestRtMidiBackend::transportRoundTrip()
     midi->close();
 }
 
-QTEST_GUILESS_MAIN(TestRtMidiBackend)
+int main(int argc, char* argv[])
+{
+    if (argc == 2 && std::strcmp(argv[1], "--start-midi") == 0)
+        return startMidi();
+    QCoreApplication app(argc, argv);
+    TestRtMidiBackend test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_rtmidi_backend.moc"

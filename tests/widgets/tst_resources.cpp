@@ -61,11 +61,10 @@ void TestResources::pictures()
 void TestResources::icons_data()
 {
     QTest::addColumn<QString>("path");
-    QTest::addColumn<QColor>("centre");  // invalid: not checked
-    QTest::newRow("window icon") << ":/Resources/Icons/AppIcon.png" << QColor();
-    QTest::newRow("information") << ":/Resources/Icons/hint.png" << QColor();
-    QTest::newRow("success") << ":/Resources/Icons/success.png" << QColor();
-    QTest::newRow("error") << ":/Resources/Icons/error.png" << QColor();
+    QTest::newRow("window icon") << ":/Resources/Icons/AppIcon.png";
+    QTest::newRow("information") << ":/Resources/Icons/hint.png";
+    QTest::newRow("success") << ":/Resources/Icons/success.png";
+    QTest::newRow("error") << ":/Resources/Icons/error.png";
 }
 
 void TestResources::icons()

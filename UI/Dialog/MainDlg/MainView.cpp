@@ -220,11 +220,17 @@ void MainView::loadDeviceView(QString model)
 
     BaseProductView* dialog = createModelDialog(m_usb, model);
     if (!dialog) {
-        // No dialog serves this model in this build: nothing opens, and the link
-        // must not stay open on a device nobody edits.
-        qWarning() << "no editor dialog for" << model;
+        // Nothing opens, and the link must not stay open on a device nobody edits. A
+        // model of the table whose editor is still missing says so; one outside the
+        // table (TALVIK) is only logged.
         m_curDevice.name.clear();
         m_usb->close();
+        if (findModelDialogGroup(model))
+            KOVA::AlertMsg(ALERT_INFO,
+                           tr("The editor for %1 is not available in this version of the program.").arg(model),
+                           "Hint");
+        else
+            qWarning() << "no editor dialog for" << model;
         return;
     }
     m_dialog.reset(dialog);

@@ -10,14 +10,17 @@ class BaseProductView;
 class CUSBConnect;
 
 // Which dialog class serves which model name. The one place where the main window
-// names the dialog classes; a group whose class is not part of this build has no maker.
+// names the dialog classes. A group without a maker is a model whose editor this
+// version does not have yet: giving it a maker is all it takes to plug one in.
 using DialogMaker = std::function<BaseProductView*(CUSBConnect* usb, const QString& model)>;
 
 struct ModelDialogGroup {
     QStringList names;     // compared ignoring case
     QString className;     // the dialog class that serves them
     QString modelArgument; // fixed model-name argument; empty: the name looked up (or none)
-    DialogMaker make;      // empty when the class is not built
+    DialogMaker make;      // empty: the editor is not available yet
+
+    bool available() const { return static_cast<bool>(make); }
 };
 
 const QVector<ModelDialogGroup>& modelDialogTable();
@@ -26,7 +29,7 @@ const QVector<ModelDialogGroup>& modelDialogTable();
 const ModelDialogGroup* findModelDialogGroup(const QString& model);
 
 // The dialog for `model` on the open link, without parent; nullptr when no group
-// serves the name or its class is not built.
+// serves the name or the group has no maker.
 BaseProductView* createModelDialog(CUSBConnect* usb, const QString& model);
 
 // Tests put their own dialog in place of every maker; an empty maker restores the table.
