@@ -82,6 +82,12 @@ Keo25Dlg::Keo25Dlg(CUSBConnect* usb, QWidget* parent, Qt::WindowFlags f)
 
     startDeviceTimers(1000, 50, ui.m_midiCodeView);
     loadDevice();
+    // The picture stays visible under its buttons: they only frame the control they
+    // stand on (hover, selected bank) instead of covering it with the dialog's grey.
+    // Set once the dialog is built, so that it reaches buttons polished meanwhile.
+    ui.widget->setStyleSheet(ui.widget->styleSheet()
+                             + "\nQPushButton{background-color: transparent;}"
+                               "\nQPushButton:hover{background-color: rgba(255, 255, 255, 40);}");
 }
 
 Keo25Dlg::~Keo25Dlg() = default;

@@ -196,11 +196,6 @@ void Keo25Dlg::initView()
                         ui.m_btnKnob_5, ui.m_btnKnob_6, ui.m_btnKnob_7, ui.m_btnKnob_8,
                         ui.m_btnPlay, ui.m_btnPause, ui.m_btnRec,
                         ui.m_btnMps_1, ui.m_btnMps_2, ui.m_btnKeybed};
-    // The picture stays visible under its buttons: they only frame the control they
-    // stand on (hover, selected bank) instead of covering it with the dialog's grey.
-    ui.widget->setStyleSheet(ui.widget->styleSheet()
-                             + "\nQPushButton{background-color: transparent;}"
-                               "\nQPushButton:hover{background-color: rgba(255, 255, 255, 40);}");
     for (QPushButton* button : m_pictureButtons) {
         button->setAttribute(Qt::WA_Hover);
         button->setCursor(Qt::PointingHandCursor);

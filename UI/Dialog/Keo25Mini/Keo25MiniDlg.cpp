@@ -38,6 +38,12 @@ Keo25MiniDlg::Keo25MiniDlg(CUSBConnect* link, QWidget* parent, Qt::WindowFlags f
     if (!loadDevice())
         refresh();
     startDeviceTimers(1000, 50, ui.m_midiCodeView);
+    // Set once the dialog is built, so that it reaches buttons polished meanwhile.
+    // The application's button colours would paint the page buttons over the picture
+    // (the keys, the knob, the panel buttons): they only frame what they stand for.
+    ui.widget->setStyleSheet(ui.widget->styleSheet()
+                             + "QPushButton, QPushButton:hover, QPushButton:disabled{\n"
+                               "background-color: transparent;\n}\n");
 }
 
 void Keo25MiniDlg::initRange()
@@ -62,11 +68,6 @@ void Keo25MiniDlg::initView()
     ui.btn_keybed->setEnabled(false);
     ui.m_tabAlone->setCurrentIndex(0);
 
-    // The application's button colours would paint the page buttons over the picture
-    // (the keys, the knob, the panel buttons): they only frame what they stand for.
-    ui.widget->setStyleSheet(ui.widget->styleSheet()
-                             + "QPushButton, QPushButton:hover, QPushButton:disabled{\n"
-                               "background-color: transparent;\n}\n");
     // Room for longer controller names inside the modulation CC spin box, clear of its
     // arrows as in the knob and SUS sections.
     ui.m_sbMpModCCStr->resize(ui.lbl_knobCC->width(), ui.m_sbMpModCCStr->height());
