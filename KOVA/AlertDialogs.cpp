@@ -261,11 +261,6 @@ QuietMessages::~QuietMessages()
     s_quietMessages = m_previous;
 }
 
-bool messagesQuiet()
-{
-    return s_quietMessages;
-}
-
 bool AskYesNo(const QString& caption, const QString& message)
 {
     BoxRecord record;

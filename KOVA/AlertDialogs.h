@@ -42,7 +42,6 @@ public:
 private:
     bool m_previous;
 };
-bool messagesQuiet();
 void AlertColorSelect(unsigned char red, unsigned char green, unsigned char blue,
                       std::function<void(unsigned char, unsigned char, unsigned char)> callback);
 

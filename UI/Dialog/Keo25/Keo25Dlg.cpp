@@ -113,9 +113,15 @@ void Keo25Dlg::initRange()
     // m_sbMpModCC keeps 0..99.
 }
 
+// Offset in a preset of `field` of record i of the array at `base`.
+static unsigned int inRecord(std::size_t base, std::size_t size, int i, std::size_t field)
+{
+    return static_cast<unsigned int>(base + size * static_cast<std::size_t>(i) + field);
+}
+
 unsigned int Keo25Dlg::padOffset(int pad, std::size_t field)
 {
-    return static_cast<unsigned int>(offsetof(t_preset, pad) + sizeof(t_pad) * pad + field);
+    return inRecord(offsetof(t_preset, pad), sizeof(t_pad), pad, field);
 }
 
 // Where each editor's bytes live. Preset fields belong to the preset the list shows.
@@ -185,7 +191,7 @@ void Keo25Dlg::initFields()
     for (int i = 0; i < m_knobEntries.size(); ++i) {
         const KonbsEntry& e = m_knobEntries[i];
         const auto at = [i](std::size_t field) {
-            return static_cast<unsigned int>(offsetof(t_preset, knob) + sizeof(t_knob) * i + field);
+            return inRecord(offsetof(t_preset, knob), sizeof(t_knob), i, field);
         };
         const auto relabel = [this, i] { updateKnobView(i); };
         bindField(e.cbType, {u, at(offsetof(t_knob, type))}, preset, relabel);
@@ -198,7 +204,7 @@ void Keo25Dlg::initFields()
     for (int i = 0; i < m_pprEntries.size(); ++i) {
         const PPREntry& e = m_pprEntries[i];
         const auto at = [i](std::size_t field) {
-            return static_cast<unsigned int>(offsetof(t_preset, ppr) + sizeof(t_ppr) * i + field);
+            return inRecord(offsetof(t_preset, ppr), sizeof(t_ppr), i, field);
         };
         const auto relabel = [this, i] { updatePprView(i); };
         bindField(e.cbType, {u, at(offsetof(t_ppr, type))}, preset, relabel);
@@ -210,7 +216,7 @@ void Keo25Dlg::initFields()
     }
     for (int i = 0; i < m_keypadEntries.size(); ++i)
         bindField(m_keypadEntries[i].sbNote,
-                  {u, static_cast<unsigned int>(offsetof(t_preset, keys) + i), FieldCoding::KeyNote}, preset,
+                  {u, inRecord(offsetof(t_preset, keys), 1, i, 0), FieldCoding::KeyNote}, preset,
                   [this, i] { updateKeyPodText(i); });
 }
 

@@ -72,6 +72,21 @@ void BaseProductView::Save_0(EFlashType type)
 
 namespace {
 
+// Reads `size` bytes from the start of the file aside and copies them into `data` only
+// when all arrived, so a short file leaves the caller's buffer as it was.
+bool readAside(QFile& file, char* data, qint64 size, const char* what)
+{
+    std::vector<char> aside(static_cast<size_t>(size) + 1);   // +1: valid for size 0
+    const qint64 got = size > 0 ? file.read(aside.data(), size) : 0;
+    file.close();
+    if (got != size) {
+        qWarning() << what << file.fileName() << "gave" << got << "of" << size << "bytes";
+        return false;
+    }
+    std::memcpy(data, aside.data(), static_cast<size_t>(size));
+    return true;
+}
+
 void tell(bool plain, bool ok, const QString& text)
 {
     if (plain)
@@ -166,16 +181,10 @@ void BaseProductView::ImprotConfig(QString filter, char* data, int size, std::fu
     }
     KOVA::writeConfig(m_files.importKey, KOVA::get_folder_from_path(path));
 
-    // Read aside first: a read that stops short leaves the caller's buffer as it was.
-    std::vector<char> buffer(static_cast<size_t>(size));
-    const qint64 got = file.read(buffer.data(), size);
-    file.close();
-    if (got != size) {
-        qWarning() << "import of" << path << "read" << got << "of" << size << "bytes";
+    if (!readAside(file, data, size, "import of")) {
         tell(m_files.plainBoxes, false, m_files.wrongSize);
         return;
     }
-    std::memcpy(data, buffer.data(), static_cast<size_t>(size));
 
     const PollHold hold(this);
     if (apply())
@@ -200,10 +209,7 @@ void BaseProductView::ImprotConfig(QString filter, std::function<bool(char*, int
     KOVA::writeConfig(m_files.importKey, KOVA::get_folder_from_path(path));
 
     std::vector<char> buffer(static_cast<size_t>(n) + 1);  // +1: data() is valid for n == 0
-    const qint64 got = n > 0 ? file.read(buffer.data(), n) : 0;
-    file.close();
-    if (got != n) {
-        qWarning() << "import of" << path << "read" << got << "of" << n << "bytes";
+    if (!readAside(file, buffer.data(), n, "import of")) {
         tell(m_files.plainBoxes, false, m_files.wrongSize);
         return;
     }
@@ -236,15 +242,10 @@ void BaseProductView::ResetFactory(QString name, char* data, int size, std::func
     }
     // The image must cover the whole area: a short image would leave the old
     // presets behind its end and still be written to the device as "factory".
-    std::vector<char> image(static_cast<size_t>(size));
-    const qint64 got = file.read(image.data(), size);
-    file.close();
-    if (got != size) {
-        qWarning() << "factory image" << path << "holds" << got << "of" << size << "bytes";
+    if (!readAside(file, data, size, "factory image")) {
         tell(m_files.plainBoxes, false, m_files.restoreFailed);
         return;
     }
-    std::memcpy(data, image.data(), static_cast<size_t>(size));
 
     const PollHold hold(this);
     if (apply())

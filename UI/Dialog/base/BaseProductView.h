@@ -137,7 +137,6 @@ protected:
     // --- device memory --------------------------------------------------------
     // Registers a mirror of `size` bytes of area `type` at address 0; returns its id.
     int addArea(EFlashType type, void* mirror, unsigned int size);
-    unsigned char* areaData(int area) const;
     // Reads every area aside and takes them only when all arrived; then fills the
     // widgets. On failure the mirrors stay as they were and the editors wait.
     bool loadDevice();
@@ -200,8 +199,6 @@ protected:
     Poll pollBlock(int area, unsigned int address, unsigned int length);
     // System Exclusive bytes the monitor met in one tick ("F0 ... F7 "); default nothing.
     virtual void sysexReceived(const QString& text);
-    // True while a write or a command of this dialog waits for the device.
-    bool transferring() const { return m_transfers > 0; }
     // Keeps the poll off while a command writes in several steps.
     class PollHold
     {
@@ -238,8 +235,6 @@ private:
     void showField(const Binding& binding);
     void setLoaded(bool loaded);
     void pollTick();
-    void readFailed();
-    void readSucceeded();
 
     QVector<Area> m_areas;
     QVector<Binding> m_bindings;

@@ -43,11 +43,6 @@ int BaseProductView::addArea(EFlashType type, void* mirror, unsigned int size)
     return m_areas.size() - 1;
 }
 
-unsigned char* BaseProductView::areaData(int area) const
-{
-    return m_areas.at(area).data;
-}
-
 bool BaseProductView::loadDevice()
 {
     std::vector<std::vector<unsigned char>> aside;
@@ -56,12 +51,12 @@ bool BaseProductView::loadDevice()
         const KOVA::QuietMessages quiet(m_readFailing);
         if (!m_usb->flash_read(a.type, 0, aside.back().data(), a.size, nullptr)) {
             qWarning() << "reading area" << int(a.type) << "(" << a.size << "bytes) failed";
-            readFailed();
+            m_readFailing = true;
             setLoaded(false);
             return false;
         }
     }
-    readSucceeded();
+    m_readFailing = false;
     for (int i = 0; i < m_areas.size(); ++i)
         std::memcpy(m_areas[i].data, aside[static_cast<size_t>(i)].data(), m_areas[i].size);
     setLoaded(true);
@@ -146,16 +141,6 @@ void BaseProductView::setLoaded(bool loaded)
     m_notice->setGeometry((width() - w) / 2, height() - 56 - 16, w, 56);
     m_notice->raise();
     m_notice->show();
-}
-
-void BaseProductView::readFailed()
-{
-    m_readFailing = true;
-}
-
-void BaseProductView::readSucceeded()
-{
-    m_readFailing = false;
 }
 
 // ---------------------------------------------------------------------------
@@ -403,10 +388,10 @@ BaseProductView::Poll BaseProductView::pollBlock(int area, unsigned int address,
     if (!m_usb->flash_read(a.type, address, scratch.data(), length, nullptr)) {
         if (!m_readFailing)
             qWarning() << "poll of area" << int(a.type) << "failed";
-        readFailed();
+        m_readFailing = true;
         return Poll::Failed;
     }
-    readSucceeded();
+    m_readFailing = false;
     // An edit written while the read waited makes what was read stale.
     if (serial != m_writeSerial)
         return Poll::Failed;
