@@ -16,6 +16,26 @@
 
 namespace {
 
+// Texts that the shared relabelling and file messages show in this dialog's context.
+[[maybe_unused]] const char* const kSharedTexts[] = {
+    QT_TRANSLATE_NOOP("Keo25Dlg", "Left"),
+    QT_TRANSLATE_NOOP("Keo25Dlg", "Right"),
+    QT_TRANSLATE_NOOP("Keo25Dlg", "Min"),
+    QT_TRANSLATE_NOOP("Keo25Dlg", "Max"),
+    QT_TRANSLATE_NOOP("Keo25Dlg", "CC"),
+    QT_TRANSLATE_NOOP("Keo25Dlg", "Note"),
+    QT_TRANSLATE_NOOP("Keo25Dlg", "LSB"),
+    QT_TRANSLATE_NOOP("Keo25Dlg", "MSB"),
+    QT_TRANSLATE_NOOP("Keo25Dlg", "Value1"),
+    QT_TRANSLATE_NOOP("Keo25Dlg", "Value2"),
+    QT_TRANSLATE_NOOP("Keo25Dlg", "Program"),
+    QT_TRANSLATE_NOOP("Keo25Dlg", "Write data failed !"),
+    QT_TRANSLATE_NOOP("Keo25Dlg", "Save Config Succeed!"),
+    QT_TRANSLATE_NOOP("Keo25Dlg", "Revert Config Tip"),
+    QT_TRANSLATE_NOOP("Keo25Dlg", "Recovery failure!"),
+};
+
+
 // Combo box items of the generated groups (not translated, as the device names them).
 const char* const kPadTypes[] = {"Note", "CC Toggle", "Momentary", "Program", "MCP"};
 const char* const kKnobTypes[] = {"CC", "Aftertouch", "MCP", "CW"};

@@ -12,6 +12,29 @@
 #include <functional>
 #include <utility>
 
+namespace {
+
+// Texts that the shared relabelling and file messages show in this dialog's context.
+[[maybe_unused]] const char* const kSharedTexts[] = {
+    QT_TRANSLATE_NOOP("Keo25MiniDlg", "Left"),
+    QT_TRANSLATE_NOOP("Keo25MiniDlg", "Right"),
+    QT_TRANSLATE_NOOP("Keo25MiniDlg", "Min"),
+    QT_TRANSLATE_NOOP("Keo25MiniDlg", "Max"),
+    QT_TRANSLATE_NOOP("Keo25MiniDlg", "CC"),
+    QT_TRANSLATE_NOOP("Keo25MiniDlg", "Note"),
+    QT_TRANSLATE_NOOP("Keo25MiniDlg", "LSB"),
+    QT_TRANSLATE_NOOP("Keo25MiniDlg", "MSB"),
+    QT_TRANSLATE_NOOP("Keo25MiniDlg", "Value1"),
+    QT_TRANSLATE_NOOP("Keo25MiniDlg", "Value2"),
+    QT_TRANSLATE_NOOP("Keo25MiniDlg", "Program"),
+    QT_TRANSLATE_NOOP("Keo25MiniDlg", "Write data failed !"),
+    QT_TRANSLATE_NOOP("Keo25MiniDlg", "Save Config Succeed!"),
+    QT_TRANSLATE_NOOP("Keo25MiniDlg", "Revert Config Tip"),
+    QT_TRANSLATE_NOOP("Keo25MiniDlg", "Recovery failure!"),
+};
+
+} // namespace
+
 Keo25MiniDlg::Keo25MiniDlg(CUSBConnect* link, QWidget* parent, Qt::WindowFlags flags)
     : BaseProductView(link, parent, flags)
 {
