@@ -335,7 +335,7 @@ bis die Pads richtig reagieren.</translation>
     </message>
     <message>
         <source>KeyCurve</source>
-        <translation>Tastenkurve</translation>
+        <translation>Anschlag</translation>
     </message>
     <message>
         <source>PitchStep</source>
@@ -459,7 +459,7 @@ Konfigurationsdatei exportieren</translation>
     </message>
     <message>
         <source>Transpose</source>
-        <translation>Transponieren</translation>
+        <translation>Transp.</translation>
     </message>
     <message>
         <source>Channel 1</source>
@@ -696,6 +696,118 @@ Konfigurationsdatei exportieren</translation>
         <source>Recovery failure!</source>
         <translation>Wiederherstellung fehlgeschlagen!</translation>
     </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC umschalten</translation>
+    </message>
+    <message>
+        <source>Momentary</source>
+        <translation>Momentan</translation>
+    </message>
+    <message>
+        <source>MCP</source>
+        <translation>MCP</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>Aftertouch</translation>
+    </message>
+    <message>
+        <source>CW</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Sehr langsam</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>Sehr schnell</translation>
+    </message>
+    <message>
+        <source>CC Single</source>
+        <translation>CC einzeln</translation>
+    </message>
+    <message>
+        <source>CC Push</source>
+        <translation>CC drücken</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigene</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>Kanal %1</translation>
+    </message>
+    <message>
+        <source>Pad %1</source>
+        <translation>Pad %1</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Fest</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Kurve</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Knob %1</source>
+        <translation>Regler %1</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Geschw.</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>SysEx</source>
+        <translation>SysEx</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>Min. Vel.</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>Max. Vel.</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Los</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Druck</translation>
+    </message>
 </context>
 <context>
     <name>Keo25Jiaoyan</name>
@@ -744,7 +856,7 @@ Konfigurationsdatei exportieren</translation>
     </message>
     <message>
         <source>Transpose</source>
-        <translation>Transponieren</translation>
+        <translation>Transp.</translation>
     </message>
     <message>
         <source>Octive</source>
@@ -824,7 +936,7 @@ Konfigurationsdatei exportieren</translation>
     </message>
     <message>
         <source>KeyCurve</source>
-        <translation>Tastenkurve</translation>
+        <translation>Anschlag</translation>
     </message>
     <message>
         <source>1</source>

@@ -335,7 +335,7 @@ hasta que funcionen correctamente.</translation>
     </message>
     <message>
         <source>KeyCurve</source>
-        <translation>Curva teclas</translation>
+        <translation>Curva tec.</translation>
     </message>
     <message>
         <source>PitchStep</source>
@@ -696,6 +696,118 @@ archivo de configuración</translation>
         <source>Recovery failure!</source>
         <translation>¡Error de restauración!</translation>
     </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC alternar</translation>
+    </message>
+    <message>
+        <source>Momentary</source>
+        <translation>Momentáneo</translation>
+    </message>
+    <message>
+        <source>MCP</source>
+        <translation>MCP</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>Aftertouch</translation>
+    </message>
+    <message>
+        <source>CW</source>
+        <translation>Horario</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Mínima</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>Máxima</translation>
+    </message>
+    <message>
+        <source>CC Single</source>
+        <translation>CC simple</translation>
+    </message>
+    <message>
+        <source>CC Push</source>
+        <translation>CC pulsar</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>Canal %1</translation>
+    </message>
+    <message>
+        <source>Pad %1</source>
+        <translation>Pad %1</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Fija</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Curva</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Knob %1</source>
+        <translation>Perilla %1</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>SysEx</source>
+        <translation>SysEx</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>Vel. mín.</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>Vel. máx.</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Suelto</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Pulsado</translation>
+    </message>
 </context>
 <context>
     <name>Keo25Jiaoyan</name>
@@ -824,7 +936,7 @@ archivo de configuración</translation>
     </message>
     <message>
         <source>KeyCurve</source>
-        <translation>Curva teclas</translation>
+        <translation>Curva tec.</translation>
     </message>
     <message>
         <source>1</source>

@@ -335,7 +335,7 @@ jusqu&apos;à obtenir un fonctionnement correct.</translation>
     </message>
     <message>
         <source>KeyCurve</source>
-        <translation>Courbe touches</translation>
+        <translation>Courbe cl.</translation>
     </message>
     <message>
         <source>PitchStep</source>
@@ -359,7 +359,7 @@ jusqu&apos;à obtenir un fonctionnement correct.</translation>
     </message>
     <message>
         <source>Presets</source>
-        <translation>Préréglages</translation>
+        <translation>Presets</translation>
     </message>
     <message>
         <source>Save Config</source>
@@ -696,6 +696,118 @@ un fichier de configuration</translation>
         <source>Recovery failure!</source>
         <translation>Échec de la restauration !</translation>
     </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC bascule</translation>
+    </message>
+    <message>
+        <source>Momentary</source>
+        <translation>Momentané</translation>
+    </message>
+    <message>
+        <source>MCP</source>
+        <translation>MCP</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>Aftertouch</translation>
+    </message>
+    <message>
+        <source>CW</source>
+        <translation>Horaire</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Très lente</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Lente</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>Très rapide</translation>
+    </message>
+    <message>
+        <source>CC Single</source>
+        <translation>CC simple</translation>
+    </message>
+    <message>
+        <source>CC Push</source>
+        <translation>CC appui</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>Canal %1</translation>
+    </message>
+    <message>
+        <source>Pad %1</source>
+        <translation>Pad %1</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Fixe</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Courbe</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Knob %1</source>
+        <translation>Bouton %1</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>SysEx</source>
+        <translation>SysEx</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>Vél. min</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>Vél. max</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Relâché</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Appuyé</translation>
+    </message>
 </context>
 <context>
     <name>Keo25Jiaoyan</name>
@@ -824,7 +936,7 @@ un fichier de configuration</translation>
     </message>
     <message>
         <source>KeyCurve</source>
-        <translation>Courbe touches</translation>
+        <translation>Courbe cl.</translation>
     </message>
     <message>
         <source>1</source>

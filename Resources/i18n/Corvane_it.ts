@@ -335,7 +335,7 @@ finché il funzionamento non è corretto.</translation>
     </message>
     <message>
         <source>KeyCurve</source>
-        <translation>Curva tasti</translation>
+        <translation>Curva t.</translation>
     </message>
     <message>
         <source>PitchStep</source>
@@ -459,7 +459,7 @@ file di configurazione</translation>
     </message>
     <message>
         <source>Transpose</source>
-        <translation>Trasposizione</translation>
+        <translation>Trasp.</translation>
     </message>
     <message>
         <source>Channel 1</source>
@@ -696,6 +696,118 @@ file di configurazione</translation>
         <source>Recovery failure!</source>
         <translation>Ripristino non riuscito!</translation>
     </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC commuta</translation>
+    </message>
+    <message>
+        <source>Momentary</source>
+        <translation>Momentaneo</translation>
+    </message>
+    <message>
+        <source>MCP</source>
+        <translation>MCP</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>Aftertouch</translation>
+    </message>
+    <message>
+        <source>CW</source>
+        <translation>Orario</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Minima</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bassa</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Veloce</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>Massima</translation>
+    </message>
+    <message>
+        <source>CC Single</source>
+        <translation>CC singolo</translation>
+    </message>
+    <message>
+        <source>CC Push</source>
+        <translation>CC pressione</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>Canale %1</translation>
+    </message>
+    <message>
+        <source>Pad %1</source>
+        <translation>Pad %1</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canale</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Fissa</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Curva</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Knob %1</source>
+        <translation>Manopola %1</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>SysEx</source>
+        <translation>SysEx</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>Vel. min</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>Vel. max</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Rilascio</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Pressione</translation>
+    </message>
 </context>
 <context>
     <name>Keo25Jiaoyan</name>
@@ -744,7 +856,7 @@ file di configurazione</translation>
     </message>
     <message>
         <source>Transpose</source>
-        <translation>Trasposizione</translation>
+        <translation>Trasp.</translation>
     </message>
     <message>
         <source>Octive</source>
@@ -824,7 +936,7 @@ file di configurazione</translation>
     </message>
     <message>
         <source>KeyCurve</source>
-        <translation>Curva tasti</translation>
+        <translation>Curva t.</translation>
     </message>
     <message>
         <source>1</source>

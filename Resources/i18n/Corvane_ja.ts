@@ -127,7 +127,7 @@ until  proper operation is achieved.</source>
     </message>
     <message>
         <source>Arp</source>
-        <translation>アルペジオ</translation>
+        <translation>ARP</translation>
     </message>
     <message>
         <source>Gate</source>
@@ -139,11 +139,11 @@ until  proper operation is achieved.</source>
     </message>
     <message>
         <source>Octive</source>
-        <translation>オクターブ</translation>
+        <translation>ｵｸﾀｰﾌﾞ</translation>
     </message>
     <message>
         <source>Swing</source>
-        <translation>スウィング</translation>
+        <translation>スイング</translation>
     </message>
     <message>
         <source>Time</source>
@@ -239,7 +239,7 @@ until  proper operation is achieved.</source>
     </message>
     <message>
         <source>SC/CH</source>
-        <translation>スケール/コード</translation>
+        <translation>音階/和音</translation>
     </message>
     <message>
         <source>Chord</source>
@@ -335,7 +335,7 @@ until  proper operation is achieved.</source>
     </message>
     <message>
         <source>KeyCurve</source>
-        <translation>キーカーブ</translation>
+        <translation>鍵カーブ</translation>
     </message>
     <message>
         <source>PitchStep</source>
@@ -359,7 +359,7 @@ until  proper operation is achieved.</source>
     </message>
     <message>
         <source>Presets</source>
-        <translation>プリセット</translation>
+        <translation>ﾌﾟﾘｾｯﾄ</translation>
     </message>
     <message>
         <source>Save Config</source>
@@ -455,11 +455,11 @@ a configuration file</source>
     </message>
     <message>
         <source>Channel</source>
-        <translation>チャンネル</translation>
+        <translation>ﾁｬﾝﾈﾙ</translation>
     </message>
     <message>
         <source>Transpose</source>
-        <translation>トランスポーズ</translation>
+        <translation>移調</translation>
     </message>
     <message>
         <source>Channel 1</source>
@@ -527,11 +527,11 @@ a configuration file</source>
     </message>
     <message>
         <source>MinVel</source>
-        <translation>最小ベロシティ</translation>
+        <translation>最小ベロ</translation>
     </message>
     <message>
         <source>MaxVel</source>
-        <translation>最大ベロシティ</translation>
+        <translation>最大ベロ</translation>
     </message>
     <message>
         <source>M</source>
@@ -696,6 +696,118 @@ a configuration file</source>
         <source>Recovery failure!</source>
         <translation>復元に失敗しました！</translation>
     </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC トグル</translation>
+    </message>
+    <message>
+        <source>Momentary</source>
+        <translation>モーメンタリー</translation>
+    </message>
+    <message>
+        <source>MCP</source>
+        <translation>MCP</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>アフタータッチ</translation>
+    </message>
+    <message>
+        <source>CW</source>
+        <translation>時計回り</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>最低</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>速い</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>最速</translation>
+    </message>
+    <message>
+        <source>CC Single</source>
+        <translation>CC シングル</translation>
+    </message>
+    <message>
+        <source>CC Push</source>
+        <translation>CC プッシュ</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>チャンネル %1</translation>
+    </message>
+    <message>
+        <source>Pad %1</source>
+        <translation>パッド %1</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>タイプ</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>ﾁｬﾝﾈﾙ</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>固定</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>カーブ</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>カラー</translation>
+    </message>
+    <message>
+        <source>Knob %1</source>
+        <translation>ノブ %1</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>スピード</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>モード</translation>
+    </message>
+    <message>
+        <source>SysEx</source>
+        <translation>SysEx</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>最小ベロ</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>最大ベロ</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>離す</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>押す</translation>
+    </message>
 </context>
 <context>
     <name>Keo25Jiaoyan</name>
@@ -740,15 +852,15 @@ a configuration file</source>
     </message>
     <message>
         <source>Channel</source>
-        <translation>チャンネル</translation>
+        <translation>ﾁｬﾝﾈﾙ</translation>
     </message>
     <message>
         <source>Transpose</source>
-        <translation>トランスポーズ</translation>
+        <translation>移調</translation>
     </message>
     <message>
         <source>Octive</source>
-        <translation>オクターブ</translation>
+        <translation>ｵｸﾀｰﾌﾞ</translation>
     </message>
     <message>
         <source>Channel 1</source>
@@ -816,15 +928,15 @@ a configuration file</source>
     </message>
     <message>
         <source>MinVel</source>
-        <translation>最小ベロシティ</translation>
+        <translation>最小ベロ</translation>
     </message>
     <message>
         <source>MaxVel</source>
-        <translation>最大ベロシティ</translation>
+        <translation>最大ベロ</translation>
     </message>
     <message>
         <source>KeyCurve</source>
-        <translation>キーカーブ</translation>
+        <translation>鍵カーブ</translation>
     </message>
     <message>
         <source>1</source>
@@ -900,7 +1012,7 @@ a configuration file</source>
     </message>
     <message>
         <source>Arp</source>
-        <translation>アルペジオ</translation>
+        <translation>ARP</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -908,7 +1020,7 @@ a configuration file</source>
     </message>
     <message>
         <source>Swing</source>
-        <translation>スウィング</translation>
+        <translation>スイング</translation>
     </message>
     <message>
         <source>Gate</source>

@@ -127,7 +127,7 @@ until  proper operation is achieved.</source>
     </message>
     <message>
         <source>Arp</source>
-        <translation>아르페지오</translation>
+        <translation>ARP</translation>
     </message>
     <message>
         <source>Gate</source>
@@ -239,7 +239,7 @@ until  proper operation is achieved.</source>
     </message>
     <message>
         <source>SC/CH</source>
-        <translation>스케일/코드</translation>
+        <translation>음계/코드</translation>
     </message>
     <message>
         <source>Chord</source>
@@ -527,11 +527,11 @@ a configuration file</source>
     </message>
     <message>
         <source>MinVel</source>
-        <translation>최소 벨로시티</translation>
+        <translation>최소 벨로</translation>
     </message>
     <message>
         <source>MaxVel</source>
-        <translation>최대 벨로시티</translation>
+        <translation>최대 벨로</translation>
     </message>
     <message>
         <source>M</source>
@@ -696,6 +696,118 @@ a configuration file</source>
         <source>Recovery failure!</source>
         <translation>복원 실패!</translation>
     </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC 토글</translation>
+    </message>
+    <message>
+        <source>Momentary</source>
+        <translation>모멘터리</translation>
+    </message>
+    <message>
+        <source>MCP</source>
+        <translation>MCP</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>애프터터치</translation>
+    </message>
+    <message>
+        <source>CW</source>
+        <translation>시계 방향</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>최저</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>낮음</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>빠름</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>최고</translation>
+    </message>
+    <message>
+        <source>CC Single</source>
+        <translation>CC 단일</translation>
+    </message>
+    <message>
+        <source>CC Push</source>
+        <translation>CC 푸시</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>사용자 지정</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>채널 %1</translation>
+    </message>
+    <message>
+        <source>Pad %1</source>
+        <translation>패드 %1</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>유형</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>채널</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>고정</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>커브</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>색상</translation>
+    </message>
+    <message>
+        <source>Knob %1</source>
+        <translation>노브 %1</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>속도</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>모드</translation>
+    </message>
+    <message>
+        <source>SysEx</source>
+        <translation>SysEx</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>최소 벨로</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>최대 벨로</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>뗌</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>누름</translation>
+    </message>
 </context>
 <context>
     <name>Keo25Jiaoyan</name>
@@ -816,11 +928,11 @@ a configuration file</source>
     </message>
     <message>
         <source>MinVel</source>
-        <translation>최소 벨로시티</translation>
+        <translation>최소 벨로</translation>
     </message>
     <message>
         <source>MaxVel</source>
-        <translation>최대 벨로시티</translation>
+        <translation>최대 벨로</translation>
     </message>
     <message>
         <source>KeyCurve</source>
@@ -900,7 +1012,7 @@ a configuration file</source>
     </message>
     <message>
         <source>Arp</source>
-        <translation>아르페지오</translation>
+        <translation>ARP</translation>
     </message>
     <message>
         <source>Mode</source>

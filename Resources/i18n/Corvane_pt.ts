@@ -159,7 +159,7 @@ até obter o funcionamento correto.</translation>
     </message>
     <message>
         <source>Tempo</source>
-        <translation>Andamento</translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Up</source>
@@ -335,7 +335,7 @@ até obter o funcionamento correto.</translation>
     </message>
     <message>
         <source>KeyCurve</source>
-        <translation>Curva teclas</translation>
+        <translation>Curva tec.</translation>
     </message>
     <message>
         <source>PitchStep</source>
@@ -359,7 +359,7 @@ até obter o funcionamento correto.</translation>
     </message>
     <message>
         <source>Presets</source>
-        <translation>Predefinições</translation>
+        <translation>Presets</translation>
     </message>
     <message>
         <source>Save Config</source>
@@ -696,6 +696,118 @@ arquivo de configuração</translation>
         <source>Recovery failure!</source>
         <translation>Falha na restauração!</translation>
     </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC alternar</translation>
+    </message>
+    <message>
+        <source>Momentary</source>
+        <translation>Momentâneo</translation>
+    </message>
+    <message>
+        <source>MCP</source>
+        <translation>MCP</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>Aftertouch</translation>
+    </message>
+    <message>
+        <source>CW</source>
+        <translation>Horário</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Mínima</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Baixa</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>Máxima</translation>
+    </message>
+    <message>
+        <source>CC Single</source>
+        <translation>CC simples</translation>
+    </message>
+    <message>
+        <source>CC Push</source>
+        <translation>CC pressionar</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>Canal %1</translation>
+    </message>
+    <message>
+        <source>Pad %1</source>
+        <translation>Pad %1</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Fixa</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Curva</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>Knob %1</source>
+        <translation>Knob %1</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>SysEx</source>
+        <translation>SysEx</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>Vel. mín.</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>Vel. máx.</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Solto</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Pressionado</translation>
+    </message>
 </context>
 <context>
     <name>Keo25Jiaoyan</name>
@@ -824,7 +936,7 @@ arquivo de configuração</translation>
     </message>
     <message>
         <source>KeyCurve</source>
-        <translation>Curva teclas</translation>
+        <translation>Curva tec.</translation>
     </message>
     <message>
         <source>1</source>
@@ -976,7 +1088,7 @@ arquivo de configuração</translation>
     </message>
     <message>
         <source>Tempo</source>
-        <translation>Andamento</translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Time</source>

@@ -335,7 +335,7 @@ until  proper operation is achieved.</source>
     </message>
     <message>
         <source>KeyCurve</source>
-        <translation>Кривая клавиш</translation>
+        <translation>Кр. клав.</translation>
     </message>
     <message>
         <source>PitchStep</source>
@@ -527,11 +527,11 @@ a configuration file</source>
     </message>
     <message>
         <source>MinVel</source>
-        <translation>Мин. скор.</translation>
+        <translation>Мин.ск.</translation>
     </message>
     <message>
         <source>MaxVel</source>
-        <translation>Макс. скор.</translation>
+        <translation>Макс.ск.</translation>
     </message>
     <message>
         <source>M</source>
@@ -696,6 +696,118 @@ a configuration file</source>
         <source>Recovery failure!</source>
         <translation>Ошибка восстановления!</translation>
     </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC переключ.</translation>
+    </message>
+    <message>
+        <source>Momentary</source>
+        <translation>Кратковр.</translation>
+    </message>
+    <message>
+        <source>MCP</source>
+        <translation>MCP</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>Послекасание</translation>
+    </message>
+    <message>
+        <source>CW</source>
+        <translation>По час.</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Самая низкая</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Низкая</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Обычная</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Быстрая</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>Самая быстрая</translation>
+    </message>
+    <message>
+        <source>CC Single</source>
+        <translation>CC одиноч.</translation>
+    </message>
+    <message>
+        <source>CC Push</source>
+        <translation>CC нажатие</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Свой</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>Канал %1</translation>
+    </message>
+    <message>
+        <source>Pad %1</source>
+        <translation>Пэд %1</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Фикс.</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Кривая</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Knob %1</source>
+        <translation>Ручка %1</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>SysEx</source>
+        <translation>SysEx</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>Мин.ск.</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>Макс.ск.</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Отпущ.</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Нажат.</translation>
+    </message>
 </context>
 <context>
     <name>Keo25Jiaoyan</name>
@@ -816,15 +928,15 @@ a configuration file</source>
     </message>
     <message>
         <source>MinVel</source>
-        <translation>Мин. скор.</translation>
+        <translation>Мин.ск.</translation>
     </message>
     <message>
         <source>MaxVel</source>
-        <translation>Макс. скор.</translation>
+        <translation>Макс.ск.</translation>
     </message>
     <message>
         <source>KeyCurve</source>
-        <translation>Кривая клавиш</translation>
+        <translation>Кр. клав.</translation>
     </message>
     <message>
         <source>1</source>
