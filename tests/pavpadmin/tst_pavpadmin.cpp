@@ -645,6 +645,14 @@ void TestPavPadMin::labelsByType()
         QCOMPARE(dlg()->ui.pad_cc->toolTip(), nameText);
     if (type == 4)
         keepGrab(dlg(), QTest::currentDataTag());
+    // The name beside data 1 follows its edits.
+    if (type == 0) {
+        dlg()->ui.pad_data1->setValue(60);
+        QCOMPARE(dlg()->ui.pad_cc->toolTip(), QString(s_arrOctaveStr[60]));
+    } else if (type == 1) {
+        dlg()->ui.pad_data1->setValue(7);
+        QCOMPARE(dlg()->ui.pad_cc->toolTip(), QString(s_arrCcStr[7]));
+    }
 }
 
 // ------------------------------------------------------------------ custom messages and colours
