@@ -183,8 +183,12 @@ void TestPavPadMinForm::textsAndDefaults()
     QCOMPARE(ui.label->text(), QString("PadCurve"));
     QCOMPARE(ui.pad_cc->text(), QString("Undefine"));
     QCOMPARE(ui.label_9->text(), QString("Pad Bank"));
-    QVERIFY(ui.btn_save->toolTip().contains("down This saves all presets instead of the"));
-    QVERIFY(ui.btn_save->toolTip().startsWith("<html><head/><body><p><span style=\" font-weight:700;\">"));
+    QCOMPARE(ui.btn_save->toolTip(),
+             QString("<html><head/><body><p><span style=\" font-weight:700;\">Persist Settings to the device so "
+                     "that</span></p><p><span style=\" font-weight:700;\">the current Settings remain after it "
+                     "shuts</span></p><p><span style=\" font-weight:700;\">down This saves all presets instead of "
+                     "the</span></p><p><span style=\" font-weight:700;\">currently selected preset</span></p>"
+                     "</body></html>"));
     for (QSpinBox* sb : d.findChildren<QSpinBox*>()) {
         QCOMPARE(sb->minimum(), 0);
         QCOMPARE(sb->maximum(), 99);

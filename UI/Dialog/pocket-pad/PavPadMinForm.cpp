@@ -210,13 +210,33 @@ void Ui_PavPadMin::retranslateUi(QDialog* dialog)
         p->setText(QString());
 
     g_pad->setTitle(QCoreApplication::translate("PavPadMin", "Pad[1]"));
-    fill(pad_ch, {QCoreApplication::translate("PavPadMin", "Channel 1"), QCoreApplication::translate("PavPadMin", "Channel 2"), QCoreApplication::translate("PavPadMin", "Channel 3"), QCoreApplication::translate("PavPadMin", "Channel 4"), QCoreApplication::translate("PavPadMin", "Channel 5"),
-                  QCoreApplication::translate("PavPadMin", "Channel 6"), QCoreApplication::translate("PavPadMin", "Channel 7"), QCoreApplication::translate("PavPadMin", "Channel 8"), QCoreApplication::translate("PavPadMin", "Channel 9"), QCoreApplication::translate("PavPadMin", "Channel 10"),
-                  QCoreApplication::translate("PavPadMin", "Channel 11"), QCoreApplication::translate("PavPadMin", "Channel 12"), QCoreApplication::translate("PavPadMin", "Channel 13"), QCoreApplication::translate("PavPadMin", "Channel 14"), QCoreApplication::translate("PavPadMin", "Channel 15"),
-                  QCoreApplication::translate("PavPadMin", "Channel 16")});
+    fill(pad_ch, {
+        QCoreApplication::translate("PavPadMin", "Channel 1"),
+        QCoreApplication::translate("PavPadMin", "Channel 2"),
+        QCoreApplication::translate("PavPadMin", "Channel 3"),
+        QCoreApplication::translate("PavPadMin", "Channel 4"),
+        QCoreApplication::translate("PavPadMin", "Channel 5"),
+        QCoreApplication::translate("PavPadMin", "Channel 6"),
+        QCoreApplication::translate("PavPadMin", "Channel 7"),
+        QCoreApplication::translate("PavPadMin", "Channel 8"),
+        QCoreApplication::translate("PavPadMin", "Channel 9"),
+        QCoreApplication::translate("PavPadMin", "Channel 10"),
+        QCoreApplication::translate("PavPadMin", "Channel 11"),
+        QCoreApplication::translate("PavPadMin", "Channel 12"),
+        QCoreApplication::translate("PavPadMin", "Channel 13"),
+        QCoreApplication::translate("PavPadMin", "Channel 14"),
+        QCoreApplication::translate("PavPadMin", "Channel 15"),
+        QCoreApplication::translate("PavPadMin", "Channel 16")
+    });
     lbl_pad2->setText(QCoreApplication::translate("PavPadMin", "Channel"));
     lbl_pad1->setText(QCoreApplication::translate("PavPadMin", "Type"));
-    fill(pad_type_1, {QCoreApplication::translate("PavPadMin", "Note"), QCoreApplication::translate("PavPadMin", "CC Toggle"), QCoreApplication::translate("PavPadMin", "Momentary"), QCoreApplication::translate("PavPadMin", "Program"), QCoreApplication::translate("PavPadMin", "Custom")});
+    fill(pad_type_1, {
+        QCoreApplication::translate("PavPadMin", "Note"),
+        QCoreApplication::translate("PavPadMin", "CC Toggle"),
+        QCoreApplication::translate("PavPadMin", "Momentary"),
+        QCoreApplication::translate("PavPadMin", "Program"),
+        QCoreApplication::translate("PavPadMin", "Custom")
+    });
     lbl_pad4->setText(QCoreApplication::translate("PavPadMin", "Min"));
     lbl_pad3->setText(QCoreApplication::translate("PavPadMin", "CC"));
     pad_cc->setText(QCoreApplication::translate("PavPadMin", "Undefine"));
@@ -225,33 +245,72 @@ void Ui_PavPadMin::retranslateUi(QDialog* dialog)
     pad_color->setText(QString());
     softLed->setText(QCoreApplication::translate("PavPadMin", "Led"));
     label_2->setText(QCoreApplication::translate("PavPadMin", "Mode"));
-    fill(pad_mode, {QCoreApplication::translate("PavPadMin", "Pad"), QCoreApplication::translate("PavPadMin", "Control")});
-    fill(pad_type_2, {QCoreApplication::translate("PavPadMin", "Note repeat"), QCoreApplication::translate("PavPadMin", "Rate+"), QCoreApplication::translate("PavPadMin", "Rate-"), QCoreApplication::translate("PavPadMin", "swing+"), QCoreApplication::translate("PavPadMin", "swing-"), QCoreApplication::translate("PavPadMin", "Pad bank+"),
-                      QCoreApplication::translate("PavPadMin", "Pad bank-"), QCoreApplication::translate("PavPadMin", "Latch")});
+    fill(pad_mode, {
+        QCoreApplication::translate("PavPadMin", "Pad"),
+        QCoreApplication::translate("PavPadMin", "Control")
+    });
+    fill(pad_type_2, {
+        QCoreApplication::translate("PavPadMin", "Note repeat"),
+        QCoreApplication::translate("PavPadMin", "Rate+"),
+        QCoreApplication::translate("PavPadMin", "Rate-"),
+        QCoreApplication::translate("PavPadMin", "swing+"),
+        QCoreApplication::translate("PavPadMin", "swing-"),
+        QCoreApplication::translate("PavPadMin", "Pad bank+"),
+        QCoreApplication::translate("PavPadMin", "Pad bank-"),
+        QCoreApplication::translate("PavPadMin", "Latch")
+    });
 
     groupBox_3->setTitle(QCoreApplication::translate("PavPadMin", "Globe"));
-    fill(glob_padcurve, {QCoreApplication::translate("PavPadMin", "1"), QCoreApplication::translate("PavPadMin", "2"), QCoreApplication::translate("PavPadMin", "3"), QCoreApplication::translate("PavPadMin", "4")});
+    fill(glob_padcurve, {
+        QCoreApplication::translate("PavPadMin", "1"),
+        QCoreApplication::translate("PavPadMin", "2"),
+        QCoreApplication::translate("PavPadMin", "3"),
+        QCoreApplication::translate("PavPadMin", "4")
+    });
     label->setText(QCoreApplication::translate("PavPadMin", "PadCurve"));
     label_16->setText(QCoreApplication::translate("PavPadMin", "Aftertouch"));
-    fill(glob_oct, {QCoreApplication::translate("PavPadMin", "1"), QCoreApplication::translate("PavPadMin", "2"), QCoreApplication::translate("PavPadMin", "3"), QCoreApplication::translate("PavPadMin", "4"), QCoreApplication::translate("PavPadMin", "5"), QCoreApplication::translate("PavPadMin", "6"), QCoreApplication::translate("PavPadMin", "7")});
+    fill(glob_oct, {
+        QCoreApplication::translate("PavPadMin", "1"),
+        QCoreApplication::translate("PavPadMin", "2"),
+        QCoreApplication::translate("PavPadMin", "3"),
+        QCoreApplication::translate("PavPadMin", "4"),
+        QCoreApplication::translate("PavPadMin", "5"),
+        QCoreApplication::translate("PavPadMin", "6"),
+        QCoreApplication::translate("PavPadMin", "7")
+    });
     label_9->setText(QCoreApplication::translate("PavPadMin", "Pad Bank"));
     btn_jiaoyan->setText(QCoreApplication::translate("PavPadMin", "Pad Calibration Mode"));
 
     g_pad_2->setTitle(QCoreApplication::translate("PavPadMin", "Note Repeat"));
-    fill(glob_time, {QCoreApplication::translate("PavPadMin", "1/4"), QCoreApplication::translate("PavPadMin", "1/4T"), QCoreApplication::translate("PavPadMin", "1/8"), QCoreApplication::translate("PavPadMin", "1/8T"), QCoreApplication::translate("PavPadMin", "1/16"), QCoreApplication::translate("PavPadMin", "1/16T"), QCoreApplication::translate("PavPadMin", "1/32"), QCoreApplication::translate("PavPadMin", "1/32T")});
+    fill(glob_time, {
+        QCoreApplication::translate("PavPadMin", "1/4"),
+        QCoreApplication::translate("PavPadMin", "1/4T"),
+        QCoreApplication::translate("PavPadMin", "1/8"),
+        QCoreApplication::translate("PavPadMin", "1/8T"),
+        QCoreApplication::translate("PavPadMin", "1/16"),
+        QCoreApplication::translate("PavPadMin", "1/16T"),
+        QCoreApplication::translate("PavPadMin", "1/32"),
+        QCoreApplication::translate("PavPadMin", "1/32T")
+    });
     label_11->setText(QCoreApplication::translate("PavPadMin", "Time"));
     label_14->setText(QCoreApplication::translate("PavPadMin", "Tempo"));
     label_13->setText(QCoreApplication::translate("PavPadMin", "Sync"));
     label_10->setText(QCoreApplication::translate("PavPadMin", "Swing"));
     label_12->setText(QCoreApplication::translate("PavPadMin", "Latch"));
 
-    fill(preset, {QCoreApplication::translate("PavPadMin", "Presets 1"), QCoreApplication::translate("PavPadMin", "Presets 2"), QCoreApplication::translate("PavPadMin", "Presets 3"), QCoreApplication::translate("PavPadMin", "Presets 4")});
+    fill(preset, {
+        QCoreApplication::translate("PavPadMin", "Presets 1"),
+        QCoreApplication::translate("PavPadMin", "Presets 2"),
+        QCoreApplication::translate("PavPadMin", "Presets 3"),
+        QCoreApplication::translate("PavPadMin", "Presets 4")
+    });
     btn_save->setText(QCoreApplication::translate("PavPadMin", "Save "));
-    btn_save->setToolTip(QCoreApplication::translate("PavPadMin", "<html><head/><body><p><span style=\" font-weight:700;\">Persist Settings to the device "
-                            "so that</span></p><p><span style=\" font-weight:700;\">the current Settings remain after "
-                            "it shuts</span></p><p><span style=\" font-weight:700;\">down This saves all presets "
-                            "instead of the</span></p><p><span style=\" font-weight:700;\">currently selected "
-                            "preset</span></p></body></html>"));
+    btn_save->setToolTip(QCoreApplication::translate(
+        "PavPadMin",
+        "<html><head/><body><p><span style=\" font-weight:700;\">Persist Settings to the device so that</span></p>"
+        "<p><span style=\" font-weight:700;\">the current Settings remain after it shuts</span></p>"
+        "<p><span style=\" font-weight:700;\">down This saves all presets instead of the</span></p>"
+        "<p><span style=\" font-weight:700;\">currently selected preset</span></p></body></html>"));
     btn_export->setText(QCoreApplication::translate("PavPadMin", "Export"));
     btn_import->setText(QCoreApplication::translate("PavPadMin", "Import"));
     btn_reset->setText(QCoreApplication::translate("PavPadMin", "Reset"));
