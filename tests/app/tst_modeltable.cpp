@@ -32,9 +32,9 @@ void TestModelTable::lookup_data()
     QTest::newRow("QWMICRO25 -> Keo25MiniDlg") << "QWMICRO25" << "Keo25MiniDlg" << "QWMICRO25" << true;
     QTest::newRow("PAV-MIXER -> PavMixer") << "PAV-MIXER" << "PavMixer" << "PAV-MIXER" << false;
     QTest::newRow("NIVOPAD PRO -> PavPad") << "NIVOPAD PRO" << "PavPad" << "NIVOPAD PRO" << false;
-    QTest::newRow("PAV-PAD Pocket -> PavPadMin") << "PAV-PAD Pocket" << "PavPadMin" << "PAV-PAD Pocket" << false;
-    QTest::newRow("RO-STAGEPAD-MINI -> PavPadMin") << "RO-STAGEPAD-MINI" << "PavPadMin" << "RO-STAGEPAD-MINI" << false;
-    QTest::newRow("NIVOPAD MINI -> NivoPadMin") << "NIVOPAD MINI" << "NivoPadMin" << "NIVOPAD MINI" << false;
+    QTest::newRow("PAV-PAD Pocket -> PavPadMin") << "PAV-PAD Pocket" << "PavPadMin" << "PAV-PAD Pocket" << true;
+    QTest::newRow("RO-STAGEPAD-MINI -> PavPadMin") << "RO-STAGEPAD-MINI" << "PavPadMin" << "RO-STAGEPAD-MINI" << true;
+    QTest::newRow("NIVOPAD MINI -> NivoPadMin") << "NIVOPAD MINI" << "NivoPadMin" << "NIVOPAD MINI" << true;
     QTest::newRow("KEO25II before Keo25") << "KEO25II" << "Keo25II" << "KEO25II" << false;
     QTest::newRow("Keo37 gets its own spelling") << "jola-37" << "Keo37" << "JOLA-37" << false;
     QTest::newRow("KEO-37 Elite -> Keo37") << "KEO-37 Elite" << "Keo37" << "KEO-37 Elite" << false;
