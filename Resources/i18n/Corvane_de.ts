@@ -74,6 +74,14 @@
         <source>The device could not be read. The editors stay disabled until it answers; the editor keeps trying.</source>
         <translation>Das Gerät konnte nicht gelesen werden. Die Editoren bleiben gesperrt, bis es antwortet; der Editor versucht es weiter.</translation>
     </message>
+    <message>
+        <source>Revert to factory Settings?</source>
+        <translation>Auf Werkseinstellungen zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Successful recovery. Click [Save All Config] to make it persistent</source>
+        <translation>Wiederherstellung erfolgreich. Klicken Sie auf [Speichern], um sie dauerhaft zu übernehmen</translation>
+    </message>
 </context>
 <context>
     <name>ChangePadData</name>
@@ -147,7 +155,7 @@ bis die Pads richtig reagieren.</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation>Notenwert</translation>
+        <translation>Raster</translation>
     </message>
     <message>
         <source>Latch</source>
@@ -527,11 +535,11 @@ Konfigurationsdatei exportieren</translation>
     </message>
     <message>
         <source>MinVel</source>
-        <translation>Min. Vel.</translation>
+        <translation>Min Vel</translation>
     </message>
     <message>
         <source>MaxVel</source>
-        <translation>Max. Vel.</translation>
+        <translation>Max Vel</translation>
     </message>
     <message>
         <source>M</source>
@@ -698,7 +706,7 @@ Konfigurationsdatei exportieren</translation>
     </message>
     <message>
         <source>CC Toggle</source>
-        <translation>CC umschalten</translation>
+        <translation>CC Toggle</translation>
     </message>
     <message>
         <source>Momentary</source>
@@ -794,11 +802,11 @@ Konfigurationsdatei exportieren</translation>
     </message>
     <message>
         <source>MinVel</source>
-        <translation>Min. Vel.</translation>
+        <translation>Min Vel</translation>
     </message>
     <message>
         <source>MaxVel</source>
-        <translation>Max. Vel.</translation>
+        <translation>Max Vel</translation>
     </message>
     <message>
         <source>Up</source>
@@ -928,11 +936,11 @@ Konfigurationsdatei exportieren</translation>
     </message>
     <message>
         <source>MinVel</source>
-        <translation>Min. Vel.</translation>
+        <translation>Min Vel</translation>
     </message>
     <message>
         <source>MaxVel</source>
-        <translation>Max. Vel.</translation>
+        <translation>Max Vel</translation>
     </message>
     <message>
         <source>KeyCurve</source>
@@ -1092,7 +1100,7 @@ Konfigurationsdatei exportieren</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation>Notenwert</translation>
+        <translation>Raster</translation>
     </message>
     <message>
         <source>Latch</source>
@@ -1228,7 +1236,7 @@ Konfigurationsdatei exportieren</translation>
     </message>
     <message>
         <source>CC Toggle</source>
-        <translation>CC umschalten</translation>
+        <translation>CC Toggle</translation>
     </message>
     <message>
         <source>CC Push</source>
@@ -1351,6 +1359,428 @@ Konfigurationsdatei exportieren</translation>
     <message>
         <source>Corvane 1.4.6</source>
         <translation>Corvane 1.4.6</translation>
+    </message>
+</context>
+<context>
+    <name>NivoPadMin</name>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>Min Vel</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>Max Vel</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>Wert 1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>Wert 2</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Auf</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Ab</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Sysex</source>
+        <translation>Sysex</translation>
+    </message>
+    <message>
+        <source>PAD%1</source>
+        <translation>PAD%1</translation>
+    </message>
+    <message>
+        <source>Save successfully!</source>
+        <translation>Erfolgreich gespeichert!</translation>
+    </message>
+    <message>
+        <source>This model has no factory settings to restore</source>
+        <translation>Dieses Modell hat keine Werkseinstellungen zum Wiederherstellen</translation>
+    </message>
+</context>
+<context>
+    <name>PavPadMin</name>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>Min Vel</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>Max Vel</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>Wert 1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>Wert 2</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Auf</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Ab</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Sysex</source>
+        <translation>Sysex</translation>
+    </message>
+    <message>
+        <source>PAD%1</source>
+        <translation>PAD%1</translation>
+    </message>
+    <message>
+        <source>Save successfully!</source>
+        <translation>Erfolgreich gespeichert!</translation>
+    </message>
+    <message>
+        <source>Pav-Pad</source>
+        <translation>Pav-Pad</translation>
+    </message>
+    <message>
+        <source>Midi Code </source>
+        <translation>MIDI-Monitor</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Pad[1]</source>
+        <translation>Pad[1]</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>Kanal 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>Kanal 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>Kanal 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>Kanal 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>Kanal 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>Kanal 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>Kanal 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>Kanal 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>Kanal 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>Kanal 10</translation>
+    </message>
+    <message>
+        <source>Channel 11</source>
+        <translation>Kanal 11</translation>
+    </message>
+    <message>
+        <source>Channel 12</source>
+        <translation>Kanal 12</translation>
+    </message>
+    <message>
+        <source>Channel 13</source>
+        <translation>Kanal 13</translation>
+    </message>
+    <message>
+        <source>Channel 14</source>
+        <translation>Kanal 14</translation>
+    </message>
+    <message>
+        <source>Channel 15</source>
+        <translation>Kanal 15</translation>
+    </message>
+    <message>
+        <source>Channel 16</source>
+        <translation>Kanal 16</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC Toggle</translation>
+    </message>
+    <message>
+        <source>Momentary</source>
+        <translation>Momentan</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigene</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Undefine</source>
+        <translation>Undefiniert</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Led</source>
+        <translation>Led</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Pad</source>
+        <translation>Pad</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Steuerung</translation>
+    </message>
+    <message>
+        <source>Note repeat</source>
+        <translation>Notenwiederholung</translation>
+    </message>
+    <message>
+        <source>Rate+</source>
+        <translation>Rate+</translation>
+    </message>
+    <message>
+        <source>Rate-</source>
+        <translation>Rate-</translation>
+    </message>
+    <message>
+        <source>swing+</source>
+        <translation>Swing+</translation>
+    </message>
+    <message>
+        <source>swing-</source>
+        <translation>Swing-</translation>
+    </message>
+    <message>
+        <source>Pad bank+</source>
+        <translation>Pad-Bank+</translation>
+    </message>
+    <message>
+        <source>Pad bank-</source>
+        <translation>Pad-Bank-</translation>
+    </message>
+    <message>
+        <source>Latch</source>
+        <translation>Latch</translation>
+    </message>
+    <message>
+        <source>Globe</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>PadCurve</source>
+        <translation>Pad-Kurve</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>Aftertouch</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>Pad Bank</source>
+        <translation>Pad-Bank</translation>
+    </message>
+    <message>
+        <source>Pad Calibration Mode</source>
+        <translation>Pad-Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Note Repeat</source>
+        <translation>Notenwiederholung</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/4T</source>
+        <translation>1/4T</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/8T</source>
+        <translation>1/8T</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/16T</source>
+        <translation>1/16T</translation>
+    </message>
+    <message>
+        <source>1/32</source>
+        <translation>1/32</translation>
+    </message>
+    <message>
+        <source>1/32T</source>
+        <translation>1/32T</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sync</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>Swing</translation>
+    </message>
+    <message>
+        <source>Presets 1</source>
+        <translation>Presets 1</translation>
+    </message>
+    <message>
+        <source>Presets 2</source>
+        <translation>Presets 2</translation>
+    </message>
+    <message>
+        <source>Presets 3</source>
+        <translation>Presets 3</translation>
+    </message>
+    <message>
+        <source>Presets 4</source>
+        <translation>Presets 4</translation>
+    </message>
+    <message>
+        <source>Save </source>
+        <translation>Speichern </translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Persist Settings to the device so that&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;the current Settings remain after it shuts&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;down This saves all presets instead of the&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;currently selected preset&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Einstellungen dauerhaft im Gerät speichern,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;damit sie nach dem Ausschalten erhalten&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;bleiben. Gespeichert werden alle Presets,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;nicht nur das gewählte.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
     </message>
 </context>
 </TS>

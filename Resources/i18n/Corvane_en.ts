@@ -74,6 +74,14 @@
         <source>The device could not be read. The editors stay disabled until it answers; the editor keeps trying.</source>
         <translation>The device could not be read. The editors stay disabled until it answers; the editor keeps trying.</translation>
     </message>
+    <message>
+        <source>Revert to factory Settings?</source>
+        <translation>Revert to factory Settings?</translation>
+    </message>
+    <message>
+        <source>Successful recovery. Click [Save All Config] to make it persistent</source>
+        <translation>Successful recovery. Click [Save All Config] to make it persistent</translation>
+    </message>
 </context>
 <context>
     <name>ChangePadData</name>
@@ -1351,6 +1359,428 @@ a configuration file</translation>
     <message>
         <source>Corvane 1.4.6</source>
         <translation>Corvane 1.4.6</translation>
+    </message>
+</context>
+<context>
+    <name>NivoPadMin</name>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>MinVel</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>MaxVel</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>Value1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>Value2</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Sysex</source>
+        <translation>Sysex</translation>
+    </message>
+    <message>
+        <source>PAD%1</source>
+        <translation>PAD%1</translation>
+    </message>
+    <message>
+        <source>Save successfully!</source>
+        <translation>Save successfully!</translation>
+    </message>
+    <message>
+        <source>This model has no factory settings to restore</source>
+        <translation>This model has no factory settings to restore</translation>
+    </message>
+</context>
+<context>
+    <name>PavPadMin</name>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>MinVel</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>MaxVel</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>Value1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>Value2</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Sysex</source>
+        <translation>Sysex</translation>
+    </message>
+    <message>
+        <source>PAD%1</source>
+        <translation>PAD%1</translation>
+    </message>
+    <message>
+        <source>Save successfully!</source>
+        <translation>Save successfully!</translation>
+    </message>
+    <message>
+        <source>Pav-Pad</source>
+        <translation>Pav-Pad</translation>
+    </message>
+    <message>
+        <source>Midi Code </source>
+        <translation>Midi Code </translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Pad[1]</source>
+        <translation>Pad[1]</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>Channel 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>Channel 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>Channel 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>Channel 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>Channel 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>Channel 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>Channel 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>Channel 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>Channel 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>Channel 10</translation>
+    </message>
+    <message>
+        <source>Channel 11</source>
+        <translation>Channel 11</translation>
+    </message>
+    <message>
+        <source>Channel 12</source>
+        <translation>Channel 12</translation>
+    </message>
+    <message>
+        <source>Channel 13</source>
+        <translation>Channel 13</translation>
+    </message>
+    <message>
+        <source>Channel 14</source>
+        <translation>Channel 14</translation>
+    </message>
+    <message>
+        <source>Channel 15</source>
+        <translation>Channel 15</translation>
+    </message>
+    <message>
+        <source>Channel 16</source>
+        <translation>Channel 16</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC Toggle</translation>
+    </message>
+    <message>
+        <source>Momentary</source>
+        <translation>Momentary</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Undefine</source>
+        <translation>Undefine</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Led</source>
+        <translation>Led</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Pad</source>
+        <translation>Pad</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <source>Note repeat</source>
+        <translation>Note repeat</translation>
+    </message>
+    <message>
+        <source>Rate+</source>
+        <translation>Rate+</translation>
+    </message>
+    <message>
+        <source>Rate-</source>
+        <translation>Rate-</translation>
+    </message>
+    <message>
+        <source>swing+</source>
+        <translation>swing+</translation>
+    </message>
+    <message>
+        <source>swing-</source>
+        <translation>swing-</translation>
+    </message>
+    <message>
+        <source>Pad bank+</source>
+        <translation>Pad bank+</translation>
+    </message>
+    <message>
+        <source>Pad bank-</source>
+        <translation>Pad bank-</translation>
+    </message>
+    <message>
+        <source>Latch</source>
+        <translation>Latch</translation>
+    </message>
+    <message>
+        <source>Globe</source>
+        <translation>Globe</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>PadCurve</source>
+        <translation>PadCurve</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>Aftertouch</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>Pad Bank</source>
+        <translation>Pad Bank</translation>
+    </message>
+    <message>
+        <source>Pad Calibration Mode</source>
+        <translation>Pad Calibration Mode</translation>
+    </message>
+    <message>
+        <source>Note Repeat</source>
+        <translation>Note Repeat</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/4T</source>
+        <translation>1/4T</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/8T</source>
+        <translation>1/8T</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/16T</source>
+        <translation>1/16T</translation>
+    </message>
+    <message>
+        <source>1/32</source>
+        <translation>1/32</translation>
+    </message>
+    <message>
+        <source>1/32T</source>
+        <translation>1/32T</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sync</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>Swing</translation>
+    </message>
+    <message>
+        <source>Presets 1</source>
+        <translation>Presets 1</translation>
+    </message>
+    <message>
+        <source>Presets 2</source>
+        <translation>Presets 2</translation>
+    </message>
+    <message>
+        <source>Presets 3</source>
+        <translation>Presets 3</translation>
+    </message>
+    <message>
+        <source>Presets 4</source>
+        <translation>Presets 4</translation>
+    </message>
+    <message>
+        <source>Save </source>
+        <translation>Save </translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Persist Settings to the device so that&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;the current Settings remain after it shuts&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;down This saves all presets instead of the&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;currently selected preset&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Persist Settings to the device so that&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;the current Settings remain after it shuts&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;down This saves all presets instead of the&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;currently selected preset&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
     </message>
 </context>
 </TS>

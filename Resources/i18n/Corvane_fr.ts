@@ -74,6 +74,14 @@
         <source>The device could not be read. The editors stay disabled until it answers; the editor keeps trying.</source>
         <translation>Impossible de lire l&apos;appareil. Les éditeurs restent désactivés jusqu&apos;à sa réponse ; l&apos;éditeur continue d&apos;essayer.</translation>
     </message>
+    <message>
+        <source>Revert to factory Settings?</source>
+        <translation>Rétablir les réglages d&apos;usine ?</translation>
+    </message>
+    <message>
+        <source>Successful recovery. Click [Save All Config] to make it persistent</source>
+        <translation>Restauration réussie. Cliquez sur [Enregistrer] pour la rendre permanente</translation>
+    </message>
 </context>
 <context>
     <name>ChangePadData</name>
@@ -331,7 +339,7 @@ jusqu&apos;à obtenir un fonctionnement correct.</translation>
     </message>
     <message>
         <source>PadCurve</source>
-        <translation>Courbe pad</translation>
+        <translation>Courbe</translation>
     </message>
     <message>
         <source>KeyCurve</source>
@@ -527,11 +535,11 @@ un fichier de configuration</translation>
     </message>
     <message>
         <source>MinVel</source>
-        <translation>Vél. min</translation>
+        <translation>Vél min</translation>
     </message>
     <message>
         <source>MaxVel</source>
-        <translation>Vél. max</translation>
+        <translation>Vél max</translation>
     </message>
     <message>
         <source>M</source>
@@ -678,7 +686,7 @@ un fichier de configuration</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation>Programme</translation>
+        <translation>Prog.</translation>
     </message>
     <message>
         <source>Write data failed !</source>
@@ -702,7 +710,7 @@ un fichier de configuration</translation>
     </message>
     <message>
         <source>Momentary</source>
-        <translation>Momentané</translation>
+        <translation>Moment.</translation>
     </message>
     <message>
         <source>MCP</source>
@@ -746,7 +754,7 @@ un fichier de configuration</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation>Personnalisé</translation>
+        <translation>Perso.</translation>
     </message>
     <message>
         <source>Channel %1</source>
@@ -774,7 +782,7 @@ un fichier de configuration</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation>Couleur</translation>
+        <translation>Coul.</translation>
     </message>
     <message>
         <source>Knob %1</source>
@@ -794,11 +802,11 @@ un fichier de configuration</translation>
     </message>
     <message>
         <source>MinVel</source>
-        <translation>Vél. min</translation>
+        <translation>Vél min</translation>
     </message>
     <message>
         <source>MaxVel</source>
-        <translation>Vél. max</translation>
+        <translation>Vél max</translation>
     </message>
     <message>
         <source>Up</source>
@@ -928,11 +936,11 @@ un fichier de configuration</translation>
     </message>
     <message>
         <source>MinVel</source>
-        <translation>Vél. min</translation>
+        <translation>Vél min</translation>
     </message>
     <message>
         <source>MaxVel</source>
-        <translation>Vél. max</translation>
+        <translation>Vél max</translation>
     </message>
     <message>
         <source>KeyCurve</source>
@@ -1236,11 +1244,11 @@ un fichier de configuration</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation>Programme</translation>
+        <translation>Prog.</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation>Personnalisé</translation>
+        <translation>Perso.</translation>
     </message>
     <message>
         <source>SysEx</source>
@@ -1311,7 +1319,7 @@ un fichier de configuration</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation>Programme</translation>
+        <translation>Prog.</translation>
     </message>
     <message>
         <source>Write data failed !</source>
@@ -1351,6 +1359,428 @@ un fichier de configuration</translation>
     <message>
         <source>Corvane 1.4.6</source>
         <translation>Corvane 1.4.6</translation>
+    </message>
+</context>
+<context>
+    <name>NivoPadMin</name>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>Vél min</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>Vél max</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>Valeur 1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>Valeur 2</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Descendant</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Prog.</translation>
+    </message>
+    <message>
+        <source>Sysex</source>
+        <translation>Sysex</translation>
+    </message>
+    <message>
+        <source>PAD%1</source>
+        <translation>PAD%1</translation>
+    </message>
+    <message>
+        <source>Save successfully!</source>
+        <translation>Enregistrement réussi !</translation>
+    </message>
+    <message>
+        <source>This model has no factory settings to restore</source>
+        <translation>Ce modèle n&apos;a pas de réglages d&apos;usine à restaurer</translation>
+    </message>
+</context>
+<context>
+    <name>PavPadMin</name>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>Vél min</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>Vél max</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>Valeur 1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>Valeur 2</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Descendant</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Prog.</translation>
+    </message>
+    <message>
+        <source>Sysex</source>
+        <translation>Sysex</translation>
+    </message>
+    <message>
+        <source>PAD%1</source>
+        <translation>PAD%1</translation>
+    </message>
+    <message>
+        <source>Save successfully!</source>
+        <translation>Enregistrement réussi !</translation>
+    </message>
+    <message>
+        <source>Pav-Pad</source>
+        <translation>Pav-Pad</translation>
+    </message>
+    <message>
+        <source>Midi Code </source>
+        <translation>Moniteur MIDI</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Pad[1]</source>
+        <translation>Pad[1]</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>Canal 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>Canal 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>Canal 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>Canal 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>Canal 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>Canal 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>Canal 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>Canal 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>Canal 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>Canal 10</translation>
+    </message>
+    <message>
+        <source>Channel 11</source>
+        <translation>Canal 11</translation>
+    </message>
+    <message>
+        <source>Channel 12</source>
+        <translation>Canal 12</translation>
+    </message>
+    <message>
+        <source>Channel 13</source>
+        <translation>Canal 13</translation>
+    </message>
+    <message>
+        <source>Channel 14</source>
+        <translation>Canal 14</translation>
+    </message>
+    <message>
+        <source>Channel 15</source>
+        <translation>Canal 15</translation>
+    </message>
+    <message>
+        <source>Channel 16</source>
+        <translation>Canal 16</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC bascule</translation>
+    </message>
+    <message>
+        <source>Momentary</source>
+        <translation>Moment.</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Perso.</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Undefine</source>
+        <translation>Non défini</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Coul.</translation>
+    </message>
+    <message>
+        <source>Led</source>
+        <translation>Led</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Pad</source>
+        <translation>Pad</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Contrôle</translation>
+    </message>
+    <message>
+        <source>Note repeat</source>
+        <translation>Répétition de notes</translation>
+    </message>
+    <message>
+        <source>Rate+</source>
+        <translation>Vitesse+</translation>
+    </message>
+    <message>
+        <source>Rate-</source>
+        <translation>Vitesse-</translation>
+    </message>
+    <message>
+        <source>swing+</source>
+        <translation>swing+</translation>
+    </message>
+    <message>
+        <source>swing-</source>
+        <translation>swing-</translation>
+    </message>
+    <message>
+        <source>Pad bank+</source>
+        <translation>Banque pads+</translation>
+    </message>
+    <message>
+        <source>Pad bank-</source>
+        <translation>Banque pads-</translation>
+    </message>
+    <message>
+        <source>Latch</source>
+        <translation>Latch</translation>
+    </message>
+    <message>
+        <source>Globe</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>PadCurve</source>
+        <translation>Courbe</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>Aftertouch</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>Pad Bank</source>
+        <translation>Banque</translation>
+    </message>
+    <message>
+        <source>Pad Calibration Mode</source>
+        <translation>Calibrage des pads</translation>
+    </message>
+    <message>
+        <source>Note Repeat</source>
+        <translation>Répétition de notes</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/4T</source>
+        <translation>1/4T</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/8T</source>
+        <translation>1/8T</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/16T</source>
+        <translation>1/16T</translation>
+    </message>
+    <message>
+        <source>1/32</source>
+        <translation>1/32</translation>
+    </message>
+    <message>
+        <source>1/32T</source>
+        <translation>1/32T</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sync</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>Swing</translation>
+    </message>
+    <message>
+        <source>Presets 1</source>
+        <translation>Preset 1</translation>
+    </message>
+    <message>
+        <source>Presets 2</source>
+        <translation>Preset 2</translation>
+    </message>
+    <message>
+        <source>Presets 3</source>
+        <translation>Preset 3</translation>
+    </message>
+    <message>
+        <source>Presets 4</source>
+        <translation>Preset 4</translation>
+    </message>
+    <message>
+        <source>Save </source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Persist Settings to the device so that&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;the current Settings remain after it shuts&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;down This saves all presets instead of the&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;currently selected preset&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Enregistre les réglages dans l&apos;appareil pour que&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;les réglages actuels restent après l&apos;extinction.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Tous les préréglages sont enregistrés, pas seulement&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;celui qui est sélectionné.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
     </message>
 </context>
 </TS>

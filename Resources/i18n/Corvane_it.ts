@@ -74,6 +74,14 @@
         <source>The device could not be read. The editors stay disabled until it answers; the editor keeps trying.</source>
         <translation>Impossibile leggere il dispositivo. Gli editor restano disattivati finché non risponde; l&apos;editor continua a riprovare.</translation>
     </message>
+    <message>
+        <source>Revert to factory Settings?</source>
+        <translation>Ripristinare le impostazioni di fabbrica?</translation>
+    </message>
+    <message>
+        <source>Successful recovery. Click [Save All Config] to make it persistent</source>
+        <translation>Ripristino riuscito. Fai clic su [Salva] per renderlo permanente</translation>
+    </message>
 </context>
 <context>
     <name>ChangePadData</name>
@@ -527,11 +535,11 @@ file di configurazione</translation>
     </message>
     <message>
         <source>MinVel</source>
-        <translation>Vel. min</translation>
+        <translation>Vel min</translation>
     </message>
     <message>
         <source>MaxVel</source>
-        <translation>Vel. max</translation>
+        <translation>Vel max</translation>
     </message>
     <message>
         <source>M</source>
@@ -678,7 +686,7 @@ file di configurazione</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation>Programma</translation>
+        <translation>Prog.</translation>
     </message>
     <message>
         <source>Write data failed !</source>
@@ -698,11 +706,11 @@ file di configurazione</translation>
     </message>
     <message>
         <source>CC Toggle</source>
-        <translation>CC commuta</translation>
+        <translation>CC Toggle</translation>
     </message>
     <message>
         <source>Momentary</source>
-        <translation>Momentaneo</translation>
+        <translation>Moment.</translation>
     </message>
     <message>
         <source>MCP</source>
@@ -746,7 +754,7 @@ file di configurazione</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation>Personalizzato</translation>
+        <translation>Utente</translation>
     </message>
     <message>
         <source>Channel %1</source>
@@ -794,11 +802,11 @@ file di configurazione</translation>
     </message>
     <message>
         <source>MinVel</source>
-        <translation>Vel. min</translation>
+        <translation>Vel min</translation>
     </message>
     <message>
         <source>MaxVel</source>
-        <translation>Vel. max</translation>
+        <translation>Vel max</translation>
     </message>
     <message>
         <source>Up</source>
@@ -928,11 +936,11 @@ file di configurazione</translation>
     </message>
     <message>
         <source>MinVel</source>
-        <translation>Vel. min</translation>
+        <translation>Vel min</translation>
     </message>
     <message>
         <source>MaxVel</source>
-        <translation>Vel. max</translation>
+        <translation>Vel max</translation>
     </message>
     <message>
         <source>KeyCurve</source>
@@ -1228,7 +1236,7 @@ file di configurazione</translation>
     </message>
     <message>
         <source>CC Toggle</source>
-        <translation>CC commuta</translation>
+        <translation>CC Toggle</translation>
     </message>
     <message>
         <source>CC Push</source>
@@ -1236,11 +1244,11 @@ file di configurazione</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation>Programma</translation>
+        <translation>Prog.</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation>Personalizzato</translation>
+        <translation>Utente</translation>
     </message>
     <message>
         <source>SysEx</source>
@@ -1311,7 +1319,7 @@ file di configurazione</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation>Programma</translation>
+        <translation>Prog.</translation>
     </message>
     <message>
         <source>Write data failed !</source>
@@ -1351,6 +1359,428 @@ file di configurazione</translation>
     <message>
         <source>Corvane 1.4.6</source>
         <translation>Corvane 1.4.6</translation>
+    </message>
+</context>
+<context>
+    <name>NivoPadMin</name>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>Vel min</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>Vel max</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>Valore 1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>Valore 2</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Giù</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Prog.</translation>
+    </message>
+    <message>
+        <source>Sysex</source>
+        <translation>Sysex</translation>
+    </message>
+    <message>
+        <source>PAD%1</source>
+        <translation>PAD%1</translation>
+    </message>
+    <message>
+        <source>Save successfully!</source>
+        <translation>Salvataggio riuscito!</translation>
+    </message>
+    <message>
+        <source>This model has no factory settings to restore</source>
+        <translation>Questo modello non ha impostazioni di fabbrica da ripristinare</translation>
+    </message>
+</context>
+<context>
+    <name>PavPadMin</name>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>Vel min</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>Vel max</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>Valore 1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>Valore 2</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Giù</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Prog.</translation>
+    </message>
+    <message>
+        <source>Sysex</source>
+        <translation>Sysex</translation>
+    </message>
+    <message>
+        <source>PAD%1</source>
+        <translation>PAD%1</translation>
+    </message>
+    <message>
+        <source>Save successfully!</source>
+        <translation>Salvataggio riuscito!</translation>
+    </message>
+    <message>
+        <source>Pav-Pad</source>
+        <translation>Pav-Pad</translation>
+    </message>
+    <message>
+        <source>Midi Code </source>
+        <translation>Monitor MIDI</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Pad[1]</source>
+        <translation>Pad[1]</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>Canale 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>Canale 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>Canale 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>Canale 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>Canale 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>Canale 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>Canale 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>Canale 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>Canale 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>Canale 10</translation>
+    </message>
+    <message>
+        <source>Channel 11</source>
+        <translation>Canale 11</translation>
+    </message>
+    <message>
+        <source>Channel 12</source>
+        <translation>Canale 12</translation>
+    </message>
+    <message>
+        <source>Channel 13</source>
+        <translation>Canale 13</translation>
+    </message>
+    <message>
+        <source>Channel 14</source>
+        <translation>Canale 14</translation>
+    </message>
+    <message>
+        <source>Channel 15</source>
+        <translation>Canale 15</translation>
+    </message>
+    <message>
+        <source>Channel 16</source>
+        <translation>Canale 16</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canale</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC Toggle</translation>
+    </message>
+    <message>
+        <source>Momentary</source>
+        <translation>Moment.</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Utente</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Undefine</source>
+        <translation>Non definito</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Led</source>
+        <translation>Led</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Pad</source>
+        <translation>Pad</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Controllo</translation>
+    </message>
+    <message>
+        <source>Note repeat</source>
+        <translation>Ripetizione note</translation>
+    </message>
+    <message>
+        <source>Rate+</source>
+        <translation>Velocità+</translation>
+    </message>
+    <message>
+        <source>Rate-</source>
+        <translation>Velocità-</translation>
+    </message>
+    <message>
+        <source>swing+</source>
+        <translation>swing+</translation>
+    </message>
+    <message>
+        <source>swing-</source>
+        <translation>swing-</translation>
+    </message>
+    <message>
+        <source>Pad bank+</source>
+        <translation>Banco pad+</translation>
+    </message>
+    <message>
+        <source>Pad bank-</source>
+        <translation>Banco pad-</translation>
+    </message>
+    <message>
+        <source>Latch</source>
+        <translation>Latch</translation>
+    </message>
+    <message>
+        <source>Globe</source>
+        <translation>Globale</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>PadCurve</source>
+        <translation>Curva pad</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>Aftertouch</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>Pad Bank</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Pad Calibration Mode</source>
+        <translation>Calibrazione pad</translation>
+    </message>
+    <message>
+        <source>Note Repeat</source>
+        <translation>Ripetizione note</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/4T</source>
+        <translation>1/4T</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/8T</source>
+        <translation>1/8T</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/16T</source>
+        <translation>1/16T</translation>
+    </message>
+    <message>
+        <source>1/32</source>
+        <translation>1/32</translation>
+    </message>
+    <message>
+        <source>1/32T</source>
+        <translation>1/32T</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Valore</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sinc.</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>Swing</translation>
+    </message>
+    <message>
+        <source>Presets 1</source>
+        <translation>Preset 1</translation>
+    </message>
+    <message>
+        <source>Presets 2</source>
+        <translation>Preset 2</translation>
+    </message>
+    <message>
+        <source>Presets 3</source>
+        <translation>Preset 3</translation>
+    </message>
+    <message>
+        <source>Presets 4</source>
+        <translation>Preset 4</translation>
+    </message>
+    <message>
+        <source>Save </source>
+        <translation>Salva </translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Persist Settings to the device so that&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;the current Settings remain after it shuts&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;down This saves all presets instead of the&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;currently selected preset&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Salva le impostazioni nel dispositivo affinché&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;le impostazioni attuali restino dopo lo&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;spegnimento. Salva tutti i preset, non solo&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;quello selezionato.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Ripristina</translation>
     </message>
 </context>
 </TS>

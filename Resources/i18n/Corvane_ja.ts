@@ -74,6 +74,14 @@
         <source>The device could not be read. The editors stay disabled until it answers; the editor keeps trying.</source>
         <translation>デバイスを読み取れませんでした。応答があるまで編集欄は無効のままです。読み取りは自動で再試行されます。</translation>
     </message>
+    <message>
+        <source>Revert to factory Settings?</source>
+        <translation>工場出荷時の設定に戻しますか？</translation>
+    </message>
+    <message>
+        <source>Successful recovery. Click [Save All Config] to make it persistent</source>
+        <translation>復元しました。[保存] をクリックすると永続化されます</translation>
+    </message>
 </context>
 <context>
     <name>ChangePadData</name>
@@ -143,7 +151,7 @@ until  proper operation is achieved.</source>
     </message>
     <message>
         <source>Swing</source>
-        <translation>スイング</translation>
+        <translation>ｽｲﾝｸﾞ</translation>
     </message>
     <message>
         <source>Time</source>
@@ -331,7 +339,7 @@ until  proper operation is achieved.</source>
     </message>
     <message>
         <source>PadCurve</source>
-        <translation>パッドカーブ</translation>
+        <translation>カーブ</translation>
     </message>
     <message>
         <source>KeyCurve</source>
@@ -463,75 +471,75 @@ a configuration file</source>
     </message>
     <message>
         <source>Channel 1</source>
-        <translation>チャンネル 1</translation>
+        <translation>ﾁｬﾝﾈﾙ 1</translation>
     </message>
     <message>
         <source>Channel 2</source>
-        <translation>チャンネル 2</translation>
+        <translation>ﾁｬﾝﾈﾙ 2</translation>
     </message>
     <message>
         <source>Channel 3</source>
-        <translation>チャンネル 3</translation>
+        <translation>ﾁｬﾝﾈﾙ 3</translation>
     </message>
     <message>
         <source>Channel 4</source>
-        <translation>チャンネル 4</translation>
+        <translation>ﾁｬﾝﾈﾙ 4</translation>
     </message>
     <message>
         <source>Channel 5</source>
-        <translation>チャンネル 5</translation>
+        <translation>ﾁｬﾝﾈﾙ 5</translation>
     </message>
     <message>
         <source>Channel 6</source>
-        <translation>チャンネル 6</translation>
+        <translation>ﾁｬﾝﾈﾙ 6</translation>
     </message>
     <message>
         <source>Channel 7</source>
-        <translation>チャンネル 7</translation>
+        <translation>ﾁｬﾝﾈﾙ 7</translation>
     </message>
     <message>
         <source>Channel 8</source>
-        <translation>チャンネル 8</translation>
+        <translation>ﾁｬﾝﾈﾙ 8</translation>
     </message>
     <message>
         <source>Channel 9</source>
-        <translation>チャンネル 9</translation>
+        <translation>ﾁｬﾝﾈﾙ 9</translation>
     </message>
     <message>
         <source>Channel 10</source>
-        <translation>チャンネル 10</translation>
+        <translation>ﾁｬﾝﾈﾙ 10</translation>
     </message>
     <message>
         <source>Channel 11</source>
-        <translation>チャンネル 11</translation>
+        <translation>ﾁｬﾝﾈﾙ 11</translation>
     </message>
     <message>
         <source>Channel 12</source>
-        <translation>チャンネル 12</translation>
+        <translation>ﾁｬﾝﾈﾙ 12</translation>
     </message>
     <message>
         <source>Channel 13</source>
-        <translation>チャンネル 13</translation>
+        <translation>ﾁｬﾝﾈﾙ 13</translation>
     </message>
     <message>
         <source>Channel 14</source>
-        <translation>チャンネル 14</translation>
+        <translation>ﾁｬﾝﾈﾙ 14</translation>
     </message>
     <message>
         <source>Channel 15</source>
-        <translation>チャンネル 15</translation>
+        <translation>ﾁｬﾝﾈﾙ 15</translation>
     </message>
     <message>
         <source>Channel 16</source>
-        <translation>チャンネル 16</translation>
+        <translation>ﾁｬﾝﾈﾙ 16</translation>
     </message>
     <message>
         <source>MinVel</source>
-        <translation>最小ベロ</translation>
+        <translation>最小値</translation>
     </message>
     <message>
         <source>MaxVel</source>
-        <translation>最大ベロ</translation>
+        <translation>最大値</translation>
     </message>
     <message>
         <source>M</source>
@@ -702,7 +710,7 @@ a configuration file</source>
     </message>
     <message>
         <source>Momentary</source>
-        <translation>モーメンタリー</translation>
+        <translation>ﾓｰﾒﾝﾀﾘｰ</translation>
     </message>
     <message>
         <source>MCP</source>
@@ -710,7 +718,7 @@ a configuration file</source>
     </message>
     <message>
         <source>Aftertouch</source>
-        <translation>アフタータッチ</translation>
+        <translation>ｱﾌﾀｰﾀｯﾁ</translation>
     </message>
     <message>
         <source>CW</source>
@@ -750,7 +758,7 @@ a configuration file</source>
     </message>
     <message>
         <source>Channel %1</source>
-        <translation>チャンネル %1</translation>
+        <translation>ﾁｬﾝﾈﾙ %1</translation>
     </message>
     <message>
         <source>Pad %1</source>
@@ -794,11 +802,11 @@ a configuration file</source>
     </message>
     <message>
         <source>MinVel</source>
-        <translation>最小ベロ</translation>
+        <translation>最小値</translation>
     </message>
     <message>
         <source>MaxVel</source>
-        <translation>最大ベロ</translation>
+        <translation>最大値</translation>
     </message>
     <message>
         <source>Up</source>
@@ -864,75 +872,75 @@ a configuration file</source>
     </message>
     <message>
         <source>Channel 1</source>
-        <translation>チャンネル 1</translation>
+        <translation>ﾁｬﾝﾈﾙ 1</translation>
     </message>
     <message>
         <source>Channel 2</source>
-        <translation>チャンネル 2</translation>
+        <translation>ﾁｬﾝﾈﾙ 2</translation>
     </message>
     <message>
         <source>Channel 3</source>
-        <translation>チャンネル 3</translation>
+        <translation>ﾁｬﾝﾈﾙ 3</translation>
     </message>
     <message>
         <source>Channel 4</source>
-        <translation>チャンネル 4</translation>
+        <translation>ﾁｬﾝﾈﾙ 4</translation>
     </message>
     <message>
         <source>Channel 5</source>
-        <translation>チャンネル 5</translation>
+        <translation>ﾁｬﾝﾈﾙ 5</translation>
     </message>
     <message>
         <source>Channel 6</source>
-        <translation>チャンネル 6</translation>
+        <translation>ﾁｬﾝﾈﾙ 6</translation>
     </message>
     <message>
         <source>Channel 7</source>
-        <translation>チャンネル 7</translation>
+        <translation>ﾁｬﾝﾈﾙ 7</translation>
     </message>
     <message>
         <source>Channel 8</source>
-        <translation>チャンネル 8</translation>
+        <translation>ﾁｬﾝﾈﾙ 8</translation>
     </message>
     <message>
         <source>Channel 9</source>
-        <translation>チャンネル 9</translation>
+        <translation>ﾁｬﾝﾈﾙ 9</translation>
     </message>
     <message>
         <source>Channel 10</source>
-        <translation>チャンネル 10</translation>
+        <translation>ﾁｬﾝﾈﾙ 10</translation>
     </message>
     <message>
         <source>Channel 11</source>
-        <translation>チャンネル 11</translation>
+        <translation>ﾁｬﾝﾈﾙ 11</translation>
     </message>
     <message>
         <source>Channel 12</source>
-        <translation>チャンネル 12</translation>
+        <translation>ﾁｬﾝﾈﾙ 12</translation>
     </message>
     <message>
         <source>Channel 13</source>
-        <translation>チャンネル 13</translation>
+        <translation>ﾁｬﾝﾈﾙ 13</translation>
     </message>
     <message>
         <source>Channel 14</source>
-        <translation>チャンネル 14</translation>
+        <translation>ﾁｬﾝﾈﾙ 14</translation>
     </message>
     <message>
         <source>Channel 15</source>
-        <translation>チャンネル 15</translation>
+        <translation>ﾁｬﾝﾈﾙ 15</translation>
     </message>
     <message>
         <source>Channel 16</source>
-        <translation>チャンネル 16</translation>
+        <translation>ﾁｬﾝﾈﾙ 16</translation>
     </message>
     <message>
         <source>MinVel</source>
-        <translation>最小ベロ</translation>
+        <translation>最小値</translation>
     </message>
     <message>
         <source>MaxVel</source>
-        <translation>最大ベロ</translation>
+        <translation>最大値</translation>
     </message>
     <message>
         <source>KeyCurve</source>
@@ -1000,7 +1008,7 @@ a configuration file</source>
     </message>
     <message>
         <source>Aftertouch</source>
-        <translation>アフタータッチ</translation>
+        <translation>ｱﾌﾀｰﾀｯﾁ</translation>
     </message>
     <message>
         <source>CW</source>
@@ -1020,7 +1028,7 @@ a configuration file</source>
     </message>
     <message>
         <source>Swing</source>
-        <translation>スイング</translation>
+        <translation>ｽｲﾝｸﾞ</translation>
     </message>
     <message>
         <source>Gate</source>
@@ -1351,6 +1359,428 @@ a configuration file</source>
     <message>
         <source>Corvane 1.4.6</source>
         <translation>Corvane 1.4.6</translation>
+    </message>
+</context>
+<context>
+    <name>NivoPadMin</name>
+    <message>
+        <source>Note</source>
+        <translation>ノート</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>最小値</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>最大値</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>値 1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>値 2</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>アップ</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>ダウン</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>プログラム</translation>
+    </message>
+    <message>
+        <source>Sysex</source>
+        <translation>Sysex</translation>
+    </message>
+    <message>
+        <source>PAD%1</source>
+        <translation>パッド%1</translation>
+    </message>
+    <message>
+        <source>Save successfully!</source>
+        <translation>保存しました！</translation>
+    </message>
+    <message>
+        <source>This model has no factory settings to restore</source>
+        <translation>このモデルには復元する工場出荷時の設定がありません</translation>
+    </message>
+</context>
+<context>
+    <name>PavPadMin</name>
+    <message>
+        <source>Note</source>
+        <translation>ノート</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>最小値</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>最大値</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>値 1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>値 2</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>アップ</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>ダウン</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>プログラム</translation>
+    </message>
+    <message>
+        <source>Sysex</source>
+        <translation>Sysex</translation>
+    </message>
+    <message>
+        <source>PAD%1</source>
+        <translation>パッド%1</translation>
+    </message>
+    <message>
+        <source>Save successfully!</source>
+        <translation>保存しました！</translation>
+    </message>
+    <message>
+        <source>Pav-Pad</source>
+        <translation>Pav-Pad</translation>
+    </message>
+    <message>
+        <source>Midi Code </source>
+        <translation>MIDI モニター</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Pad[1]</source>
+        <translation>パッド[1]</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>ﾁｬﾝﾈﾙ 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>ﾁｬﾝﾈﾙ 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>ﾁｬﾝﾈﾙ 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>ﾁｬﾝﾈﾙ 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>ﾁｬﾝﾈﾙ 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>ﾁｬﾝﾈﾙ 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>ﾁｬﾝﾈﾙ 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>ﾁｬﾝﾈﾙ 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>ﾁｬﾝﾈﾙ 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>ﾁｬﾝﾈﾙ 10</translation>
+    </message>
+    <message>
+        <source>Channel 11</source>
+        <translation>ﾁｬﾝﾈﾙ 11</translation>
+    </message>
+    <message>
+        <source>Channel 12</source>
+        <translation>ﾁｬﾝﾈﾙ 12</translation>
+    </message>
+    <message>
+        <source>Channel 13</source>
+        <translation>ﾁｬﾝﾈﾙ 13</translation>
+    </message>
+    <message>
+        <source>Channel 14</source>
+        <translation>ﾁｬﾝﾈﾙ 14</translation>
+    </message>
+    <message>
+        <source>Channel 15</source>
+        <translation>ﾁｬﾝﾈﾙ 15</translation>
+    </message>
+    <message>
+        <source>Channel 16</source>
+        <translation>ﾁｬﾝﾈﾙ 16</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>ﾁｬﾝﾈﾙ</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>タイプ</translation>
+    </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC トグル</translation>
+    </message>
+    <message>
+        <source>Momentary</source>
+        <translation>ﾓｰﾒﾝﾀﾘｰ</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>最小</translation>
+    </message>
+    <message>
+        <source>Undefine</source>
+        <translation>未定義</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>カラー</translation>
+    </message>
+    <message>
+        <source>Led</source>
+        <translation>Led</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>モード</translation>
+    </message>
+    <message>
+        <source>Pad</source>
+        <translation>パッド</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>ｺﾝﾄﾛｰﾙ</translation>
+    </message>
+    <message>
+        <source>Note repeat</source>
+        <translation>ノートリピート</translation>
+    </message>
+    <message>
+        <source>Rate+</source>
+        <translation>レート+</translation>
+    </message>
+    <message>
+        <source>Rate-</source>
+        <translation>レート-</translation>
+    </message>
+    <message>
+        <source>swing+</source>
+        <translation>スイング+</translation>
+    </message>
+    <message>
+        <source>swing-</source>
+        <translation>スイング-</translation>
+    </message>
+    <message>
+        <source>Pad bank+</source>
+        <translation>パッドバンク+</translation>
+    </message>
+    <message>
+        <source>Pad bank-</source>
+        <translation>パッドバンク-</translation>
+    </message>
+    <message>
+        <source>Latch</source>
+        <translation>ラッチ</translation>
+    </message>
+    <message>
+        <source>Globe</source>
+        <translation>全体</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>PadCurve</source>
+        <translation>カーブ</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>ｱﾌﾀｰﾀｯﾁ</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>Pad Bank</source>
+        <translation>バンク</translation>
+    </message>
+    <message>
+        <source>Pad Calibration Mode</source>
+        <translation>パッド校正モード</translation>
+    </message>
+    <message>
+        <source>Note Repeat</source>
+        <translation>ノートリピート</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/4T</source>
+        <translation>1/4T</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/8T</source>
+        <translation>1/8T</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/16T</source>
+        <translation>1/16T</translation>
+    </message>
+    <message>
+        <source>1/32</source>
+        <translation>1/32</translation>
+    </message>
+    <message>
+        <source>1/32T</source>
+        <translation>1/32T</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>音価</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>テンポ</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>同期</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>ｽｲﾝｸﾞ</translation>
+    </message>
+    <message>
+        <source>Presets 1</source>
+        <translation>ﾌﾟﾘｾｯﾄ 1</translation>
+    </message>
+    <message>
+        <source>Presets 2</source>
+        <translation>ﾌﾟﾘｾｯﾄ 2</translation>
+    </message>
+    <message>
+        <source>Presets 3</source>
+        <translation>ﾌﾟﾘｾｯﾄ 3</translation>
+    </message>
+    <message>
+        <source>Presets 4</source>
+        <translation>ﾌﾟﾘｾｯﾄ 4</translation>
+    </message>
+    <message>
+        <source>Save </source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Persist Settings to the device so that&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;the current Settings remain after it shuts&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;down This saves all presets instead of the&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;currently selected preset&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;設定をデバイスに保存し、&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;電源を切った後も現在の設定が保持されます。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;選択中のプリセットだけでなく、&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;すべてのプリセットを保存します。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
     </message>
 </context>
 </TS>

@@ -74,6 +74,14 @@
         <source>The device could not be read. The editors stay disabled until it answers; the editor keeps trying.</source>
         <translation>장치를 읽을 수 없습니다. 장치가 응답할 때까지 편집기는 비활성화되며, 계속 다시 시도합니다.</translation>
     </message>
+    <message>
+        <source>Revert to factory Settings?</source>
+        <translation>공장 설정으로 되돌리시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Successful recovery. Click [Save All Config] to make it persistent</source>
+        <translation>복원되었습니다. 영구 적용하려면 [저장]을 클릭하십시오</translation>
+    </message>
 </context>
 <context>
     <name>ChangePadData</name>
@@ -147,7 +155,7 @@ until  proper operation is achieved.</source>
     </message>
     <message>
         <source>Time</source>
-        <translation>음표 값</translation>
+        <translation>음표</translation>
     </message>
     <message>
         <source>Latch</source>
@@ -155,7 +163,7 @@ until  proper operation is achieved.</source>
     </message>
     <message>
         <source>Sync</source>
-        <translation>동기화</translation>
+        <translation>동기</translation>
     </message>
     <message>
         <source>Tempo</source>
@@ -527,11 +535,11 @@ a configuration file</source>
     </message>
     <message>
         <source>MinVel</source>
-        <translation>최소 벨로</translation>
+        <translation>최소값</translation>
     </message>
     <message>
         <source>MaxVel</source>
-        <translation>최대 벨로</translation>
+        <translation>최대값</translation>
     </message>
     <message>
         <source>M</source>
@@ -746,7 +754,7 @@ a configuration file</source>
     </message>
     <message>
         <source>Custom</source>
-        <translation>사용자 지정</translation>
+        <translation>사용자</translation>
     </message>
     <message>
         <source>Channel %1</source>
@@ -794,11 +802,11 @@ a configuration file</source>
     </message>
     <message>
         <source>MinVel</source>
-        <translation>최소 벨로</translation>
+        <translation>최소값</translation>
     </message>
     <message>
         <source>MaxVel</source>
-        <translation>최대 벨로</translation>
+        <translation>최대값</translation>
     </message>
     <message>
         <source>Up</source>
@@ -928,11 +936,11 @@ a configuration file</source>
     </message>
     <message>
         <source>MinVel</source>
-        <translation>최소 벨로</translation>
+        <translation>최소값</translation>
     </message>
     <message>
         <source>MaxVel</source>
-        <translation>최대 벨로</translation>
+        <translation>최대값</translation>
     </message>
     <message>
         <source>KeyCurve</source>
@@ -1092,7 +1100,7 @@ a configuration file</source>
     </message>
     <message>
         <source>Time</source>
-        <translation>음표 값</translation>
+        <translation>음표</translation>
     </message>
     <message>
         <source>Latch</source>
@@ -1100,7 +1108,7 @@ a configuration file</source>
     </message>
     <message>
         <source>Sync</source>
-        <translation>동기화</translation>
+        <translation>동기</translation>
     </message>
     <message>
         <source>Sc/Ch</source>
@@ -1240,7 +1248,7 @@ a configuration file</source>
     </message>
     <message>
         <source>Custom</source>
-        <translation>사용자 지정</translation>
+        <translation>사용자</translation>
     </message>
     <message>
         <source>SysEx</source>
@@ -1351,6 +1359,428 @@ a configuration file</source>
     <message>
         <source>Corvane 1.4.6</source>
         <translation>Corvane 1.4.6</translation>
+    </message>
+</context>
+<context>
+    <name>NivoPadMin</name>
+    <message>
+        <source>Note</source>
+        <translation>노트</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>최소값</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>최대값</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>값 1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>값 2</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>업</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>다운</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>프로그램</translation>
+    </message>
+    <message>
+        <source>Sysex</source>
+        <translation>Sysex</translation>
+    </message>
+    <message>
+        <source>PAD%1</source>
+        <translation>패드%1</translation>
+    </message>
+    <message>
+        <source>Save successfully!</source>
+        <translation>저장되었습니다!</translation>
+    </message>
+    <message>
+        <source>This model has no factory settings to restore</source>
+        <translation>이 모델에는 복원할 공장 설정이 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>PavPadMin</name>
+    <message>
+        <source>Note</source>
+        <translation>노트</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>최소값</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>최대값</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>값 1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>값 2</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>업</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>다운</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>프로그램</translation>
+    </message>
+    <message>
+        <source>Sysex</source>
+        <translation>Sysex</translation>
+    </message>
+    <message>
+        <source>PAD%1</source>
+        <translation>패드%1</translation>
+    </message>
+    <message>
+        <source>Save successfully!</source>
+        <translation>저장되었습니다!</translation>
+    </message>
+    <message>
+        <source>Pav-Pad</source>
+        <translation>Pav-Pad</translation>
+    </message>
+    <message>
+        <source>Midi Code </source>
+        <translation>MIDI 모니터</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>지우기</translation>
+    </message>
+    <message>
+        <source>Pad[1]</source>
+        <translation>패드[1]</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>채널 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>채널 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>채널 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>채널 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>채널 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>채널 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>채널 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>채널 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>채널 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>채널 10</translation>
+    </message>
+    <message>
+        <source>Channel 11</source>
+        <translation>채널 11</translation>
+    </message>
+    <message>
+        <source>Channel 12</source>
+        <translation>채널 12</translation>
+    </message>
+    <message>
+        <source>Channel 13</source>
+        <translation>채널 13</translation>
+    </message>
+    <message>
+        <source>Channel 14</source>
+        <translation>채널 14</translation>
+    </message>
+    <message>
+        <source>Channel 15</source>
+        <translation>채널 15</translation>
+    </message>
+    <message>
+        <source>Channel 16</source>
+        <translation>채널 16</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>채널</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>유형</translation>
+    </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC 토글</translation>
+    </message>
+    <message>
+        <source>Momentary</source>
+        <translation>모멘터리</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>사용자</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>최소</translation>
+    </message>
+    <message>
+        <source>Undefine</source>
+        <translation>미정의</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>최대</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>색상</translation>
+    </message>
+    <message>
+        <source>Led</source>
+        <translation>Led</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>모드</translation>
+    </message>
+    <message>
+        <source>Pad</source>
+        <translation>패드</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>컨트롤</translation>
+    </message>
+    <message>
+        <source>Note repeat</source>
+        <translation>노트 반복</translation>
+    </message>
+    <message>
+        <source>Rate+</source>
+        <translation>속도+</translation>
+    </message>
+    <message>
+        <source>Rate-</source>
+        <translation>속도-</translation>
+    </message>
+    <message>
+        <source>swing+</source>
+        <translation>스윙+</translation>
+    </message>
+    <message>
+        <source>swing-</source>
+        <translation>스윙-</translation>
+    </message>
+    <message>
+        <source>Pad bank+</source>
+        <translation>패드 뱅크+</translation>
+    </message>
+    <message>
+        <source>Pad bank-</source>
+        <translation>패드 뱅크-</translation>
+    </message>
+    <message>
+        <source>Latch</source>
+        <translation>래치</translation>
+    </message>
+    <message>
+        <source>Globe</source>
+        <translation>전체</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>PadCurve</source>
+        <translation>패드 커브</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>애프터터치</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>Pad Bank</source>
+        <translation>패드 뱅크</translation>
+    </message>
+    <message>
+        <source>Pad Calibration Mode</source>
+        <translation>패드 보정 모드</translation>
+    </message>
+    <message>
+        <source>Note Repeat</source>
+        <translation>노트 반복</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/4T</source>
+        <translation>1/4T</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/8T</source>
+        <translation>1/8T</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/16T</source>
+        <translation>1/16T</translation>
+    </message>
+    <message>
+        <source>1/32</source>
+        <translation>1/32</translation>
+    </message>
+    <message>
+        <source>1/32T</source>
+        <translation>1/32T</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>음표</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>템포</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>동기</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>스윙</translation>
+    </message>
+    <message>
+        <source>Presets 1</source>
+        <translation>프리셋 1</translation>
+    </message>
+    <message>
+        <source>Presets 2</source>
+        <translation>프리셋 2</translation>
+    </message>
+    <message>
+        <source>Presets 3</source>
+        <translation>프리셋 3</translation>
+    </message>
+    <message>
+        <source>Presets 4</source>
+        <translation>프리셋 4</translation>
+    </message>
+    <message>
+        <source>Save </source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Persist Settings to the device so that&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;the current Settings remain after it shuts&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;down This saves all presets instead of the&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;currently selected preset&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;설정을 장치에 영구 저장하여&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;전원을 끈 후에도 현재 설정이 유지됩니다.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;현재 선택한 프리셋만이 아니라&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;모든 프리셋을 저장합니다.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>가져오기</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>초기화</translation>
     </message>
 </context>
 </TS>

@@ -74,6 +74,14 @@
         <source>The device could not be read. The editors stay disabled until it answers; the editor keeps trying.</source>
         <translation>Не удалось прочитать устройство. Редакторы отключены, пока оно не ответит; попытки продолжаются.</translation>
     </message>
+    <message>
+        <source>Revert to factory Settings?</source>
+        <translation>Вернуть заводские настройки?</translation>
+    </message>
+    <message>
+        <source>Successful recovery. Click [Save All Config] to make it persistent</source>
+        <translation>Восстановление выполнено. Нажмите [Сохранить], чтобы сохранить его в устройстве</translation>
+    </message>
 </context>
 <context>
     <name>ChangePadData</name>
@@ -151,11 +159,11 @@ until  proper operation is achieved.</source>
     </message>
     <message>
         <source>Latch</source>
-        <translation>Фиксация</translation>
+        <translation>Фикс.</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation>Синхр.</translation>
+        <translation>Синх</translation>
     </message>
     <message>
         <source>Tempo</source>
@@ -331,7 +339,7 @@ until  proper operation is achieved.</source>
     </message>
     <message>
         <source>PadCurve</source>
-        <translation>Кривая пэдов</translation>
+        <translation>Кривая</translation>
     </message>
     <message>
         <source>KeyCurve</source>
@@ -527,11 +535,11 @@ a configuration file</source>
     </message>
     <message>
         <source>MinVel</source>
-        <translation>Мин.ск.</translation>
+        <translation>Мин.</translation>
     </message>
     <message>
         <source>MaxVel</source>
-        <translation>Макс.ск.</translation>
+        <translation>Макс.</translation>
     </message>
     <message>
         <source>M</source>
@@ -678,7 +686,7 @@ a configuration file</source>
     </message>
     <message>
         <source>Program</source>
-        <translation>Программа</translation>
+        <translation>Прогр.</translation>
     </message>
     <message>
         <source>Write data failed !</source>
@@ -698,7 +706,7 @@ a configuration file</source>
     </message>
     <message>
         <source>CC Toggle</source>
-        <translation>CC переключ.</translation>
+        <translation>CC Toggle</translation>
     </message>
     <message>
         <source>Momentary</source>
@@ -710,7 +718,7 @@ a configuration file</source>
     </message>
     <message>
         <source>Aftertouch</source>
-        <translation>Послекасание</translation>
+        <translation>Афтертач</translation>
     </message>
     <message>
         <source>CW</source>
@@ -794,11 +802,11 @@ a configuration file</source>
     </message>
     <message>
         <source>MinVel</source>
-        <translation>Мин.ск.</translation>
+        <translation>Мин.</translation>
     </message>
     <message>
         <source>MaxVel</source>
-        <translation>Макс.ск.</translation>
+        <translation>Макс.</translation>
     </message>
     <message>
         <source>Up</source>
@@ -928,11 +936,11 @@ a configuration file</source>
     </message>
     <message>
         <source>MinVel</source>
-        <translation>Мин.ск.</translation>
+        <translation>Мин.</translation>
     </message>
     <message>
         <source>MaxVel</source>
-        <translation>Макс.ск.</translation>
+        <translation>Макс.</translation>
     </message>
     <message>
         <source>KeyCurve</source>
@@ -1000,7 +1008,7 @@ a configuration file</source>
     </message>
     <message>
         <source>Aftertouch</source>
-        <translation>Послекасание</translation>
+        <translation>Афтертач</translation>
     </message>
     <message>
         <source>CW</source>
@@ -1096,11 +1104,11 @@ a configuration file</source>
     </message>
     <message>
         <source>Latch</source>
-        <translation>Фиксация</translation>
+        <translation>Фикс.</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation>Синхр.</translation>
+        <translation>Синх</translation>
     </message>
     <message>
         <source>Sc/Ch</source>
@@ -1228,7 +1236,7 @@ a configuration file</source>
     </message>
     <message>
         <source>CC Toggle</source>
-        <translation>CC переключ.</translation>
+        <translation>CC Toggle</translation>
     </message>
     <message>
         <source>CC Push</source>
@@ -1236,7 +1244,7 @@ a configuration file</source>
     </message>
     <message>
         <source>Program</source>
-        <translation>Программа</translation>
+        <translation>Прогр.</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -1311,7 +1319,7 @@ a configuration file</source>
     </message>
     <message>
         <source>Program</source>
-        <translation>Программа</translation>
+        <translation>Прогр.</translation>
     </message>
     <message>
         <source>Write data failed !</source>
@@ -1351,6 +1359,428 @@ a configuration file</source>
     <message>
         <source>Corvane 1.4.6</source>
         <translation>Corvane 1.4.6</translation>
+    </message>
+</context>
+<context>
+    <name>NivoPadMin</name>
+    <message>
+        <source>Note</source>
+        <translation>Нота</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>Мин.</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>Макс.</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>Знач. 1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>Знач. 2</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Прогр.</translation>
+    </message>
+    <message>
+        <source>Sysex</source>
+        <translation>Sysex</translation>
+    </message>
+    <message>
+        <source>PAD%1</source>
+        <translation>ПЭД%1</translation>
+    </message>
+    <message>
+        <source>Save successfully!</source>
+        <translation>Успешно сохранено!</translation>
+    </message>
+    <message>
+        <source>This model has no factory settings to restore</source>
+        <translation>У этой модели нет заводских настроек для восстановления</translation>
+    </message>
+</context>
+<context>
+    <name>PavPadMin</name>
+    <message>
+        <source>Note</source>
+        <translation>Нота</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>Мин.</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>Макс.</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>Знач. 1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>Знач. 2</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Прогр.</translation>
+    </message>
+    <message>
+        <source>Sysex</source>
+        <translation>Sysex</translation>
+    </message>
+    <message>
+        <source>PAD%1</source>
+        <translation>ПЭД%1</translation>
+    </message>
+    <message>
+        <source>Save successfully!</source>
+        <translation>Успешно сохранено!</translation>
+    </message>
+    <message>
+        <source>Pav-Pad</source>
+        <translation>Pav-Pad</translation>
+    </message>
+    <message>
+        <source>Midi Code </source>
+        <translation>MIDI-монитор</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Pad[1]</source>
+        <translation>Пэд[1]</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>Канал 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>Канал 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>Канал 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>Канал 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>Канал 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>Канал 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>Канал 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>Канал 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>Канал 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>Канал 10</translation>
+    </message>
+    <message>
+        <source>Channel 11</source>
+        <translation>Канал 11</translation>
+    </message>
+    <message>
+        <source>Channel 12</source>
+        <translation>Канал 12</translation>
+    </message>
+    <message>
+        <source>Channel 13</source>
+        <translation>Канал 13</translation>
+    </message>
+    <message>
+        <source>Channel 14</source>
+        <translation>Канал 14</translation>
+    </message>
+    <message>
+        <source>Channel 15</source>
+        <translation>Канал 15</translation>
+    </message>
+    <message>
+        <source>Channel 16</source>
+        <translation>Канал 16</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC Toggle</translation>
+    </message>
+    <message>
+        <source>Momentary</source>
+        <translation>Кратковр.</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Свой</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Мин</translation>
+    </message>
+    <message>
+        <source>Undefine</source>
+        <translation>Не задан</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Макс</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Led</source>
+        <translation>Led</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>Pad</source>
+        <translation>Пэд</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Контроль</translation>
+    </message>
+    <message>
+        <source>Note repeat</source>
+        <translation>Повтор нот</translation>
+    </message>
+    <message>
+        <source>Rate+</source>
+        <translation>Частота+</translation>
+    </message>
+    <message>
+        <source>Rate-</source>
+        <translation>Частота-</translation>
+    </message>
+    <message>
+        <source>swing+</source>
+        <translation>свинг+</translation>
+    </message>
+    <message>
+        <source>swing-</source>
+        <translation>свинг-</translation>
+    </message>
+    <message>
+        <source>Pad bank+</source>
+        <translation>Банк пэдов+</translation>
+    </message>
+    <message>
+        <source>Pad bank-</source>
+        <translation>Банк пэдов-</translation>
+    </message>
+    <message>
+        <source>Latch</source>
+        <translation>Фикс.</translation>
+    </message>
+    <message>
+        <source>Globe</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>PadCurve</source>
+        <translation>Кривая</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>Афтертач</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>Pad Bank</source>
+        <translation>Банк</translation>
+    </message>
+    <message>
+        <source>Pad Calibration Mode</source>
+        <translation>Калибровка пэдов</translation>
+    </message>
+    <message>
+        <source>Note Repeat</source>
+        <translation>Повтор нот</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/4T</source>
+        <translation>1/4T</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/8T</source>
+        <translation>1/8T</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/16T</source>
+        <translation>1/16T</translation>
+    </message>
+    <message>
+        <source>1/32</source>
+        <translation>1/32</translation>
+    </message>
+    <message>
+        <source>1/32T</source>
+        <translation>1/32T</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Длит.</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Темп</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Синх</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>Свинг</translation>
+    </message>
+    <message>
+        <source>Presets 1</source>
+        <translation>Пресет 1</translation>
+    </message>
+    <message>
+        <source>Presets 2</source>
+        <translation>Пресет 2</translation>
+    </message>
+    <message>
+        <source>Presets 3</source>
+        <translation>Пресет 3</translation>
+    </message>
+    <message>
+        <source>Presets 4</source>
+        <translation>Пресет 4</translation>
+    </message>
+    <message>
+        <source>Save </source>
+        <translation>Сохранить </translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Persist Settings to the device so that&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;the current Settings remain after it shuts&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;down This saves all presets instead of the&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;currently selected preset&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Сохраняет настройки в устройстве, чтобы&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;текущие настройки сохранились после выключения.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Сохраняются все пресеты, а не только&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;выбранный.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сброс</translation>
     </message>
 </context>
 </TS>

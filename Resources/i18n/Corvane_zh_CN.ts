@@ -74,6 +74,14 @@
         <source>The device could not be read. The editors stay disabled until it answers; the editor keeps trying.</source>
         <translation>无法读取设备。在设备响应之前编辑器保持禁用；程序会继续尝试。</translation>
     </message>
+    <message>
+        <source>Revert to factory Settings?</source>
+        <translation>恢复出厂设置吗？</translation>
+    </message>
+    <message>
+        <source>Successful recovery. Click [Save All Config] to make it persistent</source>
+        <translation>恢复成功。点击[保存]使其永久生效</translation>
+    </message>
 </context>
 <context>
     <name>ChangePadData</name>
@@ -331,7 +339,7 @@ until  proper operation is achieved.</source>
     </message>
     <message>
         <source>PadCurve</source>
-        <translation>打击垫曲线</translation>
+        <translation>力度曲线</translation>
     </message>
     <message>
         <source>KeyCurve</source>
@@ -527,11 +535,11 @@ a configuration file</source>
     </message>
     <message>
         <source>MinVel</source>
-        <translation>最小力度</translation>
+        <translation>最小值</translation>
     </message>
     <message>
         <source>MaxVel</source>
-        <translation>最大力度</translation>
+        <translation>最大值</translation>
     </message>
     <message>
         <source>M</source>
@@ -794,11 +802,11 @@ a configuration file</source>
     </message>
     <message>
         <source>MinVel</source>
-        <translation>最小力度</translation>
+        <translation>最小值</translation>
     </message>
     <message>
         <source>MaxVel</source>
-        <translation>最大力度</translation>
+        <translation>最大值</translation>
     </message>
     <message>
         <source>Up</source>
@@ -928,11 +936,11 @@ a configuration file</source>
     </message>
     <message>
         <source>MinVel</source>
-        <translation>最小力度</translation>
+        <translation>最小值</translation>
     </message>
     <message>
         <source>MaxVel</source>
-        <translation>最大力度</translation>
+        <translation>最大值</translation>
     </message>
     <message>
         <source>KeyCurve</source>
@@ -1351,6 +1359,428 @@ a configuration file</source>
     <message>
         <source>Corvane 1.4.6</source>
         <translation>Corvane 1.4.6</translation>
+    </message>
+</context>
+<context>
+    <name>NivoPadMin</name>
+    <message>
+        <source>Note</source>
+        <translation>音符</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>最小值</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>最大值</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>值 1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>值 2</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上行</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下行</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>音色</translation>
+    </message>
+    <message>
+        <source>Sysex</source>
+        <translation>Sysex</translation>
+    </message>
+    <message>
+        <source>PAD%1</source>
+        <translation>打击垫%1</translation>
+    </message>
+    <message>
+        <source>Save successfully!</source>
+        <translation>保存成功！</translation>
+    </message>
+    <message>
+        <source>This model has no factory settings to restore</source>
+        <translation>此型号没有可恢复的出厂设置</translation>
+    </message>
+</context>
+<context>
+    <name>PavPadMin</name>
+    <message>
+        <source>Note</source>
+        <translation>音符</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>最小值</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>最大值</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>值 1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>值 2</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上行</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下行</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>音色</translation>
+    </message>
+    <message>
+        <source>Sysex</source>
+        <translation>Sysex</translation>
+    </message>
+    <message>
+        <source>PAD%1</source>
+        <translation>打击垫%1</translation>
+    </message>
+    <message>
+        <source>Save successfully!</source>
+        <translation>保存成功！</translation>
+    </message>
+    <message>
+        <source>Pav-Pad</source>
+        <translation>Pav-Pad</translation>
+    </message>
+    <message>
+        <source>Midi Code </source>
+        <translation>MIDI 监视</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Pad[1]</source>
+        <translation>打击垫[1]</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>通道 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>通道 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>通道 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>通道 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>通道 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>通道 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>通道 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>通道 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>通道 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>通道 10</translation>
+    </message>
+    <message>
+        <source>Channel 11</source>
+        <translation>通道 11</translation>
+    </message>
+    <message>
+        <source>Channel 12</source>
+        <translation>通道 12</translation>
+    </message>
+    <message>
+        <source>Channel 13</source>
+        <translation>通道 13</translation>
+    </message>
+    <message>
+        <source>Channel 14</source>
+        <translation>通道 14</translation>
+    </message>
+    <message>
+        <source>Channel 15</source>
+        <translation>通道 15</translation>
+    </message>
+    <message>
+        <source>Channel 16</source>
+        <translation>通道 16</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC 切换</translation>
+    </message>
+    <message>
+        <source>Momentary</source>
+        <translation>瞬时</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>最小</translation>
+    </message>
+    <message>
+        <source>Undefine</source>
+        <translation>未定义</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Led</source>
+        <translation>Led</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Pad</source>
+        <translation>打击垫</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>控制</translation>
+    </message>
+    <message>
+        <source>Note repeat</source>
+        <translation>音符重复</translation>
+    </message>
+    <message>
+        <source>Rate+</source>
+        <translation>速率+</translation>
+    </message>
+    <message>
+        <source>Rate-</source>
+        <translation>速率-</translation>
+    </message>
+    <message>
+        <source>swing+</source>
+        <translation>摇摆+</translation>
+    </message>
+    <message>
+        <source>swing-</source>
+        <translation>摇摆-</translation>
+    </message>
+    <message>
+        <source>Pad bank+</source>
+        <translation>打击垫库+</translation>
+    </message>
+    <message>
+        <source>Pad bank-</source>
+        <translation>打击垫库-</translation>
+    </message>
+    <message>
+        <source>Latch</source>
+        <translation>锁存</translation>
+    </message>
+    <message>
+        <source>Globe</source>
+        <translation>全局</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>PadCurve</source>
+        <translation>力度曲线</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>触后</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>Pad Bank</source>
+        <translation>打击垫库</translation>
+    </message>
+    <message>
+        <source>Pad Calibration Mode</source>
+        <translation>打击垫校准模式</translation>
+    </message>
+    <message>
+        <source>Note Repeat</source>
+        <translation>音符重复</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/4T</source>
+        <translation>1/4T</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/8T</source>
+        <translation>1/8T</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/16T</source>
+        <translation>1/16T</translation>
+    </message>
+    <message>
+        <source>1/32</source>
+        <translation>1/32</translation>
+    </message>
+    <message>
+        <source>1/32T</source>
+        <translation>1/32T</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时值</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>摇摆</translation>
+    </message>
+    <message>
+        <source>Presets 1</source>
+        <translation>预设 1</translation>
+    </message>
+    <message>
+        <source>Presets 2</source>
+        <translation>预设 2</translation>
+    </message>
+    <message>
+        <source>Presets 3</source>
+        <translation>预设 3</translation>
+    </message>
+    <message>
+        <source>Presets 4</source>
+        <translation>预设 4</translation>
+    </message>
+    <message>
+        <source>Save </source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Persist Settings to the device so that&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;the current Settings remain after it shuts&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;down This saves all presets instead of the&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;currently selected preset&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;将设置保存到设备中，&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;使当前设置在关机后仍然保留。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;保存的是全部预设，&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;而不仅是当前选中的预设。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
     </message>
 </context>
 </TS>

@@ -116,10 +116,8 @@ QStringList clippedTexts(QWidget* top)
         const QFontMetrics fm(combo->font());
         for (int i = 0; i < combo->count(); ++i) {
             const int need = fm.horizontalAdvance(combo->itemText(i));
-            if (need > have + 1) {
+            if (need > have + 1)
                 out << describe(combo, combo->itemText(i), need, have);
-                break;
-            }
         }
     }
     // Tabs that do not all fit get scroll arrows: some titles are out of sight.

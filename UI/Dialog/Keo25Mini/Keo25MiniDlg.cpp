@@ -94,16 +94,8 @@ void Keo25MiniDlg::initView()
     // Room for longer controller names inside the modulation CC spin box, clear of its
     // arrows as in the knob and SUS sections.
     ui.m_sbMpModCCStr->resize(ui.lbl_knobCC->width(), ui.m_sbMpModCCStr->height());
-    // Translated captions may need more than the form's widths: each button grows to its
-    // text up to the next widget on its right (the factory-reset button, the monitor).
-    const auto grow = [](QPushButton* button, int right) {
-        button->ensurePolished();
-        const int need = button->sizeHint().width();
-        if (need > button->width())
-            button->resize(qMin(need, right - button->x()), button->height());
-    };
-    grow(ui.m_btnSaveConfig, ui.m_btnResetFactory->x() - 6);
-    grow(ui.m_btnResetFactory, ui.m_midiCodeView->x() - 6);
+    // Translated captions may need more than the form's widths.
+    fitButtonRow({ui.m_btnSaveConfig, ui.m_btnResetFactory}, ui.m_midiCodeView->x() - 6);
 
     for (QPushButton* b : {ui.m_btnClearMidiCode, ui.m_btnSaveConfig, ui.susPadalMod, ui.m_btnResetFactory})
         connect(b, SIGNAL(clicked()), this, SLOT(btnClick()));

@@ -3,6 +3,7 @@
 #include "DeviceCoding.h"
 
 #include <QCoreApplication>
+#include <QAbstractButton>
 #include <QLabel>
 #include <QWidget>
 
@@ -49,4 +50,22 @@ void relabelButton(const ButtonEditor& e, int mode, int cc, const char* context)
     e.lblCc->setText(tr(context, program ? "LSB" : (mcp ? "Note" : "CC")));
     e.lblValue1->setText(tr(context, program ? "MSB" : "Value1"));
     e.lblValue2->setText(tr(context, program ? "Program" : "Value2"));
+}
+
+void fitButtonRow(const QList<QAbstractButton*>& row, int right)
+{
+    int x = 0;
+    for (int i = 0; i < row.size(); ++i) {
+        QAbstractButton* b = row[i];
+        b->ensurePolished();
+        // The caption with a little air on both sides of the sheet's borders.
+        const int text = b->fontMetrics().horizontalAdvance(QString(b->text()).remove('&')) + 12;
+        const int need = qMax(b->width(), text);
+        const int gap = i + 1 < row.size() ? row[i + 1]->x() - (b->x() + b->width()) : 0;
+        int left = qMax(b->x(), x);
+        if (left + need > right)
+            left = qMax(x, right - need);
+        b->setGeometry(left, b->y(), need, b->height());
+        x = left + need + gap;
+    }
 }

@@ -4,6 +4,8 @@
 // rows a mode shows and what they are called. Texts are translated in `context`, the
 // class of the dialog that shows them.
 
+#include <QList>
+
 class QLabel;
 class QWidget;
 
@@ -37,3 +39,10 @@ struct ButtonEditor {
 enum ButtonMode { ButtonCcSingle = 0, ButtonCcToggle, ButtonCcPush, ButtonProgram, ButtonCustom, ButtonMcp };
 
 void relabelButton(const ButtonEditor& editor, int mode, int cc, const char* context);
+
+class QAbstractButton;
+
+// Buttons side by side: each grows to its (translated) caption and pushes the ones after
+// it to the right, keeping the gaps, so that no caption is cut. Nothing moves while every
+// caption fits; a button that would pass `right` moves left into the gap before it.
+void fitButtonRow(const QList<QAbstractButton*>& row, int right);

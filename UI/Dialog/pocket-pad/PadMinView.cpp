@@ -1,5 +1,6 @@
 #include "PadMinView.h"
 
+#include "ControlGroups.h"
 #include "DeviceCoding.h"
 #include "GeneralFunctions.h"
 #include "SwitchButton.h"
@@ -106,6 +107,8 @@ void PadMinView::setupView(void* global, void* presets, const QString& model)
 
     ui.setupUi(this);
     setFixedSize(1010, 650);
+    // Translated captions may need more than the form's widths.
+    fitButtonRow({ui.btn_save, ui.btn_export, ui.btn_import, ui.btn_reset}, width() - 20);
 
     initView();
     bindFields();
