@@ -11,12 +11,14 @@
 #include "USBConnect.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -190,6 +192,7 @@ private slots:
     void fillsNeverWriteClampedValues();
     void selectorsShowOneGroup();
     void bankButtonSwitchesHalves();
+    void settingsBarsFitTheirCaptions();
     void knobAndPadLabelsFollowTheType_data();
     void knobAndPadLabelsFollowTheType();
     void poll_data();
@@ -418,14 +421,15 @@ void TestKeo25II::edits_data()
     }) << QList<Write>{{5, pad(0, 5), bytes({1, 2, 3})}}
                                 << Shown([](Keo25II& d) { return d.ui.btn_pad6->styleSheet() == "background-color:rgb(1,2,3);"; });
     QTest::newRow("pad LED 255") << Action([](Keo25II& d) { d.ui.sp_pad7->setValue(255); }) << one(5, pad(0, 8), 255) << none;
-    // Pad 32 of the current preset: its message at 126 + 31 * 74 + 9.
-    QTest::newRow("pad 32 message") << Action([](Keo25II& d) {
+    // Pad 32 of preset 8 starts at 7 * 2504 + 126 + 31 * 74 = 19948, its message at 19957.
+    QTest::newRow("preset 8 pad 32 message") << Action([](Keo25II& d) {
+        d.ui.cb_preset->setCurrentIndex(7);
         click(d.ui.btn_switch);
         click(d.m_selectors[16 + 31]);
         d.ui.cb_pad1->setCurrentIndex(6);
         d.ui.txt_padSys->setPlainText("F0 7E 7F 06 01 F7");
-    }) << QList<Write>{{5, pad(31, 0), bytes({6})}, {5, pad(31, 9), message({0xF0, 0x7E, 0x7F, 6, 1, 0xF7})}}
-                                    << Shown([](Keo25II& d) { return d.ui.txt_padSys->isVisible(); });
+    }) << QList<Write>{{4, 0, bytes({7})}, {5, 19948, bytes({6})}, {5, 19957, message({0xF0, 0x7E, 0x7F, 6, 1, 0xF7})}}
+                                             << Shown([](Keo25II& d) { return d.ui.txt_padSys->isVisible(); });
 
     // Keys: bit 7 the MCP switch, bits 0-6 the note; the other part stays.
     QTest::newRow("key MCP off: BC -> 3C") << Action([](Keo25II& d) {
@@ -764,6 +768,38 @@ void TestKeo25II::bankButtonSwitchesHalves()
     QCOMPARE(dlg->ui.btn_switch->text(), QString("1"));
     QCOMPARE(visibleSelectors(0, 16), knobs1);
     QVERIFY(writesOf(device().requests()).isEmpty());
+}
+
+// The settings bars hold their row: every caption as wide as its text, nothing overlaps,
+// and the bars and the calibration button stay inside the window, apart.
+void TestKeo25II::settingsBarsFitTheirCaptions()
+{
+    auto dlg = open();
+    const Ui_Keo25II& ui = dlg->ui;
+    const QRect window(QPoint(0, 0), dlg->size());
+    const QList<QWidget*> bars{ui.groupBox, ui.groupBox_5, ui.groupBox_4, ui.groupBox_2, ui.groupBox_3,
+                               ui.btn_jiaoyan, ui.m_body};
+    for (QWidget* bar : bars) {
+        QVERIFY2(window.contains(bar->geometry()), qPrintable(bar->objectName()));
+        for (QWidget* other : bars) {
+            if (other != bar)
+                QVERIFY2(!bar->geometry().intersects(other->geometry()),
+                         qPrintable(bar->objectName() + " / " + other->objectName()));
+        }
+        QList<QWidget*> row = bar->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        if (bar == ui.m_body || bar == ui.btn_jiaoyan)
+            continue;
+        std::sort(row.begin(), row.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+        for (int i = 0; i < row.size(); ++i) {
+            QWidget* w = row[i];
+            QVERIFY2(QRect(QPoint(0, 0), bar->size()).contains(w->geometry()), qPrintable(w->objectName()));
+            if (auto* caption = qobject_cast<QLabel*>(w))
+                QVERIFY2(caption->width() >= caption->sizeHint().width(), qPrintable(caption->text()));
+            if (i > 0)
+                QVERIFY2(w->x() > row[i - 1]->geometry().right(), qPrintable(w->objectName()));
+        }
+    }
+    QCOMPARE(ui.btn_jiaoyan->text(), QString("Pad Calibration Mode"));
 }
 
 void TestKeo25II::knobAndPadLabelsFollowTheType_data()

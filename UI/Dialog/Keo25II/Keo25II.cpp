@@ -8,12 +8,14 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -24,6 +26,29 @@ const QString kColourSheet = QStringLiteral("background-color:rgb(%1,%2,%3);");
 unsigned int inRecord(std::size_t base, std::size_t size, int i, std::size_t field)
 {
     return static_cast<unsigned int>(base + size * static_cast<std::size_t>(i) + field);
+}
+
+// Widens the captions of a one-row settings bar to their text and moves what follows
+// to the right, so that no caption is cut or runs into its field (the form's widths are
+// tight at 14 px, and translations are longer). The bar grows to hold its row.
+void fitRow(QGroupBox* bar)
+{
+    QList<QWidget*> items = bar->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    std::sort(items.begin(), items.end(), [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+    int cursor = 0;
+    int right = 0;
+    for (QWidget* w : items) {
+        w->ensurePolished();
+        const bool caption = qobject_cast<QLabel*>(w) != nullptr;
+        const int x = std::max(w->x(), cursor);
+        // A caption is as wide as its text; its field keeps its place unless the text reaches it.
+        const int width = caption ? w->sizeHint().width() + 2 : w->width();
+        w->setGeometry(x, w->y(), width, w->height());
+        cursor = x + width + (caption ? 6 : 8);
+        right = std::max(right, x + width);
+    }
+    if (right + 10 > bar->width())
+        bar->resize(right + 10, bar->height());
 }
 
 } // namespace
@@ -44,16 +69,25 @@ Keo25II::Keo25II(CUSBConnect* usb, QWidget* parent, Qt::WindowFlags flags)
     initView();
     startDeviceTimers(1000, 66, ui.txtEdit_midiCodeView);
 
-    // Set once the dialog is built, so that it reaches the buttons polished meanwhile:
-    // the selector buttons frame the controls of the picture instead of covering them;
-    // the selected one (disabled) is filled orange.
-    ui.m_body->setStyleSheet(ui.m_body->styleSheet()
-                             + "\nQPushButton{background-color: rgba(20, 20, 20, 70);"
-                               "border: 2px solid rgba(255, 170, 0, 150);color: white;font-weight: bold;}"
-                               "\nQPushButton:hover{background-color: rgba(255, 255, 255, 60);"
-                               "border-color: rgb(255, 255, 255);}"
-                               "\nQPushButton:disabled{background-color: rgba(255, 170, 0, 200);"
-                               "border-color: rgb(255, 170, 0);color: black;}");
+    fitBars();
+    // Set once the dialog is built, so that it reaches the buttons polished meanwhile.
+    // The selector areas let the picture through; the selector buttons frame the controls
+    // of the picture instead of covering them, and the selected one (disabled) is filled
+    // orange. Key numbers sit low on the white keys, clear of the black ones, which hide
+    // the white keys' frames under them.
+    ui.m_body->setStyleSheet(ui.m_body->styleSheet() + QStringLiteral(R"(
+#widget_knob, #widget_pod, #widget_key { background-color: transparent; }
+QPushButton { background-color: rgba(0, 0, 0, 60); border: 2px solid rgba(255, 170, 0, 170);
+              color: white; font-weight: bold; }
+QPushButton:hover { background-color: rgba(255, 255, 255, 70); border-color: white; }
+QPushButton:disabled { background-color: rgb(255, 170, 0); border-color: rgb(255, 170, 0); color: black; }
+#widget_key QPushButton { background-color: transparent; color: rgb(70, 70, 70); }
+#widget_key QPushButton[blackKey="true"] { background-color: rgb(24, 24, 26); color: white; }
+#widget_key QPushButton[blackKey="false"] { padding-top: 140px; }
+#widget_key QPushButton:hover { background-color: rgba(255, 170, 0, 60); }
+#widget_key QPushButton[blackKey="true"]:hover { background-color: rgb(90, 64, 16); }
+#widget_key QPushButton:disabled { background-color: rgba(255, 170, 0, 200); color: black; }
+)"));
 }
 
 Keo25II::~Keo25II()
@@ -132,6 +166,7 @@ void Keo25II::createSelectors()
         const bool white = kKeys[k] == 'W';
         auto* b = new QPushButton(QString::number(k + 1), ui.widget_key);
         b->setObjectName(QString("btn_key%1").arg(k + 1));
+        b->setProperty("blackKey", !white);
         if (white) {
             b->setGeometry(x, 0, 48, 208);
             b->lower();
@@ -152,6 +187,23 @@ void Keo25II::createSelectors()
         if (kKeys[k] == 'B')
             m_selectors.at(16 + 32 + k)->raise();
     }
+}
+
+// The settings bars in their three rows under the picture: Presets and Keybed, Utility
+// and SC/CH, Arp and the calibration button.
+void Keo25II::fitBars()
+{
+    ensurePolished();
+    for (QGroupBox* bar : {ui.groupBox, ui.groupBox_5, ui.groupBox_4, ui.groupBox_2, ui.groupBox_3})
+        fitRow(bar);
+    const auto after = [](QWidget* left, QWidget* right, int gap) {
+        right->move(std::max(right->x(), left->geometry().right() + 1 + gap), right->y());
+    };
+    after(ui.groupBox, ui.groupBox_5, 9);
+    after(ui.groupBox_4, ui.groupBox_2, 9);
+    after(ui.groupBox_3, ui.btn_jiaoyan, 20);
+    QPushButton* calibration = ui.btn_jiaoyan;
+    calibration->resize(std::max(calibration->width(), calibration->sizeHint().width()), calibration->height());
 }
 
 void Keo25II::initRange()

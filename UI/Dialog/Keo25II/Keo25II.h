@@ -130,6 +130,7 @@ private:
     void initView();
     void createSelectors();
     void initRange();
+    void fitBars();
     void bindFields();
     void connectEdits();
     unsigned int presetBase() const;
