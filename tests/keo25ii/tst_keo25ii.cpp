@@ -7,6 +7,7 @@
 #include "InProcessDevice.h"
 #include "Keo25II.h"
 #include "MidiMonitor.h"
+#include "StyleSheet.h"
 #include "SwitchButton.h"
 #include "USBConnect.h"
 
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -183,6 +185,7 @@ private slots:
     void init();
     void cleanup();
 
+    void formAlone();
     void openingReadsAndFillsEveryEditor();
     void edits_data();
     void edits();
@@ -205,6 +208,7 @@ private slots:
     void importRefusesOtherSizes();
     void factoryReset();
     void factoryResetWithoutImage();
+    void factoryResetRefusesAShortImage();
     void calibrationWindow();
     void monitorShowsDeviceMessages();
 
@@ -261,6 +265,66 @@ std::unique_ptr<Keo25II> TestKeo25II::open()
     std::unique_ptr<Keo25II> dlg(new Keo25II(m_link.get()));
     dlg->show();
     return dlg;
+}
+
+// The form by itself: its widgets, lists, texts and theme, before the dialog changes them.
+void TestKeo25II::formAlone()
+{
+    QDialog named;
+    named.setObjectName("editor");
+    Ui_Keo25II namedUi;
+    namedUi.setupUi(&named);
+    QCOMPARE(named.objectName(), QString("editor"));
+
+    QDialog dialog;
+    Ui_Keo25II ui;
+    ui.setupUi(&dialog);
+    QCOMPARE(dialog.objectName(), QString("Keo25II"));
+    QCOMPARE(dialog.windowTitle(), QString("Keo25II"));
+    QCOMPARE(dialog.size(), QSize(1775, 1094));
+    QCOMPARE(dialog.styleSheet(), Theme::styleSheet(Theme::Sheet::MonitorTextOnly));
+
+    // The form's own widgets (not the parts inside spin boxes and text boxes), by class.
+    QMap<QString, int> classes;
+    for (QWidget* w : dialog.findChildren<QWidget*>()) {
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_"))
+            ++classes[w->metaObject()->className()];
+    }
+    const QMap<QString, int> expected{{"QLabel", 50},   {"QSpinBox", 22},  {"QComboBox", 20},
+                                      {"QPushButton", 11}, {"QGroupBox", 11}, {"QWidget", 4},
+                                      {"SwitchButton", 4}, {"QPlainTextEdit", 1}, {"QTextEdit", 1}};
+    QCOMPARE(classes, expected);
+
+    // The lists in creation order; every one starts at its first item.
+    QStringList combos;
+    for (QComboBox* c : dialog.findChildren<QComboBox*>()) {
+        combos << QString("%1:%2").arg(c->objectName()).arg(c->count());
+        QCOMPARE(c->currentIndex(), 0);
+    }
+    QCOMPARE(combos, (QStringList{"cb_knob1:4", "cb_knob3:16", "cb_knob2:5", "cb_pad2:16", "cb_pad1:7",
+                                  "cb_pitch1:16", "m_cbSustainChan:16", "m_cbSustainType:2", "cb_preset:8",
+                                  "m_cbChord:5", "m_cbScale:13", "m_cbMajor:2", "m_cbKeycurve:4", "m_cbPadcurve:4",
+                                  "m_cbInputmode:2", "m_cbMode:7", "m_cbTime:8", "m_cbOct:4", "cb_mod1:16",
+                                  "m_cbKeybedChan:16"}));
+    QCOMPARE(ui.m_cbScale->itemText(12), QString("B"));
+    QCOMPARE(ui.m_cbChord->itemText(0), QString("OFF"));
+    QCOMPARE(ui.cb_pad1->itemText(6), QString("Comb MCP"));
+    QCOMPARE(ui.m_cbKeybedChan->itemText(15), QString("Channel 16"));
+
+    for (QPushButton* b : {ui.btn_pitch, ui.btn_mod, ui.btn_pedal, ui.btn_pad6})
+        QCOMPARE(b->text(), QString());
+    QCOMPARE(ui.btn_switch->text(), QString("2"));
+    QCOMPARE(ui.btn_savePreset->text(), QString("Save "));
+    QCOMPARE(ui.label_87->text(), QString("Midi Code "));
+    QCOMPARE(ui.label_9->text(), QString("Octive"));
+    QCOMPARE(ui.label_47->text(), QString("Octive"));
+    QVERIFY(ui.groupBox->toolTip().startsWith("[Save All Config]:Persist Settings to the\n device"));
+    QVERIFY(ui.m_sbPitchdet->toolTip().contains("remainafter"));
+    QCOMPARE(ui.btn_savePreset->toolTipDuration(), 0);
+    QVERIFY(ui.m_body->styleSheet().contains("Keo25II.png"));
+    QCOMPARE(ui.g_pad->geometry(), QRect(1230, 310, 371, 201));
+    QCOMPARE(ui.txt_padSys->geometry(), QRect(60, 80, 301, 71));
+    QCOMPARE(ui.m_sbGate->maximum(), 99);
 }
 
 void TestKeo25II::openingReadsAndFillsEveryEditor()
@@ -1113,6 +1177,29 @@ void TestKeo25II::factoryResetWithoutImage()
     QVERIFY(boxes[1].startsWith("Message/") && boxes[1].contains("KEIB.bin"));
     QCOMPARE(boxes.last(), QString("Alert/2/Hint/Recovery failure! Configuration file loss"));
     QVERIFY(writesSince(first).isEmpty());
+}
+
+// A factory image that does not cover the eight presets would leave old presets behind
+// its end and still pass for "factory": it is refused and nothing is written.
+void TestKeo25II::factoryResetRefusesAShortImage()
+{
+    const QString aside = imagePath() + ".aside";
+    QFile::remove(aside);
+    QVERIFY(QFile::rename(imagePath(), aside));
+    QFile shortImage(imagePath());
+    QVERIFY(shortImage.open(QIODevice::WriteOnly));
+    shortImage.write(QByteArray(kPresets - 1, '\x33'));
+    shortImage.close();
+
+    auto dlg = open();
+    const std::size_t first = device().requestCount();
+    click(dlg->ui.btn_resetFactory);
+    const QStringList boxes = m_boxes->summary();
+    QVERIFY(QFile::remove(imagePath()));
+    QVERIFY(QFile::rename(aside, imagePath()));
+    QCOMPARE(boxes, (QStringList{"Select//Revert to factory Settings?", "Alert/2/Hint/Recovery failure!"}));
+    QVERIFY(writesSince(first).isEmpty());
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(dlg->m_presets), kPresets), toBytes(presetsImage()));
 }
 
 void TestKeo25II::calibrationWindow()
