@@ -202,6 +202,7 @@ private slots:
     void poll();
     void pollSkippedInsideATransfer();
     void reconnectReloads();
+    void unreadDeviceKeepsTheEditorsWaiting();
     void save();
     void exportAndImport();
     void importRefusesOtherSizes_data();
@@ -801,6 +802,17 @@ void TestKeo25II::selectorsShowOneGroup()
     QCOMPARE(ui.g_knob->title(), QString("Knob[12]"));
     QCOMPARE(ui.sp_knob4->value(), int(image[kBase + kKnobs + 6 * 11 + 3]));
     QVERIFY(writesOf(device().requests()).isEmpty());
+
+    // The field accessors follow the selection inside the current preset.
+    const auto at = [&](const unsigned char* field) {
+        return int(field - reinterpret_cast<const unsigned char*>(dlg->m_presets));
+    };
+    QCOMPARE(at(dlg->key()), kBase);
+    QCOMPARE(at(dlg->knob()), kBase + kKnobs + 6 * 11);
+    QCOMPARE(at(dlg->pad()), kBase + kPads + kPadSize * 19);
+    QCOMPARE(at(dlg->pitch()), kBase + 2494);
+    QCOMPARE(at(dlg->mod()), kBase + 2495);
+    QCOMPARE(at(dlg->pedal()), kBase + 2499);
 }
 
 void TestKeo25II::bankButtonSwitchesHalves()
@@ -1045,6 +1057,28 @@ void TestKeo25II::reconnectReloads()
     QCOMPARE(dlg->ui.sp_knob4->value(), 11);
     QCOMPARE(dlg->ui.m_sbTempo->value(), 90);
     QVERIFY(writesSince(first).isEmpty());
+}
+
+// A device that does not answer the first read: the editors wait (disabled, with a
+// notice) instead of offering the zeros of the unread mirrors; the poll reads it later.
+void TestKeo25II::unreadDeviceKeepsTheEditorsWaiting()
+{
+    device().setFault(DeviceEmulator::Fault::NoReply, 0x23, 1);
+    auto dlg = open();
+    QVERIFY(!dlg->isLoaded());
+    QVERIFY(!dlg->ui.g_knob->isEnabled());
+    QVERIFY(!dlg->ui.groupBox_3->isEnabled());
+    QVERIFY(dlg->m_selectors[5]->isEnabled());
+    auto* notice = dlg->findChild<QLabel*>("lbl_deviceNotRead");
+    QVERIFY(notice && notice->isVisible());
+    QVERIFY(writesOf(device().requests()).isEmpty());
+
+    QVERIFY(DevicePoll::waitUntil(dlg.get(), [&] { return dlg->isLoaded(); }));
+    QVERIFY(dlg->ui.g_knob->isEnabled());
+    QVERIFY(!notice->isVisible());
+    QCOMPARE(dlg->ui.cb_preset->currentIndex(), kCurrent);
+    QCOMPARE(dlg->ui.m_sbTempo->value(), 120);
+    QVERIFY(writesOf(device().requests()).isEmpty());
 }
 
 void TestKeo25II::save()
