@@ -1134,6 +1134,20 @@ void TestKeo25II::exportAndImport()
     QCOMPARE(dlg->ui.m_sbKeybedOctave->value(), -3);
     QCOMPARE(dlg->ui.sp_pad3->value(), 99);
     QCOMPARE(toBytes(device().memory(4)), toBytes(Bytes{9}) + toBytes(globalImage(), 1));
+
+    // A device that refuses the write: "Import failure!", and the editors show what the
+    // mirror now holds (the file's record), not the record they showed before.
+    changed[2] = char(0xF4);      // transpose -12
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(changed);
+    file.close();
+    device().setFault(DeviceEmulator::Fault::NackCode, 0x22);
+    m_boxes->boxes.clear();
+    m_boxes->fileAnswers << in;
+    click(dlg->ui.m_btnImportConfig);
+    QCOMPARE(m_boxes->summary(),
+             (QStringList{"Alert/2/Hint/Failed to send data!", "Alert/2/Hint/Import failure!"}));
+    QCOMPARE(dlg->ui.m_sbKeybedTranspose->value(), -12);
 }
 
 void TestKeo25II::importRefusesOtherSizes_data()
