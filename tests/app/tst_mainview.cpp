@@ -288,7 +288,6 @@ void TestMainView::modelWithoutDialogClosesTheLink_data()
             QString("Alert/0/Hint/The editor for %1 is not available in this version of the program.").arg(model)};
     };
     QTest::newRow("TALVIK is in no group") << "TALVIK_1" << QStringList();
-    QTest::newRow("Keo25II") << "KEO25II_1" << notYet("KEO25II");
     QTest::newRow("PavMixer") << "PAV-MIXER_1" << notYet("PAV-MIXER");
     QTest::newRow("PavPad") << "trp16_1" << notYet("TRP16");  // named as the model table writes it
     QTest::newRow("Keo37") << "JOLA-37_1" << notYet("JOLA-37");

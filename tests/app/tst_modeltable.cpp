@@ -35,7 +35,9 @@ void TestModelTable::lookup_data()
     QTest::newRow("PAV-PAD Pocket -> PavPadMin") << "PAV-PAD Pocket" << "PavPadMin" << "PAV-PAD Pocket" << true;
     QTest::newRow("RO-STAGEPAD-MINI -> PavPadMin") << "RO-STAGEPAD-MINI" << "PavPadMin" << "RO-STAGEPAD-MINI" << true;
     QTest::newRow("NIVOPAD MINI -> NivoPadMin") << "NIVOPAD MINI" << "NivoPadMin" << "NIVOPAD MINI" << true;
-    QTest::newRow("KEO25II before Keo25") << "KEO25II" << "Keo25II" << "KEO25II" << false;
+    QTest::newRow("KEO25II before Keo25") << "KEO25II" << "Keo25II" << "KEO25II" << true;
+    QTest::newRow("RO-STAGEKEY25 -> Keo25II") << "RO-STAGEKEY25" << "Keo25II" << "RO-STAGEKEY25" << true;
+    QTest::newRow("TRK25Pro -> Keo25II") << "trk25pro" << "Keo25II" << "trk25pro" << true;
     QTest::newRow("Keo37 gets its own spelling") << "jola-37" << "Keo37" << "JOLA-37" << false;
     QTest::newRow("KEO-37 Elite -> Keo37") << "KEO-37 Elite" << "Keo37" << "KEO-37 Elite" << false;
     QTest::newRow("TALVIK has none") << "TALVIK" << QString() << QString() << false;

@@ -2,6 +2,7 @@
 
 #include "BaseProductView.h"
 #include "Keo25Dlg.h"
+#include "Keo25II.h"
 #include "Keo25MiniDlg.h"
 #include "NivoPadMin.h"
 #include "PavPadMin.h"
@@ -39,7 +40,7 @@ QVector<ModelDialogGroup> buildTable()
     return {
         {{"KEO25Mini", "PetiKey25", "QWMICRO25", "RO-STAGEKEY25-MINI"}, "Keo25MiniDlg", {},
          linkOnly<Keo25MiniDlg>()},
-        {{"KEO25II", "TRK25Pro", "RO-STAGEKEY25"}, "Keo25II", {}, kNotYet},
+        {{"KEO25II", "TRK25Pro", "RO-STAGEKEY25"}, "Keo25II", {}, linkOnly<Keo25II>()},
         {{"Keo25", "KEO25V2", "Helior-25", "TRK25", "BRIOKEY25"}, "Keo25Dlg", {},
          linkOnly<Keo25Dlg>()},
         {{"PavMixer", "Pav-Mixer", "TRX8", "BRIOCON", "RO-STAGEFADE8", "NIVOCTRL"}, "PavMixer", {},
