@@ -263,7 +263,7 @@ finché il funzionamento non è corretto.</translation>
     </message>
     <message>
         <source>Major</source>
-        <translation>Maggiore</translation>
+        <translation>Magg.</translation>
     </message>
     <message>
         <source>Minor</source>
@@ -363,7 +363,7 @@ finché il funzionamento non è corretto.</translation>
     </message>
     <message>
         <source>Midi Out</source>
-        <translation>Uscita MIDI</translation>
+        <translation>MIDI Out</translation>
     </message>
     <message>
         <source>Presets</source>
@@ -790,7 +790,7 @@ file di configurazione</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation>Velocità</translation>
+        <translation>Vel.</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -815,6 +815,555 @@ file di configurazione</translation>
     <message>
         <source>Down</source>
         <translation>Pressione</translation>
+    </message>
+</context>
+<context>
+    <name>Keo25II</name>
+    <message>
+        <source>Keo25II</source>
+        <translation>Keo25II</translation>
+    </message>
+    <message>
+        <source>Midi Code </source>
+        <translation>Monitor MIDI</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>Knob[1]</source>
+        <translation>Manopola[1]</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vel.</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>Aftertouch</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>CW</source>
+        <translation>Orario</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>Canale 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>Canale 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>Canale 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>Canale 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>Canale 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>Canale 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>Canale 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>Canale 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>Canale 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>Canale 10</translation>
+    </message>
+    <message>
+        <source>Channel 11</source>
+        <translation>Canale 11</translation>
+    </message>
+    <message>
+        <source>Channel 12</source>
+        <translation>Canale 12</translation>
+    </message>
+    <message>
+        <source>Channel 13</source>
+        <translation>Canale 13</translation>
+    </message>
+    <message>
+        <source>Channel 14</source>
+        <translation>Canale 14</translation>
+    </message>
+    <message>
+        <source>Channel 15</source>
+        <translation>Canale 15</translation>
+    </message>
+    <message>
+        <source>Channel 16</source>
+        <translation>Canale 16</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canale</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Minima</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bassa</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Veloce</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>Massima</translation>
+    </message>
+    <message>
+        <source>Undefine</source>
+        <translation>Non definito</translation>
+    </message>
+    <message>
+        <source>Pad[1]</source>
+        <translation>Pad[1]</translation>
+    </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC Toggle</translation>
+    </message>
+    <message>
+        <source>Momentary</source>
+        <translation>Moment.</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Prog.</translation>
+    </message>
+    <message>
+        <source>MCP</source>
+        <translation>MCP</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Utente</translation>
+    </message>
+    <message>
+        <source>Comb MCP</source>
+        <translation>MCP comb.</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Led</source>
+        <translation>Led</translation>
+    </message>
+    <message>
+        <source>Pitch Bend</source>
+        <translation>Pitch bend</translation>
+    </message>
+    <message>
+        <source>Pedal</source>
+        <translation>Pedale</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Giù</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>Sustain</source>
+        <translation>Sustain</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Espressione</translation>
+    </message>
+    <message>
+        <source>[Save All Config]:Persist Settings to the
+ device so that the current Settings remain
+ after it shuts down This saves all presets
+ instead of the currently selected preset</source>
+        <translation>[Salva]: salva le impostazioni nel
+ dispositivo affinché restino dopo lo
+ spegnimento. Salva tutti i preset,
+ non solo quello selezionato</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>Presets 1</source>
+        <translation>Preset 1</translation>
+    </message>
+    <message>
+        <source>Presets 2</source>
+        <translation>Preset 2</translation>
+    </message>
+    <message>
+        <source>Presets 3</source>
+        <translation>Preset 3</translation>
+    </message>
+    <message>
+        <source>Presets 4</source>
+        <translation>Preset 4</translation>
+    </message>
+    <message>
+        <source>Presets 5</source>
+        <translation>Preset 5</translation>
+    </message>
+    <message>
+        <source>Presets 6</source>
+        <translation>Preset 6</translation>
+    </message>
+    <message>
+        <source>Presets 7</source>
+        <translation>Preset 7</translation>
+    </message>
+    <message>
+        <source>Presets 8</source>
+        <translation>Preset 8</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Persist Settings to the device so that&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;the current Settings remain after it shuts&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;down This saves all presets instead of the&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;currently selected preset&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Salva le impostazioni nel dispositivo affinché&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;le impostazioni attuali restino dopo lo&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;spegnimento. Salva tutti i preset, non solo&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;quello selezionato.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Save </source>
+        <translation>Salva </translation>
+    </message>
+    <message>
+        <source>SC/CH</source>
+        <translation>SC/AC</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>Triad</source>
+        <translation>Triade</translation>
+    </message>
+    <message>
+        <source>7th</source>
+        <translation>7a</translation>
+    </message>
+    <message>
+        <source>9th</source>
+        <translation>9a</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Casuale</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>C#</source>
+        <translation>C#</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>D#</source>
+        <translation>D#</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>F#</source>
+        <translation>F#</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>G#</source>
+        <translation>G#</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>A#</source>
+        <translation>A#</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Scala</translation>
+    </message>
+    <message>
+        <source>Major</source>
+        <translation>Magg.</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Minore</translation>
+    </message>
+    <message>
+        <source>Chord</source>
+        <translation>Accordo</translation>
+    </message>
+    <message>
+        <source>Utility</source>
+        <translation>Utilità</translation>
+    </message>
+    <message>
+        <source>PadCurve</source>
+        <translation>Curva pad</translation>
+    </message>
+    <message>
+        <source>PadAftertouch</source>
+        <translation>Aftertouch pad</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt; font-weight:700;&quot;&gt;Persist Settings to the device so that the current Settings remainafter it shuts down This saves all presets instead of the currently selected preset&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt; font-weight:700;&quot;&gt;Salva le impostazioni nel dispositivo affinché restino dopo lo spegnimento. Salva tutti i preset, non solo quello selezionato.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>PitchStep</source>
+        <translation>Passo pitch</translation>
+    </message>
+    <message>
+        <source>KeyCurve</source>
+        <translation>Curva t.</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Midi Out</source>
+        <translation>MIDI Out</translation>
+    </message>
+    <message>
+        <source>Arp</source>
+        <translation>Arp</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Gate</source>
+        <translation>Gate</translation>
+    </message>
+    <message>
+        <source>Incl</source>
+        <translation>Incl.</translation>
+    </message>
+    <message>
+        <source>Excl</source>
+        <translation>Escl.</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Ordine</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/4T</source>
+        <translation>1/4T</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/8T</source>
+        <translation>1/8T</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/16T</source>
+        <translation>1/16T</translation>
+    </message>
+    <message>
+        <source>1/32</source>
+        <translation>1/32</translation>
+    </message>
+    <message>
+        <source>1/32T</source>
+        <translation>1/32T</translation>
+    </message>
+    <message>
+        <source>Latch</source>
+        <translation>Latch</translation>
+    </message>
+    <message>
+        <source>Octive</source>
+        <translation>Ottava</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>Swing</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sinc.</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Valore</translation>
+    </message>
+    <message>
+        <source>Modulation</source>
+        <translation>Modulazione</translation>
+    </message>
+    <message>
+        <source>Keybed</source>
+        <translation>Tastiera</translation>
+    </message>
+    <message>
+        <source>Transpose</source>
+        <translation>Trasp.</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>Vel min</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>Vel max</translation>
+    </message>
+    <message>
+        <source>MCP[1]</source>
+        <translation>MCP[1]</translation>
+    </message>
+    <message>
+        <source>Pad Calibration Mode</source>
+        <translation>Calibrazione pad</translation>
+    </message>
+    <message>
+        <source>Knob[%1]</source>
+        <translation>Manopola[%1]</translation>
+    </message>
+    <message>
+        <source>Pad[%1]</source>
+        <translation>Pad[%1]</translation>
+    </message>
+    <message>
+        <source>MCP[%1]</source>
+        <translation>MCP[%1]</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>Valore 1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>Valore 2</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Sysex</source>
+        <translation>Sysex</translation>
     </message>
 </context>
 <context>
@@ -1000,7 +1549,7 @@ file di configurazione</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation>Velocità</translation>
+        <translation>Vel.</translation>
     </message>
     <message>
         <source>Type</source>
@@ -1188,7 +1737,7 @@ file di configurazione</translation>
     </message>
     <message>
         <source>Major</source>
-        <translation>Maggiore</translation>
+        <translation>Magg.</translation>
     </message>
     <message>
         <source>Minor</source>
@@ -1224,7 +1773,7 @@ file di configurazione</translation>
     </message>
     <message>
         <source>Midi Out</source>
-        <translation>Uscita MIDI</translation>
+        <translation>MIDI Out</translation>
     </message>
     <message>
         <source>SUS</source>

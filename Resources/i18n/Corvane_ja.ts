@@ -179,15 +179,15 @@ until  proper operation is achieved.</source>
     </message>
     <message>
         <source>Incl</source>
-        <translation>インクル</translation>
+        <translation>Incl</translation>
     </message>
     <message>
         <source>Excl</source>
-        <translation>エクスクル</translation>
+        <translation>Excl</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation>ランダム</translation>
+        <translation>ﾗﾝﾀﾞﾑ</translation>
     </message>
     <message>
         <source>Order</source>
@@ -195,7 +195,7 @@ until  proper operation is achieved.</source>
     </message>
     <message>
         <source>Repeat</source>
-        <translation>リピート</translation>
+        <translation>ﾘﾋﾟｰﾄ</translation>
     </message>
     <message>
         <source>1</source>
@@ -255,7 +255,7 @@ until  proper operation is achieved.</source>
     </message>
     <message>
         <source>Type</source>
-        <translation>タイプ</translation>
+        <translation>種類</translation>
     </message>
     <message>
         <source>Scale</source>
@@ -263,11 +263,11 @@ until  proper operation is achieved.</source>
     </message>
     <message>
         <source>Major</source>
-        <translation>メジャー</translation>
+        <translation>長調</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation>マイナー</translation>
+        <translation>短調</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -323,7 +323,7 @@ until  proper operation is achieved.</source>
     </message>
     <message>
         <source>Triad</source>
-        <translation>トライアド</translation>
+        <translation>三和音</translation>
     </message>
     <message>
         <source>7th</source>
@@ -766,7 +766,7 @@ a configuration file</source>
     </message>
     <message>
         <source>Type</source>
-        <translation>タイプ</translation>
+        <translation>種類</translation>
     </message>
     <message>
         <source>Channel</source>
@@ -790,7 +790,7 @@ a configuration file</source>
     </message>
     <message>
         <source>Speed</source>
-        <translation>スピード</translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -815,6 +815,555 @@ a configuration file</source>
     <message>
         <source>Down</source>
         <translation>押す</translation>
+    </message>
+</context>
+<context>
+    <name>Keo25II</name>
+    <message>
+        <source>Keo25II</source>
+        <translation>Keo25II</translation>
+    </message>
+    <message>
+        <source>Midi Code </source>
+        <translation>MIDI モニター</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>Knob[1]</source>
+        <translation>ノブ[1]</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>最小</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>ｱﾌﾀｰﾀｯﾁ</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>ノート</translation>
+    </message>
+    <message>
+        <source>CW</source>
+        <translation>時計回り</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>ﾁｬﾝﾈﾙ 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>ﾁｬﾝﾈﾙ 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>ﾁｬﾝﾈﾙ 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>ﾁｬﾝﾈﾙ 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>ﾁｬﾝﾈﾙ 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>ﾁｬﾝﾈﾙ 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>ﾁｬﾝﾈﾙ 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>ﾁｬﾝﾈﾙ 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>ﾁｬﾝﾈﾙ 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>ﾁｬﾝﾈﾙ 10</translation>
+    </message>
+    <message>
+        <source>Channel 11</source>
+        <translation>ﾁｬﾝﾈﾙ 11</translation>
+    </message>
+    <message>
+        <source>Channel 12</source>
+        <translation>ﾁｬﾝﾈﾙ 12</translation>
+    </message>
+    <message>
+        <source>Channel 13</source>
+        <translation>ﾁｬﾝﾈﾙ 13</translation>
+    </message>
+    <message>
+        <source>Channel 14</source>
+        <translation>ﾁｬﾝﾈﾙ 14</translation>
+    </message>
+    <message>
+        <source>Channel 15</source>
+        <translation>ﾁｬﾝﾈﾙ 15</translation>
+    </message>
+    <message>
+        <source>Channel 16</source>
+        <translation>ﾁｬﾝﾈﾙ 16</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>ﾁｬﾝﾈﾙ</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>最低</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>速い</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>最速</translation>
+    </message>
+    <message>
+        <source>Undefine</source>
+        <translation>未定義</translation>
+    </message>
+    <message>
+        <source>Pad[1]</source>
+        <translation>パッド[1]</translation>
+    </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC トグル</translation>
+    </message>
+    <message>
+        <source>Momentary</source>
+        <translation>ﾓｰﾒﾝﾀﾘｰ</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>プログラム</translation>
+    </message>
+    <message>
+        <source>MCP</source>
+        <translation>MCP</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>Comb MCP</source>
+        <translation>複合 MCP</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>カラー</translation>
+    </message>
+    <message>
+        <source>Led</source>
+        <translation>Led</translation>
+    </message>
+    <message>
+        <source>Pitch Bend</source>
+        <translation>ピッチベンド</translation>
+    </message>
+    <message>
+        <source>Pedal</source>
+        <translation>ペダル</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>ダウン</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>アップ</translation>
+    </message>
+    <message>
+        <source>Sustain</source>
+        <translation>サステイン</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>エクスプレッション</translation>
+    </message>
+    <message>
+        <source>[Save All Config]:Persist Settings to the
+ device so that the current Settings remain
+ after it shuts down This saves all presets
+ instead of the currently selected preset</source>
+        <translation>[保存]：設定をデバイスに保存し、
+電源を切った後も保持されるようにします。
+選択中のプリセットだけでなく、
+すべてのプリセットを保存します</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>ﾌﾟﾘｾｯﾄ</translation>
+    </message>
+    <message>
+        <source>Presets 1</source>
+        <translation>ﾌﾟﾘｾｯﾄ 1</translation>
+    </message>
+    <message>
+        <source>Presets 2</source>
+        <translation>ﾌﾟﾘｾｯﾄ 2</translation>
+    </message>
+    <message>
+        <source>Presets 3</source>
+        <translation>ﾌﾟﾘｾｯﾄ 3</translation>
+    </message>
+    <message>
+        <source>Presets 4</source>
+        <translation>ﾌﾟﾘｾｯﾄ 4</translation>
+    </message>
+    <message>
+        <source>Presets 5</source>
+        <translation>ﾌﾟﾘｾｯﾄ 5</translation>
+    </message>
+    <message>
+        <source>Presets 6</source>
+        <translation>ﾌﾟﾘｾｯﾄ 6</translation>
+    </message>
+    <message>
+        <source>Presets 7</source>
+        <translation>ﾌﾟﾘｾｯﾄ 7</translation>
+    </message>
+    <message>
+        <source>Presets 8</source>
+        <translation>ﾌﾟﾘｾｯﾄ 8</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Persist Settings to the device so that&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;the current Settings remain after it shuts&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;down This saves all presets instead of the&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;currently selected preset&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;設定をデバイスに保存し、&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;電源を切った後も現在の設定が保持されます。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;選択中のプリセットだけでなく、&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;すべてのプリセットを保存します。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Save </source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>SC/CH</source>
+        <translation>音階/和音</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Triad</source>
+        <translation>三和音</translation>
+    </message>
+    <message>
+        <source>7th</source>
+        <translation>7th</translation>
+    </message>
+    <message>
+        <source>9th</source>
+        <translation>9th</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>ﾗﾝﾀﾞﾑ</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>C#</source>
+        <translation>C#</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>D#</source>
+        <translation>D#</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>F#</source>
+        <translation>F#</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>G#</source>
+        <translation>G#</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>A#</source>
+        <translation>A#</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>スケール</translation>
+    </message>
+    <message>
+        <source>Major</source>
+        <translation>長調</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>短調</translation>
+    </message>
+    <message>
+        <source>Chord</source>
+        <translation>コード</translation>
+    </message>
+    <message>
+        <source>Utility</source>
+        <translation>ユーティリティ</translation>
+    </message>
+    <message>
+        <source>PadCurve</source>
+        <translation>カーブ</translation>
+    </message>
+    <message>
+        <source>PadAftertouch</source>
+        <translation>パッドアフタータッチ</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt; font-weight:700;&quot;&gt;Persist Settings to the device so that the current Settings remainafter it shuts down This saves all presets instead of the currently selected preset&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt; font-weight:700;&quot;&gt;設定をデバイスに保存し、電源を切った後も保持されるようにします。選択中のプリセットだけでなく、すべてのプリセットを保存します。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>PitchStep</source>
+        <translation>ピッチステップ</translation>
+    </message>
+    <message>
+        <source>KeyCurve</source>
+        <translation>鍵カーブ</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>ポート</translation>
+    </message>
+    <message>
+        <source>Midi Out</source>
+        <translation>MIDI 出力</translation>
+    </message>
+    <message>
+        <source>Arp</source>
+        <translation>ARP</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>モード</translation>
+    </message>
+    <message>
+        <source>Gate</source>
+        <translation>ゲート</translation>
+    </message>
+    <message>
+        <source>Incl</source>
+        <translation>Incl</translation>
+    </message>
+    <message>
+        <source>Excl</source>
+        <translation>Excl</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>順番</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>ﾘﾋﾟｰﾄ</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/4T</source>
+        <translation>1/4T</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/8T</source>
+        <translation>1/8T</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/16T</source>
+        <translation>1/16T</translation>
+    </message>
+    <message>
+        <source>1/32</source>
+        <translation>1/32</translation>
+    </message>
+    <message>
+        <source>1/32T</source>
+        <translation>1/32T</translation>
+    </message>
+    <message>
+        <source>Latch</source>
+        <translation>ラッチ</translation>
+    </message>
+    <message>
+        <source>Octive</source>
+        <translation>ｵｸﾀｰﾌﾞ</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>ｽｲﾝｸﾞ</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>同期</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>テンポ</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>音価</translation>
+    </message>
+    <message>
+        <source>Modulation</source>
+        <translation>モジュレーション</translation>
+    </message>
+    <message>
+        <source>Keybed</source>
+        <translation>鍵盤</translation>
+    </message>
+    <message>
+        <source>Transpose</source>
+        <translation>移調</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>最小値</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>最大値</translation>
+    </message>
+    <message>
+        <source>MCP[1]</source>
+        <translation>MCP[1]</translation>
+    </message>
+    <message>
+        <source>Pad Calibration Mode</source>
+        <translation>パッド校正モード</translation>
+    </message>
+    <message>
+        <source>Knob[%1]</source>
+        <translation>ノブ[%1]</translation>
+    </message>
+    <message>
+        <source>Pad[%1]</source>
+        <translation>パッド[%1]</translation>
+    </message>
+    <message>
+        <source>MCP[%1]</source>
+        <translation>MCP[%1]</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>値 1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>値 2</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Sysex</source>
+        <translation>Sysex</translation>
     </message>
 </context>
 <context>
@@ -1000,11 +1549,11 @@ a configuration file</source>
     </message>
     <message>
         <source>Speed</source>
-        <translation>スピード</translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation>タイプ</translation>
+        <translation>種類</translation>
     </message>
     <message>
         <source>Aftertouch</source>
@@ -1044,15 +1593,15 @@ a configuration file</source>
     </message>
     <message>
         <source>Incl</source>
-        <translation>インクル</translation>
+        <translation>Incl</translation>
     </message>
     <message>
         <source>Excl</source>
-        <translation>エクスクル</translation>
+        <translation>Excl</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation>ランダム</translation>
+        <translation>ﾗﾝﾀﾞﾑ</translation>
     </message>
     <message>
         <source>Order</source>
@@ -1060,7 +1609,7 @@ a configuration file</source>
     </message>
     <message>
         <source>Repeat</source>
-        <translation>リピート</translation>
+        <translation>ﾘﾋﾟｰﾄ</translation>
     </message>
     <message>
         <source>1/4</source>
@@ -1124,7 +1673,7 @@ a configuration file</source>
     </message>
     <message>
         <source>Triad</source>
-        <translation>トライアド</translation>
+        <translation>三和音</translation>
     </message>
     <message>
         <source>7th</source>
@@ -1188,11 +1737,11 @@ a configuration file</source>
     </message>
     <message>
         <source>Major</source>
-        <translation>メジャー</translation>
+        <translation>長調</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation>マイナー</translation>
+        <translation>短調</translation>
     </message>
     <message>
         <source>Glob</source>
@@ -1568,7 +2117,7 @@ a configuration file</source>
     </message>
     <message>
         <source>Type</source>
-        <translation>タイプ</translation>
+        <translation>種類</translation>
     </message>
     <message>
         <source>CC Toggle</source>

@@ -187,11 +187,11 @@ until  proper operation is achieved.</source>
     </message>
     <message>
         <source>Random</source>
-        <translation>Случайно</translation>
+        <translation>Случ.</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation>Порядок</translation>
+        <translation>Поряд.</translation>
     </message>
     <message>
         <source>Repeat</source>
@@ -271,7 +271,7 @@ until  proper operation is achieved.</source>
     </message>
     <message>
         <source>OFF</source>
-        <translation>ВЫКЛ</translation>
+        <translation>OFF</translation>
     </message>
     <message>
         <source>C</source>
@@ -323,7 +323,7 @@ until  proper operation is achieved.</source>
     </message>
     <message>
         <source>Triad</source>
-        <translation>Трезвучие</translation>
+        <translation>Трезв.</translation>
     </message>
     <message>
         <source>7th</source>
@@ -363,7 +363,7 @@ until  proper operation is achieved.</source>
     </message>
     <message>
         <source>Midi Out</source>
-        <translation>Выход MIDI</translation>
+        <translation>MIDI Out</translation>
     </message>
     <message>
         <source>Presets</source>
@@ -726,7 +726,7 @@ a configuration file</source>
     </message>
     <message>
         <source>Lowest</source>
-        <translation>Самая низкая</translation>
+        <translation>Мин.</translation>
     </message>
     <message>
         <source>Low</source>
@@ -742,7 +742,7 @@ a configuration file</source>
     </message>
     <message>
         <source>Fastest</source>
-        <translation>Самая быстрая</translation>
+        <translation>Макс.</translation>
     </message>
     <message>
         <source>CC Single</source>
@@ -790,7 +790,7 @@ a configuration file</source>
     </message>
     <message>
         <source>Speed</source>
-        <translation>Скорость</translation>
+        <translation>Скор.</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -815,6 +815,555 @@ a configuration file</source>
     <message>
         <source>Down</source>
         <translation>Нажат.</translation>
+    </message>
+</context>
+<context>
+    <name>Keo25II</name>
+    <message>
+        <source>Keo25II</source>
+        <translation>Keo25II</translation>
+    </message>
+    <message>
+        <source>Midi Code </source>
+        <translation>MIDI-монитор</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>Knob[1]</source>
+        <translation>Ручка[1]</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Макс</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Мин</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Скор.</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>Афтертач</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Нота</translation>
+    </message>
+    <message>
+        <source>CW</source>
+        <translation>По час.</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>Канал 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>Канал 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>Канал 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>Канал 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>Канал 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>Канал 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>Канал 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>Канал 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>Канал 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>Канал 10</translation>
+    </message>
+    <message>
+        <source>Channel 11</source>
+        <translation>Канал 11</translation>
+    </message>
+    <message>
+        <source>Channel 12</source>
+        <translation>Канал 12</translation>
+    </message>
+    <message>
+        <source>Channel 13</source>
+        <translation>Канал 13</translation>
+    </message>
+    <message>
+        <source>Channel 14</source>
+        <translation>Канал 14</translation>
+    </message>
+    <message>
+        <source>Channel 15</source>
+        <translation>Канал 15</translation>
+    </message>
+    <message>
+        <source>Channel 16</source>
+        <translation>Канал 16</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Мин.</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Низкая</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Обычная</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Быстрая</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>Макс.</translation>
+    </message>
+    <message>
+        <source>Undefine</source>
+        <translation>Не задан</translation>
+    </message>
+    <message>
+        <source>Pad[1]</source>
+        <translation>Пэд[1]</translation>
+    </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC Toggle</translation>
+    </message>
+    <message>
+        <source>Momentary</source>
+        <translation>Кратковр.</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Прогр.</translation>
+    </message>
+    <message>
+        <source>MCP</source>
+        <translation>MCP</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Свой</translation>
+    </message>
+    <message>
+        <source>Comb MCP</source>
+        <translation>Комб. MCP</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Led</source>
+        <translation>Led</translation>
+    </message>
+    <message>
+        <source>Pitch Bend</source>
+        <translation>Питч-бенд</translation>
+    </message>
+    <message>
+        <source>Pedal</source>
+        <translation>Педаль</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Sustain</source>
+        <translation>Сустейн</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Экспрессия</translation>
+    </message>
+    <message>
+        <source>[Save All Config]:Persist Settings to the
+ device so that the current Settings remain
+ after it shuts down This saves all presets
+ instead of the currently selected preset</source>
+        <translation>[Сохранить]: сохраняет настройки в
+ устройстве, чтобы они сохранились после
+ выключения. Сохраняются все пресеты,
+ а не только выбранный</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Пресеты</translation>
+    </message>
+    <message>
+        <source>Presets 1</source>
+        <translation>Пресет 1</translation>
+    </message>
+    <message>
+        <source>Presets 2</source>
+        <translation>Пресет 2</translation>
+    </message>
+    <message>
+        <source>Presets 3</source>
+        <translation>Пресет 3</translation>
+    </message>
+    <message>
+        <source>Presets 4</source>
+        <translation>Пресет 4</translation>
+    </message>
+    <message>
+        <source>Presets 5</source>
+        <translation>Пресет 5</translation>
+    </message>
+    <message>
+        <source>Presets 6</source>
+        <translation>Пресет 6</translation>
+    </message>
+    <message>
+        <source>Presets 7</source>
+        <translation>Пресет 7</translation>
+    </message>
+    <message>
+        <source>Presets 8</source>
+        <translation>Пресет 8</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сброс</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Persist Settings to the device so that&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;the current Settings remain after it shuts&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;down This saves all presets instead of the&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;currently selected preset&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Сохраняет настройки в устройстве, чтобы&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;текущие настройки сохранились после выключения.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Сохраняются все пресеты, а не только&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;выбранный.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Save </source>
+        <translation>Сохранить </translation>
+    </message>
+    <message>
+        <source>SC/CH</source>
+        <translation>Лад/Акк</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>Triad</source>
+        <translation>Трезв.</translation>
+    </message>
+    <message>
+        <source>7th</source>
+        <translation>Септ.</translation>
+    </message>
+    <message>
+        <source>9th</source>
+        <translation>Нона</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Случ.</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>C#</source>
+        <translation>C#</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>D#</source>
+        <translation>D#</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>F#</source>
+        <translation>F#</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>G#</source>
+        <translation>G#</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>A#</source>
+        <translation>A#</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Лад</translation>
+    </message>
+    <message>
+        <source>Major</source>
+        <translation>Мажор</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Минор</translation>
+    </message>
+    <message>
+        <source>Chord</source>
+        <translation>Аккорд</translation>
+    </message>
+    <message>
+        <source>Utility</source>
+        <translation>Сервис</translation>
+    </message>
+    <message>
+        <source>PadCurve</source>
+        <translation>Кривая</translation>
+    </message>
+    <message>
+        <source>PadAftertouch</source>
+        <translation>Послекасание пэдов</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt; font-weight:700;&quot;&gt;Persist Settings to the device so that the current Settings remainafter it shuts down This saves all presets instead of the currently selected preset&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt; font-weight:700;&quot;&gt;Сохраняет настройки в устройстве, чтобы они сохранились после выключения. Сохраняются все пресеты, а не только выбранный.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>PitchStep</source>
+        <translation>Шаг высоты</translation>
+    </message>
+    <message>
+        <source>KeyCurve</source>
+        <translation>Кр. клав.</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>Midi Out</source>
+        <translation>MIDI Out</translation>
+    </message>
+    <message>
+        <source>Arp</source>
+        <translation>Арп.</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>Gate</source>
+        <translation>Гейт</translation>
+    </message>
+    <message>
+        <source>Incl</source>
+        <translation>Вкл.</translation>
+    </message>
+    <message>
+        <source>Excl</source>
+        <translation>Искл.</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Поряд.</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Повтор</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/4T</source>
+        <translation>1/4T</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/8T</source>
+        <translation>1/8T</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/16T</source>
+        <translation>1/16T</translation>
+    </message>
+    <message>
+        <source>1/32</source>
+        <translation>1/32</translation>
+    </message>
+    <message>
+        <source>1/32T</source>
+        <translation>1/32T</translation>
+    </message>
+    <message>
+        <source>Latch</source>
+        <translation>Фикс.</translation>
+    </message>
+    <message>
+        <source>Octive</source>
+        <translation>Октава</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>Свинг</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Синх</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Темп</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Длит.</translation>
+    </message>
+    <message>
+        <source>Modulation</source>
+        <translation>Модуляция</translation>
+    </message>
+    <message>
+        <source>Keybed</source>
+        <translation>Клавиатура</translation>
+    </message>
+    <message>
+        <source>Transpose</source>
+        <translation>Транспон.</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>Мин.</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>Макс.</translation>
+    </message>
+    <message>
+        <source>MCP[1]</source>
+        <translation>MCP[1]</translation>
+    </message>
+    <message>
+        <source>Pad Calibration Mode</source>
+        <translation>Калибровка пэдов</translation>
+    </message>
+    <message>
+        <source>Knob[%1]</source>
+        <translation>Ручка[%1]</translation>
+    </message>
+    <message>
+        <source>Pad[%1]</source>
+        <translation>Пэд[%1]</translation>
+    </message>
+    <message>
+        <source>MCP[%1]</source>
+        <translation>MCP[%1]</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>Знач. 1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>Знач. 2</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Sysex</source>
+        <translation>Sysex</translation>
     </message>
 </context>
 <context>
@@ -972,7 +1521,7 @@ a configuration file</source>
     </message>
     <message>
         <source>Lowest</source>
-        <translation>Самая низкая</translation>
+        <translation>Мин.</translation>
     </message>
     <message>
         <source>Low</source>
@@ -988,7 +1537,7 @@ a configuration file</source>
     </message>
     <message>
         <source>Fastest</source>
-        <translation>Самая быстрая</translation>
+        <translation>Макс.</translation>
     </message>
     <message>
         <source>CC</source>
@@ -1000,7 +1549,7 @@ a configuration file</source>
     </message>
     <message>
         <source>Speed</source>
-        <translation>Скорость</translation>
+        <translation>Скор.</translation>
     </message>
     <message>
         <source>Type</source>
@@ -1052,11 +1601,11 @@ a configuration file</source>
     </message>
     <message>
         <source>Random</source>
-        <translation>Случайно</translation>
+        <translation>Случ.</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation>Порядок</translation>
+        <translation>Поряд.</translation>
     </message>
     <message>
         <source>Repeat</source>
@@ -1120,11 +1669,11 @@ a configuration file</source>
     </message>
     <message>
         <source>OFF</source>
-        <translation>ВЫКЛ</translation>
+        <translation>OFF</translation>
     </message>
     <message>
         <source>Triad</source>
-        <translation>Трезвучие</translation>
+        <translation>Трезв.</translation>
     </message>
     <message>
         <source>7th</source>
@@ -1224,7 +1773,7 @@ a configuration file</source>
     </message>
     <message>
         <source>Midi Out</source>
-        <translation>Выход MIDI</translation>
+        <translation>MIDI Out</translation>
     </message>
     <message>
         <source>SUS</source>

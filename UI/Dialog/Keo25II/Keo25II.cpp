@@ -42,7 +42,10 @@ void fitRow(QGroupBox* bar)
         const bool caption = qobject_cast<QLabel*>(w) != nullptr;
         const int x = std::max(w->x(), cursor);
         // A caption is as wide as its text; its field keeps its place unless the text reaches it.
-        const int width = caption ? w->sizeHint().width() + 2 : w->width();
+        // A button grows when its caption needs it.
+        int width = caption ? w->sizeHint().width() + 2 : w->width();
+        if (auto* button = qobject_cast<QPushButton*>(w))
+            width = std::max(width, button->fontMetrics().horizontalAdvance(button->text()) + 12);
         w->setGeometry(x, w->y(), width, w->height());
         cursor = x + width + (caption ? 6 : 8);
         right = std::max(right, x + width);
