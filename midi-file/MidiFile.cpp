@@ -9,7 +9,10 @@
 #include <fstream>
 #include <iostream>
 #include <limits>
+#include <memory>
+#include <new>
 #include <sstream>
+#include <stdexcept>
 
 namespace smf {
 
@@ -162,6 +165,11 @@ private:
     std::istream& m_input;
 };
 
+// The largest value a variable-length quantity of the file format holds (four
+// bytes). The reader takes five, but a longer time or length could never be
+// written again.
+constexpr std::uint64_t kMaxFileVlq = 0xFFFFFFF;
+
 enum class VlqResult { Ok, EndOfInput, TooLarge };
 
 // Up to five bytes, stopping after the first below 0x80.
@@ -268,7 +276,7 @@ int extractMessage(Source& source, std::vector<unsigned char>& array,
             errorLine(kUnexpectedEnd);
             return 0;
         }
-        if (result == VlqResult::TooLarge) {
+        if (result == VlqResult::TooLarge || length > kMaxFileVlq) {
             errorLine("VLV number is too large");
             status = false;
             return 0;
@@ -358,6 +366,60 @@ bool readNumber(ByteSource& source, int bytes, std::uint32_t& value)
     }
     return true;
 }
+
+// Room for the events of the track being read. One array serves the whole
+// read: its size is bounded by what the rest of the input can hold, never by
+// what a chunk claims, and a track that fills little of it gets an array of
+// its own size when it ends. So the room a read reserves is paid once per
+// file, not once per track, however many tracks the header declares.
+class TrackRoom {
+public:
+    using Array = std::vector<MidiEvent*, memory::ArrayAllocator<MidiEvent*>>;
+
+    ~TrackRoom() { finish(); }
+
+    // Starts a track whose events go to `target` (an empty array).
+    void start(Array& target, std::uint64_t wanted)
+    {
+        m_target = &target;
+        if (m_events.capacity() < wanted)
+            m_events.reserve(static_cast<size_t>(wanted));
+    }
+
+    // Appends an event; the list owns it from then on.
+    void append(std::unique_ptr<MidiEvent> event)
+    {
+        if (m_events.size() == m_events.capacity())
+            m_events.reserve(m_events.capacity() < 16 ? 16 : m_events.capacity() * 2);
+        m_events.push_back(event.release());
+    }
+
+    // Hands the events read so far to the track. An array the events fill at
+    // least half of is given away whole; else the track gets a copy of just
+    // its events and the room stays for the next track.
+    void finish() noexcept
+    {
+        if (m_target == nullptr)
+            return;
+        if (m_events.capacity() > 2 * m_events.size() + 16) {
+            try {
+                m_target->assign(m_events.begin(), m_events.end());
+                m_events.clear();
+                m_target = nullptr;
+                return;
+            } catch (const std::exception&) {
+                // No memory for the copy: the track takes the whole array.
+            }
+        }
+        m_target->swap(m_events);
+        m_events.clear();
+        m_target = nullptr;
+    }
+
+private:
+    Array m_events;
+    Array* m_target = nullptr;
+};
 
 } // namespace
 
@@ -478,7 +540,17 @@ bool MidiFile::read(std::istream& input)
     readWriteStatus = true;
     if (input.peek() == 'M')
         return readSmf(input);
+    try {
+        return readText(input);
+    } catch (const std::bad_alloc&) {
+        return outOfMemory();
+    } catch (const std::length_error&) {
+        return outOfMemory();
+    }
+}
 
+bool MidiFile::readText(std::istream& input)
+{
     std::stringstream binary;
     Binasc converter;
     converter.writeToBinary(binary, input);
@@ -489,6 +561,15 @@ bool MidiFile::read(std::istream& input)
         return false;
     }
     return readSmf(binary);
+}
+
+// Reading throws nothing: memory that cannot be had fails the read. What was
+// read until then stays in the tracks, as after any other failure.
+bool MidiFile::outOfMemory()
+{
+    errorLine("Error: not enough memory to read the file " + fileName);
+    readWriteStatus = false;
+    return false;
 }
 
 bool MidiFile::readSmf(const std::string& filename)
@@ -504,6 +585,17 @@ bool MidiFile::readSmf(const std::string& filename)
 }
 
 bool MidiFile::readSmf(std::istream& input)
+{
+    try {
+        return parseSmf(input);
+    } catch (const std::bad_alloc&) {
+        return outOfMemory();
+    } catch (const std::length_error&) {
+        return outOfMemory();
+    }
+}
+
+bool MidiFile::parseSmf(std::istream& input)
 {
     readWriteStatus = true;
     ByteSource source(input);
@@ -552,9 +644,8 @@ bool MidiFile::readSmf(std::istream& input)
 
     clear();
     releaseTracks();
-    // Room is reserved per track once its chunk is reached and bounded by the
-    // input left, so a track count or chunk length far beyond the file costs
-    // nothing.
+    // Tracks get their room from the one array of the read (TrackRoom), so a
+    // track count or chunk length far beyond the file costs nothing.
     tracks.reserve(trackCount);
     for (std::uint32_t i = 0; i < trackCount; ++i)
         tracks.push_back(new MidiEventList(MidiEventList::Unreserved()));
@@ -582,6 +673,7 @@ bool MidiFile::readSmf(std::istream& input)
 
     std::vector<unsigned char> message;
     message.reserve(64);
+    TrackRoom room;
     for (std::uint32_t j = 0; j < trackCount; ++j) {
         unsigned char runningStatus = 0;
         if (!expectChunkId(source, "MTrk", true, name)) {
@@ -594,12 +686,12 @@ bool MidiFile::readSmf(std::istream& input)
             return false;
         }
         // Each event takes at least two bytes of what is left of the input;
-        // when the stream cannot tell, the list grows as events come.
+        // when the stream cannot tell, the room grows as events come.
         const std::uint64_t left = source.remaining();
         const std::uint64_t bound = left == std::numeric_limits<std::uint64_t>::max() ? 10000 : left / 2 + 1;
         const std::uint64_t wanted = std::max<std::uint64_t>(10000, chunkSize / 2);
-        MidiEventList::EventArray& events = tracks[j]->events;
-        events.reserve(static_cast<size_t>(std::min(wanted, bound)));
+        room.finish();
+        room.start(tracks[j]->events, std::min(wanted, bound));
 
         std::int64_t absoluteTick = 0;
         for (;;) {
@@ -628,7 +720,7 @@ bool MidiFile::readSmf(std::istream& input)
                         && absoluteTick + shortDelta <= INT_MAX) {
                         absoluteTick += shortDelta;
                         runningStatus = status;
-                        MidiEvent* event = new MidiEvent;
+                        std::unique_ptr<MidiEvent> event(new MidiEvent);
                         event->resize(static_cast<size_t>(count) + 1);
                         unsigned char* bytes = event->data();
                         bytes[0] = status;
@@ -637,7 +729,7 @@ bool MidiFile::readSmf(std::istream& input)
                             bytes[2] = p[first + 1];
                         event->tick = static_cast<int>(absoluteTick);
                         event->track = static_cast<int>(j);
-                        events.push_back(event);
+                        room.append(std::move(event));
                         source.skip(first + static_cast<size_t>(count));
                         continue;
                     }
@@ -651,7 +743,7 @@ bool MidiFile::readSmf(std::istream& input)
                 readWriteStatus = false;
                 return false;
             }
-            if (result == VlqResult::TooLarge) {
+            if (result == VlqResult::TooLarge || delta > kMaxFileVlq) {
                 errorLine("VLV number is too large");
                 readWriteStatus = false;
                 return false;
@@ -666,15 +758,16 @@ bool MidiFile::readSmf(std::istream& input)
                 readWriteStatus = false;
                 return false;
             }
-            MidiEvent* event = new MidiEvent;
+            std::unique_ptr<MidiEvent> event(new MidiEvent);
             event->assign(message.begin(), message.end());
             event->tick = static_cast<int>(absoluteTick);
             event->track = static_cast<int>(j);
-            events.push_back(event);
+            room.append(std::move(event));
             if (message.size() >= 2 && message[0] == 0xFF && message[1] == 0x2F)
                 break;
         }
     }
+    room.finish();
 
     tickState = 1;
     markSequence();

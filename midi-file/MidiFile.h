@@ -214,6 +214,9 @@ protected:
     int smpteDivision = 0;
 
 private:
+    bool parseSmf(std::istream& input);
+    bool readText(std::istream& input);
+    bool outOfMemory();
     bool checkWritable();
     void encodeTrack(const MidiEventList& list, std::string& data) const;
     void releaseTracks();
