@@ -567,7 +567,8 @@ bool MidiFile::readText(std::istream& input)
 // read until then stays in the tracks, as after any other failure.
 bool MidiFile::outOfMemory()
 {
-    errorLine("Error: not enough memory to read the file " + fileName);
+    // Written without building a string: there may be no memory for one.
+    std::cerr << "Error: not enough memory to read the file" << std::endl;
     readWriteStatus = false;
     return false;
 }
