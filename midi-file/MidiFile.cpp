@@ -96,12 +96,15 @@ public:
 
     void skip(size_t count) { m_pos += count; }
 
+    // Bytes taken so far.
+    std::uint64_t position() const { return m_filled - (m_end - m_pos); }
+
     // Bytes still to come, or the maximum when the stream cannot tell.
     std::uint64_t remaining() const
     {
         if (!m_sizeKnown)
             return std::numeric_limits<std::uint64_t>::max();
-        const std::uint64_t consumed = m_filled - (m_end - m_pos);
+        const std::uint64_t consumed = position();
         return consumed >= m_size ? 0 : m_size - consumed;
     }
 
@@ -369,14 +372,17 @@ bool readNumber(ByteSource& source, int bytes, std::uint32_t& value)
 
 // Room for the events of the track being read. One array serves the whole
 // read: its size is bounded by what the rest of the input can hold, never by
-// what a chunk claims, and a track that fills little of it gets an array of
-// its own size when it ends. So the room a read reserves is paid once per
-// file, not once per track, however many tracks the header declares.
+// what a chunk claims alone. A track keeps the array when its events fill half
+// of it or when the track's own bytes account for it (half their number, the
+// room a chunk length asks for); otherwise it gets an array of its own size
+// and the room stays for the next track. Since the tracks' bytes do not
+// overlap, the room a read keeps is bounded by the file as a whole, however
+// many tracks the header declares and whatever their chunks claim.
 class TrackRoom {
 public:
     using Array = std::vector<MidiEvent*, memory::ArrayAllocator<MidiEvent*>>;
 
-    ~TrackRoom() { finish(); }
+    ~TrackRoom() { finish(0); }
 
     // Starts a track whose events go to `target` (an empty array).
     void start(Array& target, std::uint64_t wanted)
@@ -386,22 +392,24 @@ public:
             m_events.reserve(static_cast<size_t>(wanted));
     }
 
-    // Appends an event; the list owns it from then on.
-    void append(std::unique_ptr<MidiEvent> event)
+    // Makes sure that the next push cannot fail (it may throw itself).
+    void makeRoom()
     {
         if (m_events.size() == m_events.capacity())
-            m_events.reserve(m_events.capacity() < 16 ? 16 : m_events.capacity() * 2);
-        m_events.push_back(event.release());
+            grow();
     }
 
-    // Hands the events read so far to the track. An array the events fill at
-    // least half of is given away whole; else the track gets a copy of just
-    // its events and the room stays for the next track.
-    void finish() noexcept
+    // Appends an event after makeRoom; the list owns it from then on.
+    void push(MidiEvent* event) noexcept { m_events.push_back(event); }
+
+    // Hands the events read so far to the track, which took `trackBytes`
+    // bytes of the input.
+    void finish(std::uint64_t trackBytes) noexcept
     {
         if (m_target == nullptr)
             return;
-        if (m_events.capacity() > 2 * m_events.size() + 16) {
+        const std::uint64_t earned = std::max<std::uint64_t>(2 * m_events.size(), trackBytes / 2) + 16;
+        if (m_events.capacity() > earned) {
             try {
                 m_target->assign(m_events.begin(), m_events.end());
                 m_events.clear();
@@ -417,6 +425,8 @@ public:
     }
 
 private:
+    void grow() { m_events.reserve(m_events.capacity() < 16 ? 16 : m_events.capacity() * 2); }
+
     Array m_events;
     Array* m_target = nullptr;
 };
@@ -691,8 +701,8 @@ bool MidiFile::parseSmf(std::istream& input)
         const std::uint64_t left = source.remaining();
         const std::uint64_t bound = left == std::numeric_limits<std::uint64_t>::max() ? 10000 : left / 2 + 1;
         const std::uint64_t wanted = std::max<std::uint64_t>(10000, chunkSize / 2);
-        room.finish();
         room.start(tracks[j]->events, std::min(wanted, bound));
+        const std::uint64_t trackStart = source.position();
 
         std::int64_t absoluteTick = 0;
         for (;;) {
@@ -721,6 +731,7 @@ bool MidiFile::parseSmf(std::istream& input)
                         && absoluteTick + shortDelta <= INT_MAX) {
                         absoluteTick += shortDelta;
                         runningStatus = status;
+                        room.makeRoom();
                         std::unique_ptr<MidiEvent> event(new MidiEvent);
                         event->resize(static_cast<size_t>(count) + 1);
                         unsigned char* bytes = event->data();
@@ -730,7 +741,7 @@ bool MidiFile::parseSmf(std::istream& input)
                             bytes[2] = p[first + 1];
                         event->tick = static_cast<int>(absoluteTick);
                         event->track = static_cast<int>(j);
-                        room.append(std::move(event));
+                        room.push(event.release());
                         source.skip(first + static_cast<size_t>(count));
                         continue;
                     }
@@ -759,16 +770,17 @@ bool MidiFile::parseSmf(std::istream& input)
                 readWriteStatus = false;
                 return false;
             }
+            room.makeRoom();
             std::unique_ptr<MidiEvent> event(new MidiEvent);
             event->assign(message.begin(), message.end());
             event->tick = static_cast<int>(absoluteTick);
             event->track = static_cast<int>(j);
-            room.append(std::move(event));
+            room.push(event.release());
             if (message.size() >= 2 && message[0] == 0xFF && message[1] == 0x2F)
                 break;
         }
+        room.finish(source.position() - trackStart);
     }
-    room.finish();
 
     tickState = 1;
     markSequence();
