@@ -370,6 +370,23 @@ bool readNumber(ByteSource& source, int bytes, std::uint32_t& value)
     return true;
 }
 
+// Runs a read. Reading throws nothing: memory that cannot be had fails the
+// read, and what was read until then stays in the tracks, as after any other
+// failure.
+template <class Read>
+bool withinMemory(bool& status, Read read)
+{
+    try {
+        return read();
+    } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) {
+    }
+    // Written without building a string: there may be no memory for one.
+    std::cerr << "Error: not enough memory to read the file" << std::endl;
+    status = false;
+    return false;
+}
+
 // Room for the events of the track being read. One array serves the whole
 // read: its size is bounded by what the rest of the input can hold, never by
 // what a chunk claims alone. A track keeps the array when its events fill half
@@ -535,75 +552,55 @@ void MidiFile::clear()
 
 bool MidiFile::read(const std::string& filename)
 {
-    timeMapValid = false;
-    setFilename(filename);
-    std::ifstream input(filename, std::ios::in | std::ios::binary);
-    if (!input.is_open()) {
-        readWriteStatus = false;
-        return false;
-    }
-    return read(input);
+    return withinMemory(readWriteStatus, [&] {
+        timeMapValid = false;
+        setFilename(filename);
+        std::ifstream input(filename, std::ios::in | std::ios::binary);
+        if (!input.is_open()) {
+            readWriteStatus = false;
+            return false;
+        }
+        return read(input);
+    });
 }
 
 bool MidiFile::read(std::istream& input)
 {
-    readWriteStatus = true;
-    if (input.peek() == 'M')
-        return readSmf(input);
-    try {
-        return readText(input);
-    } catch (const std::bad_alloc&) {
-        return outOfMemory();
-    } catch (const std::length_error&) {
-        return outOfMemory();
-    }
-}
+    return withinMemory(readWriteStatus, [&] {
+        readWriteStatus = true;
+        if (input.peek() == 'M')
+            return readSmf(input);
 
-bool MidiFile::readText(std::istream& input)
-{
-    std::stringstream binary;
-    Binasc converter;
-    converter.writeToBinary(binary, input);
-    binary.seekg(0, std::ios::beg);
-    if (binary.peek() != 'M') {
-        errorLine("Bad MIDI data input");
-        readWriteStatus = false;
-        return false;
-    }
-    return readSmf(binary);
-}
-
-// Reading throws nothing: memory that cannot be had fails the read. What was
-// read until then stays in the tracks, as after any other failure.
-bool MidiFile::outOfMemory()
-{
-    // Written without building a string: there may be no memory for one.
-    std::cerr << "Error: not enough memory to read the file" << std::endl;
-    readWriteStatus = false;
-    return false;
+        std::stringstream binary;
+        Binasc converter;
+        converter.writeToBinary(binary, input);
+        binary.seekg(0, std::ios::beg);
+        if (binary.peek() != 'M') {
+            errorLine("Bad MIDI data input");
+            readWriteStatus = false;
+            return false;
+        }
+        return readSmf(binary);
+    });
 }
 
 bool MidiFile::readSmf(const std::string& filename)
 {
-    timeMapValid = false;
-    setFilename(filename);
-    std::ifstream input(filename, std::ios::in | std::ios::binary);
-    if (!input.is_open()) {
-        readWriteStatus = false;
-        return false;
-    }
-    return readSmf(input);
+    return withinMemory(readWriteStatus, [&] {
+        timeMapValid = false;
+        setFilename(filename);
+        std::ifstream input(filename, std::ios::in | std::ios::binary);
+        if (!input.is_open()) {
+            readWriteStatus = false;
+            return false;
+        }
+        return readSmf(input);
+    });
 }
 
 bool MidiFile::readSmf(std::istream& input)
 {
-    try {
-        return parseSmf(input);
-    } catch (const std::bad_alloc&) {
-        return outOfMemory();
-    } catch (const std::length_error&) {
-        return outOfMemory();
-    }
+    return withinMemory(readWriteStatus, [&] { return parseSmf(input); });
 }
 
 bool MidiFile::parseSmf(std::istream& input)
@@ -789,17 +786,21 @@ bool MidiFile::parseSmf(std::istream& input)
 
 bool MidiFile::readBase64(const std::string& base64data)
 {
-    std::stringstream stream;
-    stream << base64Decode(base64data);
-    stream.seekg(0, std::ios::beg);
-    return read(stream);
+    return withinMemory(readWriteStatus, [&] {
+        std::stringstream stream;
+        stream << base64Decode(base64data);
+        stream.seekg(0, std::ios::beg);
+        return read(stream);
+    });
 }
 
 bool MidiFile::readBase64(std::istream& instream)
 {
-    std::ostringstream text;
-    text << instream.rdbuf();
-    return readBase64(text.str());
+    return withinMemory(readWriteStatus, [&] {
+        std::ostringstream text;
+        text << instream.rdbuf();
+        return readBase64(text.str());
+    });
 }
 
 std::string MidiFile::base64Decode(const std::string& input)

@@ -215,8 +215,6 @@ protected:
 
 private:
     bool parseSmf(std::istream& input);
-    bool readText(std::istream& input);
-    bool outOfMemory();
     bool checkWritable();
     void encodeTrack(const MidiEventList& list, std::string& data) const;
     void releaseTracks();
