@@ -401,12 +401,17 @@ public:
 
     ~TrackRoom() { finish(0); }
 
-    // Starts a track whose events go to `target` (an empty array).
+    // Starts a track whose events go to `target` (an empty array). The room
+    // is only a guess: when it cannot be had, the array grows as events come.
     void start(Array& target, std::uint64_t wanted)
     {
         m_target = &target;
-        if (m_events.capacity() < wanted)
-            m_events.reserve(static_cast<size_t>(wanted));
+        if (m_events.capacity() < wanted) {
+            try {
+                m_events.reserve(static_cast<size_t>(wanted));
+            } catch (const std::exception&) {
+            }
+        }
     }
 
     // Makes sure that the next push cannot fail (it may throw itself).
