@@ -1282,12 +1282,10 @@ Binasc::EventResult Binasc::readEvent(std::string& line, std::istream& in, int& 
         if (type == 0x2F)
             result = EventEndOfTrack;
         comment = metaName(type);
-    } else if (command == 0xFE) {
-        error = "Error command not yet handled";
-        return EventError;
     } else if (first >= 0) {
-        // F1 to F6 and F8 to FD stand alone; the byte after them is the next
-        // event's delta time.
+        // F1 to F6 and F8 to FE stand alone; the byte after them is the next
+        // event's delta time. Active sensing (FE) too: the file reader takes
+        // it as a message of its own, so its text must hold it.
         putBack();
     }
 

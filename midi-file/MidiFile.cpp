@@ -9,7 +9,10 @@
 #include <fstream>
 #include <iostream>
 #include <limits>
+#include <memory>
+#include <new>
 #include <sstream>
+#include <stdexcept>
 
 namespace smf {
 
@@ -93,12 +96,15 @@ public:
 
     void skip(size_t count) { m_pos += count; }
 
+    // Bytes taken so far.
+    std::uint64_t position() const { return m_filled - (m_end - m_pos); }
+
     // Bytes still to come, or the maximum when the stream cannot tell.
     std::uint64_t remaining() const
     {
         if (!m_sizeKnown)
             return std::numeric_limits<std::uint64_t>::max();
-        const std::uint64_t consumed = m_filled - (m_end - m_pos);
+        const std::uint64_t consumed = position();
         return consumed >= m_size ? 0 : m_size - consumed;
     }
 
@@ -161,6 +167,11 @@ public:
 private:
     std::istream& m_input;
 };
+
+// The largest value a variable-length quantity of the file format holds (four
+// bytes). The reader takes five, but a longer time or length could never be
+// written again.
+constexpr std::uint64_t kMaxFileVlq = 0xFFFFFFF;
 
 enum class VlqResult { Ok, EndOfInput, TooLarge };
 
@@ -268,7 +279,7 @@ int extractMessage(Source& source, std::vector<unsigned char>& array,
             errorLine(kUnexpectedEnd);
             return 0;
         }
-        if (result == VlqResult::TooLarge) {
+        if (result == VlqResult::TooLarge || length > kMaxFileVlq) {
             errorLine("VLV number is too large");
             status = false;
             return 0;
@@ -358,6 +369,89 @@ bool readNumber(ByteSource& source, int bytes, std::uint32_t& value)
     }
     return true;
 }
+
+// Runs a read. Reading throws nothing: memory that cannot be had fails the
+// read, and what was read until then stays in the tracks, as after any other
+// failure.
+template <class Read>
+bool withinMemory(bool& status, Read read)
+{
+    try {
+        return read();
+    } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) {
+    }
+    // Written without building a string: there may be no memory for one.
+    std::cerr << "Error: not enough memory to read the file" << std::endl;
+    status = false;
+    return false;
+}
+
+// Room for the events of the track being read. One array serves the whole
+// read: its size is bounded by what the rest of the input can hold, never by
+// what a chunk claims alone. A track keeps the array when its events fill half
+// of it or when the track's own bytes account for it (half their number, the
+// room a chunk length asks for); otherwise it gets an array of its own size
+// and the room stays for the next track. Since the tracks' bytes do not
+// overlap, the room a read keeps is bounded by the file as a whole, however
+// many tracks the header declares and whatever their chunks claim.
+class TrackRoom {
+public:
+    using Array = std::vector<MidiEvent*, memory::ArrayAllocator<MidiEvent*>>;
+
+    ~TrackRoom() { finish(0); }
+
+    // Starts a track whose events go to `target` (an empty array). The room
+    // is only a guess: when it cannot be had, the array grows as events come.
+    void start(Array& target, std::uint64_t wanted)
+    {
+        m_target = &target;
+        if (m_events.capacity() < wanted) {
+            try {
+                m_events.reserve(static_cast<size_t>(wanted));
+            } catch (const std::exception&) {
+            }
+        }
+    }
+
+    // Makes sure that the next push cannot fail (it may throw itself).
+    void makeRoom()
+    {
+        if (m_events.size() == m_events.capacity())
+            grow();
+    }
+
+    // Appends an event after makeRoom; the list owns it from then on.
+    void push(MidiEvent* event) noexcept { m_events.push_back(event); }
+
+    // Hands the events read so far to the track, which took `trackBytes`
+    // bytes of the input.
+    void finish(std::uint64_t trackBytes) noexcept
+    {
+        if (m_target == nullptr)
+            return;
+        const std::uint64_t earned = std::max<std::uint64_t>(2 * m_events.size(), trackBytes / 2) + 16;
+        if (m_events.capacity() > earned) {
+            try {
+                m_target->assign(m_events.begin(), m_events.end());
+                m_events.clear();
+                m_target = nullptr;
+                return;
+            } catch (const std::exception&) {
+                // No memory for the copy: the track takes the whole array.
+            }
+        }
+        m_target->swap(m_events);
+        m_events.clear();
+        m_target = nullptr;
+    }
+
+private:
+    void grow() { m_events.reserve(m_events.capacity() < 16 ? 16 : m_events.capacity() * 2); }
+
+    Array m_events;
+    Array* m_target = nullptr;
+};
 
 } // namespace
 
@@ -463,47 +557,58 @@ void MidiFile::clear()
 
 bool MidiFile::read(const std::string& filename)
 {
-    timeMapValid = false;
-    setFilename(filename);
-    std::ifstream input(filename, std::ios::in | std::ios::binary);
-    if (!input.is_open()) {
-        readWriteStatus = false;
-        return false;
-    }
-    return read(input);
+    return withinMemory(readWriteStatus, [&] {
+        timeMapValid = false;
+        setFilename(filename);
+        std::ifstream input(filename, std::ios::in | std::ios::binary);
+        if (!input.is_open()) {
+            readWriteStatus = false;
+            return false;
+        }
+        return read(input);
+    });
 }
 
 bool MidiFile::read(std::istream& input)
 {
-    readWriteStatus = true;
-    if (input.peek() == 'M')
-        return readSmf(input);
+    return withinMemory(readWriteStatus, [&] {
+        readWriteStatus = true;
+        if (input.peek() == 'M')
+            return readSmf(input);
 
-    std::stringstream binary;
-    Binasc converter;
-    converter.writeToBinary(binary, input);
-    binary.seekg(0, std::ios::beg);
-    if (binary.peek() != 'M') {
-        errorLine("Bad MIDI data input");
-        readWriteStatus = false;
-        return false;
-    }
-    return readSmf(binary);
+        std::stringstream binary;
+        Binasc converter;
+        converter.writeToBinary(binary, input);
+        binary.seekg(0, std::ios::beg);
+        if (binary.peek() != 'M') {
+            errorLine("Bad MIDI data input");
+            readWriteStatus = false;
+            return false;
+        }
+        return readSmf(binary);
+    });
 }
 
 bool MidiFile::readSmf(const std::string& filename)
 {
-    timeMapValid = false;
-    setFilename(filename);
-    std::ifstream input(filename, std::ios::in | std::ios::binary);
-    if (!input.is_open()) {
-        readWriteStatus = false;
-        return false;
-    }
-    return readSmf(input);
+    return withinMemory(readWriteStatus, [&] {
+        timeMapValid = false;
+        setFilename(filename);
+        std::ifstream input(filename, std::ios::in | std::ios::binary);
+        if (!input.is_open()) {
+            readWriteStatus = false;
+            return false;
+        }
+        return readSmf(input);
+    });
 }
 
 bool MidiFile::readSmf(std::istream& input)
+{
+    return withinMemory(readWriteStatus, [&] { return parseSmf(input); });
+}
+
+bool MidiFile::parseSmf(std::istream& input)
 {
     readWriteStatus = true;
     ByteSource source(input);
@@ -552,9 +657,8 @@ bool MidiFile::readSmf(std::istream& input)
 
     clear();
     releaseTracks();
-    // Room is reserved per track once its chunk is reached and bounded by the
-    // input left, so a track count or chunk length far beyond the file costs
-    // nothing.
+    // Tracks get their room from the one array of the read (TrackRoom), so a
+    // track count or chunk length far beyond the file costs nothing.
     tracks.reserve(trackCount);
     for (std::uint32_t i = 0; i < trackCount; ++i)
         tracks.push_back(new MidiEventList(MidiEventList::Unreserved()));
@@ -582,6 +686,7 @@ bool MidiFile::readSmf(std::istream& input)
 
     std::vector<unsigned char> message;
     message.reserve(64);
+    TrackRoom room;
     for (std::uint32_t j = 0; j < trackCount; ++j) {
         unsigned char runningStatus = 0;
         if (!expectChunkId(source, "MTrk", true, name)) {
@@ -594,12 +699,12 @@ bool MidiFile::readSmf(std::istream& input)
             return false;
         }
         // Each event takes at least two bytes of what is left of the input;
-        // when the stream cannot tell, the list grows as events come.
+        // when the stream cannot tell, the room grows as events come.
         const std::uint64_t left = source.remaining();
         const std::uint64_t bound = left == std::numeric_limits<std::uint64_t>::max() ? 10000 : left / 2 + 1;
         const std::uint64_t wanted = std::max<std::uint64_t>(10000, chunkSize / 2);
-        MidiEventList::EventArray& events = tracks[j]->events;
-        events.reserve(static_cast<size_t>(std::min(wanted, bound)));
+        room.start(tracks[j]->events, std::min(wanted, bound));
+        const std::uint64_t trackStart = source.position();
 
         std::int64_t absoluteTick = 0;
         for (;;) {
@@ -628,7 +733,8 @@ bool MidiFile::readSmf(std::istream& input)
                         && absoluteTick + shortDelta <= INT_MAX) {
                         absoluteTick += shortDelta;
                         runningStatus = status;
-                        MidiEvent* event = new MidiEvent;
+                        room.makeRoom();
+                        std::unique_ptr<MidiEvent> event(new MidiEvent);
                         event->resize(static_cast<size_t>(count) + 1);
                         unsigned char* bytes = event->data();
                         bytes[0] = status;
@@ -637,7 +743,7 @@ bool MidiFile::readSmf(std::istream& input)
                             bytes[2] = p[first + 1];
                         event->tick = static_cast<int>(absoluteTick);
                         event->track = static_cast<int>(j);
-                        events.push_back(event);
+                        room.push(event.release());
                         source.skip(first + static_cast<size_t>(count));
                         continue;
                     }
@@ -651,7 +757,7 @@ bool MidiFile::readSmf(std::istream& input)
                 readWriteStatus = false;
                 return false;
             }
-            if (result == VlqResult::TooLarge) {
+            if (result == VlqResult::TooLarge || delta > kMaxFileVlq) {
                 errorLine("VLV number is too large");
                 readWriteStatus = false;
                 return false;
@@ -666,14 +772,16 @@ bool MidiFile::readSmf(std::istream& input)
                 readWriteStatus = false;
                 return false;
             }
-            MidiEvent* event = new MidiEvent;
+            room.makeRoom();
+            std::unique_ptr<MidiEvent> event(new MidiEvent);
             event->assign(message.begin(), message.end());
             event->tick = static_cast<int>(absoluteTick);
             event->track = static_cast<int>(j);
-            events.push_back(event);
+            room.push(event.release());
             if (message.size() >= 2 && message[0] == 0xFF && message[1] == 0x2F)
                 break;
         }
+        room.finish(source.position() - trackStart);
     }
 
     tickState = 1;
@@ -683,17 +791,21 @@ bool MidiFile::readSmf(std::istream& input)
 
 bool MidiFile::readBase64(const std::string& base64data)
 {
-    std::stringstream stream;
-    stream << base64Decode(base64data);
-    stream.seekg(0, std::ios::beg);
-    return read(stream);
+    return withinMemory(readWriteStatus, [&] {
+        std::stringstream stream;
+        stream << base64Decode(base64data);
+        stream.seekg(0, std::ios::beg);
+        return read(stream);
+    });
 }
 
 bool MidiFile::readBase64(std::istream& instream)
 {
-    std::ostringstream text;
-    text << instream.rdbuf();
-    return readBase64(text.str());
+    return withinMemory(readWriteStatus, [&] {
+        std::ostringstream text;
+        text << instream.rdbuf();
+        return readBase64(text.str());
+    });
 }
 
 std::string MidiFile::base64Decode(const std::string& input)

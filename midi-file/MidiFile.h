@@ -214,6 +214,7 @@ protected:
     int smpteDivision = 0;
 
 private:
+    bool parseSmf(std::istream& input);
     bool checkWritable();
     void encodeTrack(const MidiEventList& list, std::string& data) const;
     void releaseTracks();

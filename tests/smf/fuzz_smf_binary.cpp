@@ -1,7 +1,7 @@
 // libFuzzer target for the binary Standard MIDI File reader. Whatever the
 // input, reading must end without a crash, hang or unbounded allocation; a
-// file that reads must pair, sort and copy, and when it writes, the written
-// bytes must read back to the same events and write again to the same bytes.
+// file that reads must pair, sort, copy and write, and the written bytes must
+// read back to the same events and write again to the same bytes.
 
 #include "MidiFile.h"
 
@@ -75,8 +75,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!file.status())
         violated("success with a false status");
 
+    // Whatever the reader takes, the writer must be able to write.
     std::ostringstream out;
-    if (file.write(out)) {
+    if (!file.write(out))
+        violated("a file that reads cannot be written");
+    {
         const std::string written = out.str();
         smf::MidiFile back;
         std::istringstream again(written);

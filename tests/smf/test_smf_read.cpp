@@ -45,6 +45,14 @@ private:
 
 const std::string kEot = "00 ff 2f 00";
 
+std::string repeated(const std::string& text, int count)
+{
+    std::string out;
+    for (int i = 0; i < count; ++i)
+        out += text;
+    return out;
+}
+
 } // namespace
 
 SMF_TEST(newFile)
@@ -247,8 +255,14 @@ SMF_TEST(malformedTracksFail)
         { "track ends inside a delta", "00 90 3c 40 81", "Error: unexpected end of file.\n" },
         { "sysex longer than the file", "00 f0 8f ff ff 7f 01 02", "Error: unexpected end of file.\n" },
         { "meta longer than the file", "00 ff 01 8f ff ff 7f 61", "Error: unexpected end of file.\n" },
-        { "ticks beyond 32 bits", "8f ff ff ff 7f 90 3c 40 8f ff ff ff 7f 80 3c 00" + kEot,
-          "Error: tick value too large: 4294967295\n" },
+        // Deltas and SysEx lengths beyond four VLQ bytes read as numbers but
+        // could never be written back.
+        { "delta beyond four VLQ bytes", "81 80 80 80 00 90 3c 40" + kEot, "VLV number is too large\n" },
+        { "sysex length beyond four VLQ bytes", "00 f0 81 80 80 80 00 01" + kEot,
+          "VLV number is too large\n" },
+        // Nine of the largest deltas pass the largest tick.
+        { "ticks beyond 31 bits", repeated("ff ff ff 7f 90 3c 40 ", 9) + kEot,
+          "Error: tick value too large: 2415919095\n" },
     };
     for (const Row& row : rows) {
         MidiFile file;

@@ -808,6 +808,10 @@ void TestBinasc::midiEventLines_data()
     // Mended: a system status stands alone; the byte after it is not dropped.
     QTest::newRow("timing clock") << hex("00 f8 05 90 3c 40")
         << "v0\tf8\nv5\t90 '60 '64\t; note-on C4\n";
+    // Mended: active sensing is written like the other system statuses, so
+    // that every file the reader takes can be written as text.
+    QTest::newRow("active sensing") << hex("00 90 3c 40 00 fe 00 80 3c 40")
+        << "v0\t90 '60 '64\t; note-on C4\nv0\tfe\nv0\t80 '60 '64\t; note-off C4\n";
 }
 
 void TestBinasc::midiEventLines()
@@ -888,11 +892,6 @@ void TestBinasc::midiFailures_data()
     QTest::newRow("running status without status")
         << smfBytes(0, 96, {hex("00 3c 40") + kEndOfTrack})
         << "Error: running command with no previous command\n";
-    // Mended: an unhandled status fails the conversion even in the last track,
-    // whose remaining events would otherwise be missing from a "good" text.
-    QTest::newRow("active sensing in the last track")
-        << smfBytes(0, 96, {hex("00 90 3c 40 00 fe 00 80 3c 40") + kEndOfTrack})
-        << "Error command not yet handled\n";
 }
 
 void TestBinasc::midiFailures()
@@ -930,14 +929,28 @@ void TestBinasc::eventReaderCalls()
         QCOMPARE(out.str(), std::string("v0\t90 '60 '64v16\t    '62 '64v0\tff 2f v0"));
     }
     {
-        std::istringstream in(toStd(hex("00 fe 00")));
+        // Active sensing stands alone; the byte after it is left for the next
+        // event.
+        std::istringstream in(toStd(hex("00 fe 05")));
+        std::ostringstream out;
+        int count = 0;
+        int command = 0;
+        QCOMPARE(b.readMidiEvent(out, in, count, command), 1);
+        QCOMPARE(command, 0xFE);
+        QCOMPARE(count, 2);
+        QCOMPARE(out.str(), std::string("v0\tfe"));
+        QCOMPARE(in.get(), 0x05);
+    }
+    {
+        // An event that cannot be read writes its error and nothing else.
+        std::istringstream in(toStd(hex("00 3c 40")));
         std::ostringstream out;
         int count = 0;
         int command = 0;
         ErrorCapture errors;
         QCOMPARE(b.readMidiEvent(out, in, count, command), 0);
         QCOMPARE(out.str(), std::string());
-        QCOMPARE(errors.text(), QString("Error command not yet handled\n"));
+        QCOMPARE(errors.text(), QString("Error: running command with no previous command\n"));
     }
 }
 
