@@ -1142,9 +1142,12 @@ void TestPavPad::failedFirstReadDisablesEditors()
     device().setFault(DeviceEmulator::Fault::NoReply, 0x23, 1, 3);
     auto dlg = open();
     QVERIFY(!dlg->isLoaded());
-    for (QWidget* w : QList<QWidget*>{dlg->ui.g_pad, dlg->ui.g_knob, dlg->ui.g_button, dlg->ui.groupBox_3, dlg->ui.m_body})
+    for (QWidget* w : QList<QWidget*>{dlg->ui.g_pad, dlg->ui.g_knob, dlg->ui.g_button, dlg->ui.groupBox_3})
         QVERIFY(!w->isEnabled());
     QCOMPARE(dlg->ui.sp_pad3->value(), 0);
+    // The pad bank of a device not read is not toggled into it.
+    QTest::mouseClick(dlg->ui.btn_pad_bank, Qt::LeftButton);
+    QCOMPARE(int(dlg->m_global.padBank), 0);
     // The poll reads the device again and takes it.
     QVERIFY(DevicePoll::waitUntil(dlg.get(), [&] { return dlg->isLoaded(); }, 20000));
     QCOMPARE(dlg->ui.m_sbTempo->value(), 140);

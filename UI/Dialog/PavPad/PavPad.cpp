@@ -78,9 +78,14 @@ PavPad::PavPad(CUSBConnect* link, QString model, QWidget* parent, Qt::WindowFlag
     startDeviceTimers(1000, 66, ui.txtEdit_midiCodeView);
 
     setWindowTitle(model);
+    QString body = ui.m_body->styleSheet();
     if (model.compare(QLatin1String("NIVOPAD PRO"), Qt::CaseInsensitive) == 0)
-        ui.m_body->setStyleSheet(ui.m_body->styleSheet()
-                                 + QString::fromUtf8("\n#m_body {border-image:url(:/Resources/Pic/NIVOPAD PRO.png)\xef\xbc\x9b}"));
+        body += QString::fromUtf8("\n#m_body {border-image:url(:/Resources/Pic/NIVOPAD PRO.png)\xef\xbc\x9b}");
+    // The selected knob, pad and transport button (a disabled selector) gets a white
+    // ring over the picture; the bank tints of the selector areas stay. Set once the
+    // dialog is built, so that it reaches the selectors polished meanwhile.
+    body += "\nQPushButton:disabled{border: 3px solid rgb(255, 255, 255);}";
+    ui.m_body->setStyleSheet(body);
 }
 
 PavPad::~PavPad() = default;
@@ -94,10 +99,17 @@ void PavPad::initView()
     ui.btn_pad_shift->hide();
     createSelectors();
     ui.txtEdit_midiCodeView->setReadOnly(true);
+    // Room for the captions "Tempo" and "Sync" in front of their fields (the form leaves
+    // 40 and 30 pixels); the fields keep clear of the next caption.
+    ui.label_14->setGeometry(136, 70, 48, 30);
+    ui.m_sbTempo->move(186, 70);
+    ui.label_13->setGeometry(136, 107, 40, 31);
+    ui.m_scSync->move(178, 110);
     initRanges();
     bindFields();
     connectCommands();
-    setEditors({ui.m_body, ui.g_knob, ui.g_pad, ui.g_button, ui.groupBox_3});
+    // The selectors stay live; the pad bank button waits for the device like the editors.
+    setEditors({ui.g_knob, ui.g_pad, ui.g_button, ui.groupBox_3});
     switchPadAndKnob();
     loadData();
 }
@@ -367,6 +379,9 @@ void PavPad::octaveChanged()
 
 void PavPad::togglePadBank()
 {
+    // The flag of a device not read yet is unknown: nothing to toggle.
+    if (!isLoaded())
+        return;
     m_global.padBank = m_global.padBank ? 0 : 1;
     writeMirror(m_globalArea, offsetof(t_global, padBank), 1);
     refresh();
