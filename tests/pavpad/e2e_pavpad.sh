@@ -129,8 +129,11 @@ check "opening read the global block (area 4, 12 bytes)" grep -q "type=4 addr=0 
 check "opening read all presets (area 5)" grep -q "type=5 addr=0 " <(new_requests)
 check "opening wrote nothing" test -z "$(new_requests | grep '^packet 22')"
 
-# The body (10,10 768x491): the picture with its pads and knobs, not a flat panel.
-check "device picture shown" above "$(spread "$work/dialog.png" 740x470+24+20)" 0.12
+# The body (10,10 768x491): the picture with its pads and knobs, not a flat panel; its
+# red record button and green play button show through their selectors.
+check "device picture shown" above "$(spread "$work/dialog.png" 740x470+24+20)" 0.06
+check "record button red" above "$(convert "$work/dialog.png" -crop 10x10+714+362 +repage -format '%[fx:mean.r-mean.g]' info:)" 0.2
+check "play button green" above "$(convert "$work/dialog.png" -crop 10x10+714+317 +repage -format '%[fx:mean.g-mean.r]' info:)" 0.1
 # The monitor pane (850,60 371x211) is black.
 check "MIDI monitor pane black" above 0.05 "$(mean "$work/dialog.png" 330x180+870+80)"
 

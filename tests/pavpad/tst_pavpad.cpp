@@ -9,6 +9,7 @@
 #include "GeneralFunctions.h"
 #include "DeviceTables.h"
 #include "InProcessDevice.h"
+#include "StyleSheet.h"
 #include "SwitchButton.h"
 #include "USBConnect.h"
 
@@ -261,6 +262,7 @@ private slots:
     void failedFirstReadDisablesEditors();
     void modelPicture_data();
     void modelPicture();
+    void formOnABareDialog();
 
 private:
     std::unique_ptr<PavPad> open(const QString& model = "TRP16");
@@ -1173,6 +1175,33 @@ void TestPavPad::modelPicture()
     QCOMPARE(dlg->windowTitle(), model);
     QCOMPARE(dlg->ui.m_body->styleSheet().contains("NIVOPAD PRO.png"), ownPicture);
     QVERIFY(dlg->ui.m_body->styleSheet().contains("PavPad.png"));
+}
+
+// The form alone: the window sheet is the dialog theme of the table, and the form sets
+// no ranges (the dialog does).
+void TestPavPad::formOnABareDialog()
+{
+    QDialog bare;
+    Ui_PavPad form;
+    form.setupUi(&bare);
+    QCOMPARE(bare.objectName(), QString("PavPad"));
+    QCOMPARE(bare.size(), QSize(1237, 722));
+    QCOMPARE(bare.windowTitle(), QString("Pav-Pad"));
+    QCOMPARE(bare.styleSheet(), Theme::styleSheet(Theme::Sheet::MonitorTextOnly));
+    int named = 0;
+    for (const QWidget* w : bare.findChildren<QWidget*>())
+        named += !w->objectName().isEmpty() && !w->objectName().startsWith("qt_");
+    QCOMPARE(named, 82);
+    QCOMPARE(form.cb_pad1->count(), 7);
+    QCOMPARE(form.cb_preset->itemText(7), QString("Presets 8"));
+    QCOMPARE(form.m_cbTime->itemText(5), QString("1/16T"));
+    QCOMPARE(form.sp_pad7->maximum(), 99);
+    QCOMPARE(form.label_87->text(), QString("Midi Code "));
+    QCOMPARE(form.btn_savePreset->text(), QString("Save "));
+    QCOMPARE(form.label_9->text(), QString("Octive"));
+    QCOMPARE(form.txt_padSys->geometry(), QRect(60, 80, 301, 71));
+    QCOMPARE(form.m_body->styleSheet().section(QLatin1Char('\n'), 0, 0),
+             QString::fromUtf8("#m_body{border-image:url(:/Resources/Pic/PavPad.png)\xef\xbc\x9b}"));
 }
 
 QTEST_MAIN(TestPavPad)
