@@ -263,6 +263,7 @@ private slots:
     void modelPicture_data();
     void modelPicture();
     void formOnABareDialog();
+    void monitorAndClear();
 
 private:
     std::unique_ptr<PavPad> open(const QString& model = "TRP16");
@@ -1202,6 +1203,17 @@ void TestPavPad::formOnABareDialog()
     QCOMPARE(form.txt_padSys->geometry(), QRect(60, 80, 301, 71));
     QCOMPARE(form.m_body->styleSheet().section(QLatin1Char('\n'), 0, 0),
              QString::fromUtf8("#m_body{border-image:url(:/Resources/Pic/PavPad.png)\xef\xbc\x9b}"));
+}
+
+void TestPavPad::monitorAndClear()
+{
+    auto dlg = open();
+    QVERIFY(dlg->ui.txtEdit_midiCodeView->isReadOnly());
+    QVERIFY(InProcessDevice::sendFromDevice({0x90, 60, 100}));
+    QTRY_VERIFY(!dlg->ui.txtEdit_midiCodeView->toPlainText().isEmpty());
+    QVERIFY(dlg->ui.txtEdit_midiCodeView->toPlainText().contains("90 3C 64"));
+    QTest::mouseClick(dlg->ui.btn_clearMidiCode, Qt::LeftButton);
+    QVERIFY(dlg->ui.txtEdit_midiCodeView->toPlainText().isEmpty());
 }
 
 QTEST_MAIN(TestPavPad)
