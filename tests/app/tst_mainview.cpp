@@ -226,6 +226,7 @@ void TestMainView::builtDialogsRunAndGo_data()
     QTest::newRow("PAV-PAD Pocket") << "PAV-PAD Pocket_1";
     QTest::newRow("RO-STAGEPAD-MINI") << "RO-STAGEPAD-MINI_1";
     QTest::newRow("NIVOPAD MINI") << "NIVOPAD MINI_1";
+    QTest::newRow("TRP16") << "trp16_1";
 }
 
 // The real dialog of each model that has one: it opens on Connect, is masked when the
@@ -289,7 +290,6 @@ void TestMainView::modelWithoutDialogClosesTheLink_data()
     };
     QTest::newRow("TALVIK is in no group") << "TALVIK_1" << QStringList();
     QTest::newRow("PavMixer") << "PAV-MIXER_1" << notYet("PAV-MIXER");
-    QTest::newRow("PavPad") << "trp16_1" << notYet("TRP16");  // named as the model table writes it
     QTest::newRow("Keo37") << "JOLA-37_1" << notYet("JOLA-37");
 }
 

@@ -31,7 +31,7 @@ void TestModelTable::lookup_data()
     QTest::newRow("KEO25Mini first") << "keo25mini" << "Keo25MiniDlg" << "keo25mini" << true;
     QTest::newRow("QWMICRO25 -> Keo25MiniDlg") << "QWMICRO25" << "Keo25MiniDlg" << "QWMICRO25" << true;
     QTest::newRow("PAV-MIXER -> PavMixer") << "PAV-MIXER" << "PavMixer" << "PAV-MIXER" << false;
-    QTest::newRow("NIVOPAD PRO -> PavPad") << "NIVOPAD PRO" << "PavPad" << "NIVOPAD PRO" << false;
+    QTest::newRow("NIVOPAD PRO -> PavPad") << "NIVOPAD PRO" << "PavPad" << "NIVOPAD PRO" << true;
     QTest::newRow("PAV-PAD Pocket -> PavPadMin") << "PAV-PAD Pocket" << "PavPadMin" << "PAV-PAD Pocket" << true;
     QTest::newRow("RO-STAGEPAD-MINI -> PavPadMin") << "RO-STAGEPAD-MINI" << "PavPadMin" << "RO-STAGEPAD-MINI" << true;
     QTest::newRow("NIVOPAD MINI -> NivoPadMin") << "NIVOPAD MINI" << "NivoPadMin" << "NIVOPAD MINI" << true;

@@ -5,6 +5,7 @@
 #include "Keo25II.h"
 #include "Keo25MiniDlg.h"
 #include "NivoPadMin.h"
+#include "PavPad.h"
 #include "PavPadMin.h"
 
 namespace {
@@ -46,7 +47,8 @@ QVector<ModelDialogGroup> buildTable()
         {{"PavMixer", "Pav-Mixer", "TRX8", "BRIOCON", "RO-STAGEFADE8", "NIVOCTRL"}, "PavMixer", {},
          kNotYet},
         // PavPad gets the model name as it was looked up.
-        {{"Pav-Pad", "TRP16", "BRIOPAD", "RO-STAGEPAD16", "NIVOPAD PRO"}, "PavPad", {}, kNotYet},
+        {{"Pav-Pad", "TRP16", "BRIOPAD", "RO-STAGEPAD16", "NIVOPAD PRO"}, "PavPad", {},
+         withModel<PavPad>()},
         // One name per group from here on; the argument is the name as written here.
         {{"KEO-37 Pro"}, "Keo37", "KEO-37 Pro", kNotYet},
         {{"PAV-PAD Pocket"}, "PavPadMin", "PAV-PAD Pocket", withModel<PavPadMin>()},

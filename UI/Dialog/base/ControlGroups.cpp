@@ -16,12 +16,15 @@ QString tr(const char* context, const char* text)
 
 } // namespace
 
-void relabelKnob(const KnobEditor& e, bool controller, bool leftRight, int cc, const char* context)
+void relabelKnob(const KnobEditor& e, bool controller, bool leftRight, int cc, const char* context, CcRowOff off)
 {
     e.lblMin->setText(tr(context, leftRight ? "Left" : "Min"));
     e.lblMax->setText(tr(context, leftRight ? "Right" : "Max"));
-    e.lblCc->setVisible(controller);
-    e.sbCc->setVisible(controller);
+    const bool rowShown = controller || off == CcRowOff::Disabled;
+    e.lblCc->setVisible(rowShown);
+    e.sbCc->setVisible(rowShown);
+    if (off == CcRowOff::Disabled)
+        e.sbCc->setEnabled(controller);
     e.lblName->setVisible(controller);
     if (controller)
         DeviceCoding::showName(e.lblName, DeviceCoding::ccName(cc));

@@ -17,9 +17,15 @@ struct KnobEditor {
     QLabel* lblMax;
 };
 
+// What becomes of the CC row of a type that sends no controller.
+enum class CcRowOff { Hidden, Disabled };
+
 // `controller`: the type sends a controller (the CC row shows, with its name);
 // `leftRight`: the type turns left and right ("Left"/"Right" instead of "Min"/"Max").
-void relabelKnob(const KnobEditor& editor, bool controller, bool leftRight, int cc, const char* context);
+// `off`: without a controller the row is hidden, or its number field only disabled
+// (the name is hidden either way).
+void relabelKnob(const KnobEditor& editor, bool controller, bool leftRight, int cc, const char* context,
+                 CcRowOff off = CcRowOff::Hidden);
 
 struct ButtonEditor {
     QLabel* lblChannel;
