@@ -989,7 +989,7 @@ Konfigurationsdatei exportieren</translation>
     </message>
     <message>
         <source>Comb MCP</source>
-        <translation>Komb. MCP</translation>
+        <translation>Comb MCP</translation>
     </message>
     <message>
         <source>Color</source>
@@ -1971,6 +1971,461 @@ Konfigurationsdatei exportieren</translation>
     <message>
         <source>This model has no factory settings to restore</source>
         <translation>Dieses Modell hat keine Werkseinstellungen zum Wiederherstellen</translation>
+    </message>
+</context>
+<context>
+    <name>PavPad</name>
+    <message>
+        <source>Pav-Pad</source>
+        <translation>Pav-Pad</translation>
+    </message>
+    <message>
+        <source>Midi Code </source>
+        <translation>MIDI-Monitor</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Knob[1]</source>
+        <translation>Regler[1]</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>Aftertouch</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>CW</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>Kanal 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>Kanal 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>Kanal 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>Kanal 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>Kanal 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>Kanal 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>Kanal 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>Kanal 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>Kanal 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>Kanal 10</translation>
+    </message>
+    <message>
+        <source>Channel 11</source>
+        <translation>Kanal 11</translation>
+    </message>
+    <message>
+        <source>Channel 12</source>
+        <translation>Kanal 12</translation>
+    </message>
+    <message>
+        <source>Channel 13</source>
+        <translation>Kanal 13</translation>
+    </message>
+    <message>
+        <source>Channel 14</source>
+        <translation>Kanal 14</translation>
+    </message>
+    <message>
+        <source>Channel 15</source>
+        <translation>Kanal 15</translation>
+    </message>
+    <message>
+        <source>Channel 16</source>
+        <translation>Kanal 16</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Undefine</source>
+        <translation>Undefiniert</translation>
+    </message>
+    <message>
+        <source>Pad[1]</source>
+        <translation>Pad[1]</translation>
+    </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC Toggle</translation>
+    </message>
+    <message>
+        <source>Momentary</source>
+        <translation>Momentan</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>MCP</source>
+        <translation>MCP</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigene</translation>
+    </message>
+    <message>
+        <source>Comb MCP</source>
+        <translation>Comb MCP</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Led</source>
+        <translation>Led</translation>
+    </message>
+    <message>
+        <source>Glob</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/4T</source>
+        <translation>1/4T</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/8T</source>
+        <translation>1/8T</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/16T</source>
+        <translation>1/16T</translation>
+    </message>
+    <message>
+        <source>1/32</source>
+        <translation>1/32</translation>
+    </message>
+    <message>
+        <source>1/32T</source>
+        <translation>1/32T</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <source>Presets 1</source>
+        <translation>Presets 1</translation>
+    </message>
+    <message>
+        <source>Presets 2</source>
+        <translation>Presets 2</translation>
+    </message>
+    <message>
+        <source>Presets 3</source>
+        <translation>Presets 3</translation>
+    </message>
+    <message>
+        <source>Presets 4</source>
+        <translation>Presets 4</translation>
+    </message>
+    <message>
+        <source>Presets 5</source>
+        <translation>Presets 5</translation>
+    </message>
+    <message>
+        <source>Presets 6</source>
+        <translation>Presets 6</translation>
+    </message>
+    <message>
+        <source>Presets 7</source>
+        <translation>Presets 7</translation>
+    </message>
+    <message>
+        <source>Presets 8</source>
+        <translation>Presets 8</translation>
+    </message>
+    <message>
+        <source>Save </source>
+        <translation>Speichern </translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Persist Settings to the device so that&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;the current Settings remain after it shuts&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;down This saves all presets instead of the&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;currently selected preset&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Einstellungen dauerhaft im Gerät speichern,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;damit sie nach dem Ausschalten erhalten&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;bleiben. Gespeichert werden alle Presets,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;nicht nur das gewählte.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>PadCurve</source>
+        <translation>Pad-Kurve</translation>
+    </message>
+    <message>
+        <source>PadAftertouch</source>
+        <translation>Pad-Aftertouch</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>Swing</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sync</translation>
+    </message>
+    <message>
+        <source>Latch</source>
+        <translation>Latch</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>Octive</source>
+        <translation>Oktave</translation>
+    </message>
+    <message>
+        <source>Transpose</source>
+        <translation>Transp.</translation>
+    </message>
+    <message>
+        <source>Button[1]</source>
+        <translation>Taste[1]</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>CC Single</source>
+        <translation>CC einzeln</translation>
+    </message>
+    <message>
+        <source>CC Push</source>
+        <translation>CC drücken</translation>
+    </message>
+    <message>
+        <source>SysEx</source>
+        <translation>SysEx</translation>
+    </message>
+    <message>
+        <source>Pad Calibration Mode</source>
+        <translation>Pad-Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Knob1</source>
+        <translation>Regler1</translation>
+    </message>
+    <message>
+        <source>Knob2</source>
+        <translation>Regler2</translation>
+    </message>
+    <message>
+        <source>Knob3</source>
+        <translation>Regler3</translation>
+    </message>
+    <message>
+        <source>Knob4</source>
+        <translation>Regler4</translation>
+    </message>
+    <message>
+        <source>Knob5</source>
+        <translation>Regler5</translation>
+    </message>
+    <message>
+        <source>Knob6</source>
+        <translation>Regler6</translation>
+    </message>
+    <message>
+        <source>Knob7</source>
+        <translation>Regler7</translation>
+    </message>
+    <message>
+        <source>Knob8</source>
+        <translation>Regler8</translation>
+    </message>
+    <message>
+        <source>[ &lt; ]</source>
+        <translation>[ &lt; ]</translation>
+    </message>
+    <message>
+        <source>[ &gt; ]</source>
+        <translation>[ &gt; ]</translation>
+    </message>
+    <message>
+        <source>[ |&gt; ]</source>
+        <translation>[ |&gt; ]</translation>
+    </message>
+    <message>
+        <source> [ || ]</source>
+        <translation> [ || ]</translation>
+    </message>
+    <message>
+        <source>[ O ]</source>
+        <translation>[ O ]</translation>
+    </message>
+    <message>
+        <source>Save successfully!</source>
+        <translation>Erfolgreich gespeichert!</translation>
+    </message>
+    <message>
+        <source> - [2]</source>
+        <translation> - [2]</translation>
+    </message>
+    <message>
+        <source>PAD%1</source>
+        <translation>PAD%1</translation>
+    </message>
+    <message>
+        <source>Sysex</source>
+        <translation>Sysex</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>Wert 1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>Wert 2</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>Min Vel</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>Max Vel</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Auf</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Ab</translation>
     </message>
 </context>
 <context>

@@ -1974,6 +1974,461 @@ a configuration file</translation>
     </message>
 </context>
 <context>
+    <name>PavPad</name>
+    <message>
+        <source>Pav-Pad</source>
+        <translation>Pav-Pad</translation>
+    </message>
+    <message>
+        <source>Midi Code </source>
+        <translation>Midi Code </translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Knob[1]</source>
+        <translation>Knob[1]</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>Aftertouch</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>CW</source>
+        <translation>CW</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>Channel 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>Channel 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>Channel 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>Channel 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>Channel 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>Channel 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>Channel 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>Channel 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>Channel 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>Channel 10</translation>
+    </message>
+    <message>
+        <source>Channel 11</source>
+        <translation>Channel 11</translation>
+    </message>
+    <message>
+        <source>Channel 12</source>
+        <translation>Channel 12</translation>
+    </message>
+    <message>
+        <source>Channel 13</source>
+        <translation>Channel 13</translation>
+    </message>
+    <message>
+        <source>Channel 14</source>
+        <translation>Channel 14</translation>
+    </message>
+    <message>
+        <source>Channel 15</source>
+        <translation>Channel 15</translation>
+    </message>
+    <message>
+        <source>Channel 16</source>
+        <translation>Channel 16</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Lowest</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>Fastest</translation>
+    </message>
+    <message>
+        <source>Undefine</source>
+        <translation>Undefine</translation>
+    </message>
+    <message>
+        <source>Pad[1]</source>
+        <translation>Pad[1]</translation>
+    </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC Toggle</translation>
+    </message>
+    <message>
+        <source>Momentary</source>
+        <translation>Momentary</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>MCP</source>
+        <translation>MCP</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>Comb MCP</source>
+        <translation>Comb MCP</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Led</source>
+        <translation>Led</translation>
+    </message>
+    <message>
+        <source>Glob</source>
+        <translation>Glob</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/4T</source>
+        <translation>1/4T</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/8T</source>
+        <translation>1/8T</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/16T</source>
+        <translation>1/16T</translation>
+    </message>
+    <message>
+        <source>1/32</source>
+        <translation>1/32</translation>
+    </message>
+    <message>
+        <source>1/32T</source>
+        <translation>1/32T</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Presets 1</source>
+        <translation>Presets 1</translation>
+    </message>
+    <message>
+        <source>Presets 2</source>
+        <translation>Presets 2</translation>
+    </message>
+    <message>
+        <source>Presets 3</source>
+        <translation>Presets 3</translation>
+    </message>
+    <message>
+        <source>Presets 4</source>
+        <translation>Presets 4</translation>
+    </message>
+    <message>
+        <source>Presets 5</source>
+        <translation>Presets 5</translation>
+    </message>
+    <message>
+        <source>Presets 6</source>
+        <translation>Presets 6</translation>
+    </message>
+    <message>
+        <source>Presets 7</source>
+        <translation>Presets 7</translation>
+    </message>
+    <message>
+        <source>Presets 8</source>
+        <translation>Presets 8</translation>
+    </message>
+    <message>
+        <source>Save </source>
+        <translation>Save </translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Persist Settings to the device so that&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;the current Settings remain after it shuts&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;down This saves all presets instead of the&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;currently selected preset&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Persist Settings to the device so that&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;the current Settings remain after it shuts&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;down This saves all presets instead of the&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;currently selected preset&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>PadCurve</source>
+        <translation>PadCurve</translation>
+    </message>
+    <message>
+        <source>PadAftertouch</source>
+        <translation>PadAftertouch</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>Swing</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sync</translation>
+    </message>
+    <message>
+        <source>Latch</source>
+        <translation>Latch</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>Octive</source>
+        <translation>Octive</translation>
+    </message>
+    <message>
+        <source>Transpose</source>
+        <translation>Transpose</translation>
+    </message>
+    <message>
+        <source>Button[1]</source>
+        <translation>Button[1]</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>CC Single</source>
+        <translation>CC Single</translation>
+    </message>
+    <message>
+        <source>CC Push</source>
+        <translation>CC Push</translation>
+    </message>
+    <message>
+        <source>SysEx</source>
+        <translation>SysEx</translation>
+    </message>
+    <message>
+        <source>Pad Calibration Mode</source>
+        <translation>Pad Calibration Mode</translation>
+    </message>
+    <message>
+        <source>Knob1</source>
+        <translation>Knob1</translation>
+    </message>
+    <message>
+        <source>Knob2</source>
+        <translation>Knob2</translation>
+    </message>
+    <message>
+        <source>Knob3</source>
+        <translation>Knob3</translation>
+    </message>
+    <message>
+        <source>Knob4</source>
+        <translation>Knob4</translation>
+    </message>
+    <message>
+        <source>Knob5</source>
+        <translation>Knob5</translation>
+    </message>
+    <message>
+        <source>Knob6</source>
+        <translation>Knob6</translation>
+    </message>
+    <message>
+        <source>Knob7</source>
+        <translation>Knob7</translation>
+    </message>
+    <message>
+        <source>Knob8</source>
+        <translation>Knob8</translation>
+    </message>
+    <message>
+        <source>[ &lt; ]</source>
+        <translation>[ &lt; ]</translation>
+    </message>
+    <message>
+        <source>[ &gt; ]</source>
+        <translation>[ &gt; ]</translation>
+    </message>
+    <message>
+        <source>[ |&gt; ]</source>
+        <translation>[ |&gt; ]</translation>
+    </message>
+    <message>
+        <source> [ || ]</source>
+        <translation> [ || ]</translation>
+    </message>
+    <message>
+        <source>[ O ]</source>
+        <translation>[ O ]</translation>
+    </message>
+    <message>
+        <source>Save successfully!</source>
+        <translation>Save successfully!</translation>
+    </message>
+    <message>
+        <source> - [2]</source>
+        <translation> - [2]</translation>
+    </message>
+    <message>
+        <source>PAD%1</source>
+        <translation>PAD%1</translation>
+    </message>
+    <message>
+        <source>Sysex</source>
+        <translation>Sysex</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>Value1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>Value2</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>MinVel</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>MaxVel</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Down</translation>
+    </message>
+</context>
+<context>
     <name>PavPadMin</name>
     <message>
         <source>Note</source>

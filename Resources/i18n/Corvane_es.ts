@@ -989,7 +989,7 @@ archivo de configuración</translation>
     </message>
     <message>
         <source>Comb MCP</source>
-        <translation>MCP comb.</translation>
+        <translation>Comb MCP</translation>
     </message>
     <message>
         <source>Color</source>
@@ -1971,6 +1971,461 @@ archivo de configuración</translation>
     <message>
         <source>This model has no factory settings to restore</source>
         <translation>Este modelo no tiene ajustes de fábrica que restaurar</translation>
+    </message>
+</context>
+<context>
+    <name>PavPad</name>
+    <message>
+        <source>Pav-Pad</source>
+        <translation>Pav-Pad</translation>
+    </message>
+    <message>
+        <source>Midi Code </source>
+        <translation>Monitor MIDI</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Knob[1]</source>
+        <translation>Perilla[1]</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Máx</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Mín</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vel.</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>Aftertouch</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>CW</source>
+        <translation>Horario</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>Canal 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>Canal 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>Canal 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>Canal 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>Canal 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>Canal 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>Canal 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>Canal 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>Canal 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>Canal 10</translation>
+    </message>
+    <message>
+        <source>Channel 11</source>
+        <translation>Canal 11</translation>
+    </message>
+    <message>
+        <source>Channel 12</source>
+        <translation>Canal 12</translation>
+    </message>
+    <message>
+        <source>Channel 13</source>
+        <translation>Canal 13</translation>
+    </message>
+    <message>
+        <source>Channel 14</source>
+        <translation>Canal 14</translation>
+    </message>
+    <message>
+        <source>Channel 15</source>
+        <translation>Canal 15</translation>
+    </message>
+    <message>
+        <source>Channel 16</source>
+        <translation>Canal 16</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Mínima</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>Máxima</translation>
+    </message>
+    <message>
+        <source>Undefine</source>
+        <translation>Sin definir</translation>
+    </message>
+    <message>
+        <source>Pad[1]</source>
+        <translation>Pad[1]</translation>
+    </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC alternar</translation>
+    </message>
+    <message>
+        <source>Momentary</source>
+        <translation>Moment.</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>MCP</source>
+        <translation>MCP</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Comb MCP</source>
+        <translation>Comb MCP</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Led</source>
+        <translation>Led</translation>
+    </message>
+    <message>
+        <source>Glob</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/4T</source>
+        <translation>1/4T</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/8T</source>
+        <translation>1/8T</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/16T</source>
+        <translation>1/16T</translation>
+    </message>
+    <message>
+        <source>1/32</source>
+        <translation>1/32</translation>
+    </message>
+    <message>
+        <source>1/32T</source>
+        <translation>1/32T</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Figura</translation>
+    </message>
+    <message>
+        <source>Presets 1</source>
+        <translation>Preset 1</translation>
+    </message>
+    <message>
+        <source>Presets 2</source>
+        <translation>Preset 2</translation>
+    </message>
+    <message>
+        <source>Presets 3</source>
+        <translation>Preset 3</translation>
+    </message>
+    <message>
+        <source>Presets 4</source>
+        <translation>Preset 4</translation>
+    </message>
+    <message>
+        <source>Presets 5</source>
+        <translation>Preset 5</translation>
+    </message>
+    <message>
+        <source>Presets 6</source>
+        <translation>Preset 6</translation>
+    </message>
+    <message>
+        <source>Presets 7</source>
+        <translation>Preset 7</translation>
+    </message>
+    <message>
+        <source>Presets 8</source>
+        <translation>Preset 8</translation>
+    </message>
+    <message>
+        <source>Save </source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Persist Settings to the device so that&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;the current Settings remain after it shuts&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;down This saves all presets instead of the&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;currently selected preset&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Guarda los ajustes en el dispositivo para que&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;los ajustes actuales se mantengan al apagarlo.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Se guardan todos los presets, no solo&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;el seleccionado.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>PadCurve</source>
+        <translation>Curva pad</translation>
+    </message>
+    <message>
+        <source>PadAftertouch</source>
+        <translation>Aftertouch pad</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>Swing</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sinc.</translation>
+    </message>
+    <message>
+        <source>Latch</source>
+        <translation>Latch</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>Octive</source>
+        <translation>Octava</translation>
+    </message>
+    <message>
+        <source>Transpose</source>
+        <translation>Transponer</translation>
+    </message>
+    <message>
+        <source>Button[1]</source>
+        <translation>Botón[1]</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>CC Single</source>
+        <translation>CC simple</translation>
+    </message>
+    <message>
+        <source>CC Push</source>
+        <translation>CC pulsar</translation>
+    </message>
+    <message>
+        <source>SysEx</source>
+        <translation>SysEx</translation>
+    </message>
+    <message>
+        <source>Pad Calibration Mode</source>
+        <translation>Calibración de pads</translation>
+    </message>
+    <message>
+        <source>Knob1</source>
+        <translation>Perilla1</translation>
+    </message>
+    <message>
+        <source>Knob2</source>
+        <translation>Perilla2</translation>
+    </message>
+    <message>
+        <source>Knob3</source>
+        <translation>Perilla3</translation>
+    </message>
+    <message>
+        <source>Knob4</source>
+        <translation>Perilla4</translation>
+    </message>
+    <message>
+        <source>Knob5</source>
+        <translation>Perilla5</translation>
+    </message>
+    <message>
+        <source>Knob6</source>
+        <translation>Perilla6</translation>
+    </message>
+    <message>
+        <source>Knob7</source>
+        <translation>Perilla7</translation>
+    </message>
+    <message>
+        <source>Knob8</source>
+        <translation>Perilla8</translation>
+    </message>
+    <message>
+        <source>[ &lt; ]</source>
+        <translation>[ &lt; ]</translation>
+    </message>
+    <message>
+        <source>[ &gt; ]</source>
+        <translation>[ &gt; ]</translation>
+    </message>
+    <message>
+        <source>[ |&gt; ]</source>
+        <translation>[ |&gt; ]</translation>
+    </message>
+    <message>
+        <source> [ || ]</source>
+        <translation> [ || ]</translation>
+    </message>
+    <message>
+        <source>[ O ]</source>
+        <translation>[ O ]</translation>
+    </message>
+    <message>
+        <source>Save successfully!</source>
+        <translation>¡Guardado correctamente!</translation>
+    </message>
+    <message>
+        <source> - [2]</source>
+        <translation> - [2]</translation>
+    </message>
+    <message>
+        <source>PAD%1</source>
+        <translation>PAD%1</translation>
+    </message>
+    <message>
+        <source>Sysex</source>
+        <translation>Sysex</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>Valor 1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>Valor 2</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>Vel mín</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>Vel máx</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Abajo</translation>
     </message>
 </context>
 <context>

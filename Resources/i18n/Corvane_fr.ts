@@ -989,7 +989,7 @@ un fichier de configuration</translation>
     </message>
     <message>
         <source>Comb MCP</source>
-        <translation>MCP comb.</translation>
+        <translation>Comb MCP</translation>
     </message>
     <message>
         <source>Color</source>
@@ -1971,6 +1971,461 @@ un fichier de configuration</translation>
     <message>
         <source>This model has no factory settings to restore</source>
         <translation>Ce modèle n&apos;a pas de réglages d&apos;usine à restaurer</translation>
+    </message>
+</context>
+<context>
+    <name>PavPad</name>
+    <message>
+        <source>Pav-Pad</source>
+        <translation>Pav-Pad</translation>
+    </message>
+    <message>
+        <source>Midi Code </source>
+        <translation>Moniteur MIDI</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Knob[1]</source>
+        <translation>Bouton[1]</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vit.</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>Aftertouch</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>CW</source>
+        <translation>Horaire</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>Canal 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>Canal 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>Canal 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>Canal 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>Canal 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>Canal 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>Canal 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>Canal 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>Canal 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>Canal 10</translation>
+    </message>
+    <message>
+        <source>Channel 11</source>
+        <translation>Canal 11</translation>
+    </message>
+    <message>
+        <source>Channel 12</source>
+        <translation>Canal 12</translation>
+    </message>
+    <message>
+        <source>Channel 13</source>
+        <translation>Canal 13</translation>
+    </message>
+    <message>
+        <source>Channel 14</source>
+        <translation>Canal 14</translation>
+    </message>
+    <message>
+        <source>Channel 15</source>
+        <translation>Canal 15</translation>
+    </message>
+    <message>
+        <source>Channel 16</source>
+        <translation>Canal 16</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Très lente</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Lente</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>Très rapide</translation>
+    </message>
+    <message>
+        <source>Undefine</source>
+        <translation>Non défini</translation>
+    </message>
+    <message>
+        <source>Pad[1]</source>
+        <translation>Pad[1]</translation>
+    </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC bascule</translation>
+    </message>
+    <message>
+        <source>Momentary</source>
+        <translation>Moment.</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Prog.</translation>
+    </message>
+    <message>
+        <source>MCP</source>
+        <translation>MCP</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Perso.</translation>
+    </message>
+    <message>
+        <source>Comb MCP</source>
+        <translation>Comb MCP</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Coul.</translation>
+    </message>
+    <message>
+        <source>Led</source>
+        <translation>Led</translation>
+    </message>
+    <message>
+        <source>Glob</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/4T</source>
+        <translation>1/4T</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/8T</source>
+        <translation>1/8T</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/16T</source>
+        <translation>1/16T</translation>
+    </message>
+    <message>
+        <source>1/32</source>
+        <translation>1/32</translation>
+    </message>
+    <message>
+        <source>1/32T</source>
+        <translation>1/32T</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Presets 1</source>
+        <translation>Preset 1</translation>
+    </message>
+    <message>
+        <source>Presets 2</source>
+        <translation>Preset 2</translation>
+    </message>
+    <message>
+        <source>Presets 3</source>
+        <translation>Preset 3</translation>
+    </message>
+    <message>
+        <source>Presets 4</source>
+        <translation>Preset 4</translation>
+    </message>
+    <message>
+        <source>Presets 5</source>
+        <translation>Preset 5</translation>
+    </message>
+    <message>
+        <source>Presets 6</source>
+        <translation>Preset 6</translation>
+    </message>
+    <message>
+        <source>Presets 7</source>
+        <translation>Preset 7</translation>
+    </message>
+    <message>
+        <source>Presets 8</source>
+        <translation>Preset 8</translation>
+    </message>
+    <message>
+        <source>Save </source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Persist Settings to the device so that&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;the current Settings remain after it shuts&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;down This saves all presets instead of the&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;currently selected preset&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Enregistre les réglages dans l&apos;appareil pour que&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;les réglages actuels restent après l&apos;extinction.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Tous les préréglages sont enregistrés, pas seulement&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;celui qui est sélectionné.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>PadCurve</source>
+        <translation>Courbe</translation>
+    </message>
+    <message>
+        <source>PadAftertouch</source>
+        <translation>Aftertouch pad</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>Swing</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sync</translation>
+    </message>
+    <message>
+        <source>Latch</source>
+        <translation>Latch</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>Octive</source>
+        <translation>Octave</translation>
+    </message>
+    <message>
+        <source>Transpose</source>
+        <translation>Transposer</translation>
+    </message>
+    <message>
+        <source>Button[1]</source>
+        <translation>Bouton[1]</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>CC Single</source>
+        <translation>CC simple</translation>
+    </message>
+    <message>
+        <source>CC Push</source>
+        <translation>CC appui</translation>
+    </message>
+    <message>
+        <source>SysEx</source>
+        <translation>SysEx</translation>
+    </message>
+    <message>
+        <source>Pad Calibration Mode</source>
+        <translation>Calibrage des pads</translation>
+    </message>
+    <message>
+        <source>Knob1</source>
+        <translation>Bouton1</translation>
+    </message>
+    <message>
+        <source>Knob2</source>
+        <translation>Bouton2</translation>
+    </message>
+    <message>
+        <source>Knob3</source>
+        <translation>Bouton3</translation>
+    </message>
+    <message>
+        <source>Knob4</source>
+        <translation>Bouton4</translation>
+    </message>
+    <message>
+        <source>Knob5</source>
+        <translation>Bouton5</translation>
+    </message>
+    <message>
+        <source>Knob6</source>
+        <translation>Bouton6</translation>
+    </message>
+    <message>
+        <source>Knob7</source>
+        <translation>Bouton7</translation>
+    </message>
+    <message>
+        <source>Knob8</source>
+        <translation>Bouton8</translation>
+    </message>
+    <message>
+        <source>[ &lt; ]</source>
+        <translation>[ &lt; ]</translation>
+    </message>
+    <message>
+        <source>[ &gt; ]</source>
+        <translation>[ &gt; ]</translation>
+    </message>
+    <message>
+        <source>[ |&gt; ]</source>
+        <translation>[ |&gt; ]</translation>
+    </message>
+    <message>
+        <source> [ || ]</source>
+        <translation> [ || ]</translation>
+    </message>
+    <message>
+        <source>[ O ]</source>
+        <translation>[ O ]</translation>
+    </message>
+    <message>
+        <source>Save successfully!</source>
+        <translation>Enregistrement réussi !</translation>
+    </message>
+    <message>
+        <source> - [2]</source>
+        <translation> - [2]</translation>
+    </message>
+    <message>
+        <source>PAD%1</source>
+        <translation>PAD%1</translation>
+    </message>
+    <message>
+        <source>Sysex</source>
+        <translation>Sysex</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>Valeur 1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>Valeur 2</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>Vél min</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>Vél max</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Desc.</translation>
     </message>
 </context>
 <context>

@@ -989,7 +989,7 @@ file di configurazione</translation>
     </message>
     <message>
         <source>Comb MCP</source>
-        <translation>MCP comb.</translation>
+        <translation>Comb MCP</translation>
     </message>
     <message>
         <source>Color</source>
@@ -1971,6 +1971,461 @@ file di configurazione</translation>
     <message>
         <source>This model has no factory settings to restore</source>
         <translation>Questo modello non ha impostazioni di fabbrica da ripristinare</translation>
+    </message>
+</context>
+<context>
+    <name>PavPad</name>
+    <message>
+        <source>Pav-Pad</source>
+        <translation>Pav-Pad</translation>
+    </message>
+    <message>
+        <source>Midi Code </source>
+        <translation>Monitor MIDI</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Knob[1]</source>
+        <translation>Manopola[1]</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vel.</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>Aftertouch</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>CW</source>
+        <translation>Orario</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>Canale 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>Canale 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>Canale 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>Canale 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>Canale 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>Canale 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>Canale 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>Canale 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>Canale 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>Canale 10</translation>
+    </message>
+    <message>
+        <source>Channel 11</source>
+        <translation>Canale 11</translation>
+    </message>
+    <message>
+        <source>Channel 12</source>
+        <translation>Canale 12</translation>
+    </message>
+    <message>
+        <source>Channel 13</source>
+        <translation>Canale 13</translation>
+    </message>
+    <message>
+        <source>Channel 14</source>
+        <translation>Canale 14</translation>
+    </message>
+    <message>
+        <source>Channel 15</source>
+        <translation>Canale 15</translation>
+    </message>
+    <message>
+        <source>Channel 16</source>
+        <translation>Canale 16</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canale</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Minima</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bassa</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Veloce</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>Massima</translation>
+    </message>
+    <message>
+        <source>Undefine</source>
+        <translation>Non definito</translation>
+    </message>
+    <message>
+        <source>Pad[1]</source>
+        <translation>Pad[1]</translation>
+    </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC Toggle</translation>
+    </message>
+    <message>
+        <source>Momentary</source>
+        <translation>Moment.</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Prog.</translation>
+    </message>
+    <message>
+        <source>MCP</source>
+        <translation>MCP</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Utente</translation>
+    </message>
+    <message>
+        <source>Comb MCP</source>
+        <translation>Comb MCP</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Led</source>
+        <translation>Led</translation>
+    </message>
+    <message>
+        <source>Glob</source>
+        <translation>Globale</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/4T</source>
+        <translation>1/4T</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/8T</source>
+        <translation>1/8T</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/16T</source>
+        <translation>1/16T</translation>
+    </message>
+    <message>
+        <source>1/32</source>
+        <translation>1/32</translation>
+    </message>
+    <message>
+        <source>1/32T</source>
+        <translation>1/32T</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Valore</translation>
+    </message>
+    <message>
+        <source>Presets 1</source>
+        <translation>Preset 1</translation>
+    </message>
+    <message>
+        <source>Presets 2</source>
+        <translation>Preset 2</translation>
+    </message>
+    <message>
+        <source>Presets 3</source>
+        <translation>Preset 3</translation>
+    </message>
+    <message>
+        <source>Presets 4</source>
+        <translation>Preset 4</translation>
+    </message>
+    <message>
+        <source>Presets 5</source>
+        <translation>Preset 5</translation>
+    </message>
+    <message>
+        <source>Presets 6</source>
+        <translation>Preset 6</translation>
+    </message>
+    <message>
+        <source>Presets 7</source>
+        <translation>Preset 7</translation>
+    </message>
+    <message>
+        <source>Presets 8</source>
+        <translation>Preset 8</translation>
+    </message>
+    <message>
+        <source>Save </source>
+        <translation>Salva </translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Persist Settings to the device so that&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;the current Settings remain after it shuts&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;down This saves all presets instead of the&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;currently selected preset&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Salva le impostazioni nel dispositivo affinché&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;le impostazioni attuali restino dopo lo&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;spegnimento. Salva tutti i preset, non solo&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;quello selezionato.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>PadCurve</source>
+        <translation>Curva pad</translation>
+    </message>
+    <message>
+        <source>PadAftertouch</source>
+        <translation>Aftertouch pad</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>Swing</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sinc.</translation>
+    </message>
+    <message>
+        <source>Latch</source>
+        <translation>Latch</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>Octive</source>
+        <translation>Ottava</translation>
+    </message>
+    <message>
+        <source>Transpose</source>
+        <translation>Trasp.</translation>
+    </message>
+    <message>
+        <source>Button[1]</source>
+        <translation>Tasto[1]</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>CC Single</source>
+        <translation>CC singolo</translation>
+    </message>
+    <message>
+        <source>CC Push</source>
+        <translation>CC pressione</translation>
+    </message>
+    <message>
+        <source>SysEx</source>
+        <translation>SysEx</translation>
+    </message>
+    <message>
+        <source>Pad Calibration Mode</source>
+        <translation>Calibrazione pad</translation>
+    </message>
+    <message>
+        <source>Knob1</source>
+        <translation>Manopola1</translation>
+    </message>
+    <message>
+        <source>Knob2</source>
+        <translation>Manopola2</translation>
+    </message>
+    <message>
+        <source>Knob3</source>
+        <translation>Manopola3</translation>
+    </message>
+    <message>
+        <source>Knob4</source>
+        <translation>Manopola4</translation>
+    </message>
+    <message>
+        <source>Knob5</source>
+        <translation>Manopola5</translation>
+    </message>
+    <message>
+        <source>Knob6</source>
+        <translation>Manopola6</translation>
+    </message>
+    <message>
+        <source>Knob7</source>
+        <translation>Manopola7</translation>
+    </message>
+    <message>
+        <source>Knob8</source>
+        <translation>Manopola8</translation>
+    </message>
+    <message>
+        <source>[ &lt; ]</source>
+        <translation>[ &lt; ]</translation>
+    </message>
+    <message>
+        <source>[ &gt; ]</source>
+        <translation>[ &gt; ]</translation>
+    </message>
+    <message>
+        <source>[ |&gt; ]</source>
+        <translation>[ |&gt; ]</translation>
+    </message>
+    <message>
+        <source> [ || ]</source>
+        <translation> [ || ]</translation>
+    </message>
+    <message>
+        <source>[ O ]</source>
+        <translation>[ O ]</translation>
+    </message>
+    <message>
+        <source>Save successfully!</source>
+        <translation>Salvataggio riuscito!</translation>
+    </message>
+    <message>
+        <source> - [2]</source>
+        <translation> - [2]</translation>
+    </message>
+    <message>
+        <source>PAD%1</source>
+        <translation>PAD%1</translation>
+    </message>
+    <message>
+        <source>Sysex</source>
+        <translation>Sysex</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>Valore 1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>Valore 2</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>Vel min</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>Vel max</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Giù</translation>
     </message>
 </context>
 <context>

@@ -351,7 +351,7 @@ until  proper operation is achieved.</source>
     </message>
     <message>
         <source>PadAftertouch</source>
-        <translation>パッドアフタータッチ</translation>
+        <translation>パッドAT</translation>
     </message>
     <message>
         <source>Port</source>
@@ -1187,7 +1187,7 @@ a configuration file</source>
     </message>
     <message>
         <source>PadAftertouch</source>
-        <translation>パッドアフタータッチ</translation>
+        <translation>パッドAT</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt; font-weight:700;&quot;&gt;Persist Settings to the device so that the current Settings remainafter it shuts down This saves all presets instead of the currently selected preset&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1971,6 +1971,461 @@ a configuration file</source>
     <message>
         <source>This model has no factory settings to restore</source>
         <translation>このモデルには復元する工場出荷時の設定がありません</translation>
+    </message>
+</context>
+<context>
+    <name>PavPad</name>
+    <message>
+        <source>Pav-Pad</source>
+        <translation>Pav-Pad</translation>
+    </message>
+    <message>
+        <source>Midi Code </source>
+        <translation>MIDI モニター</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Knob[1]</source>
+        <translation>ノブ[1]</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>最小</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>ｱﾌﾀｰﾀｯﾁ</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>ノート</translation>
+    </message>
+    <message>
+        <source>CW</source>
+        <translation>時計回り</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>ﾁｬﾝﾈﾙ 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>ﾁｬﾝﾈﾙ 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>ﾁｬﾝﾈﾙ 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>ﾁｬﾝﾈﾙ 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>ﾁｬﾝﾈﾙ 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>ﾁｬﾝﾈﾙ 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>ﾁｬﾝﾈﾙ 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>ﾁｬﾝﾈﾙ 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>ﾁｬﾝﾈﾙ 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>ﾁｬﾝﾈﾙ 10</translation>
+    </message>
+    <message>
+        <source>Channel 11</source>
+        <translation>ﾁｬﾝﾈﾙ 11</translation>
+    </message>
+    <message>
+        <source>Channel 12</source>
+        <translation>ﾁｬﾝﾈﾙ 12</translation>
+    </message>
+    <message>
+        <source>Channel 13</source>
+        <translation>ﾁｬﾝﾈﾙ 13</translation>
+    </message>
+    <message>
+        <source>Channel 14</source>
+        <translation>ﾁｬﾝﾈﾙ 14</translation>
+    </message>
+    <message>
+        <source>Channel 15</source>
+        <translation>ﾁｬﾝﾈﾙ 15</translation>
+    </message>
+    <message>
+        <source>Channel 16</source>
+        <translation>ﾁｬﾝﾈﾙ 16</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>ﾁｬﾝﾈﾙ</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>最低</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>速い</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>最速</translation>
+    </message>
+    <message>
+        <source>Undefine</source>
+        <translation>未定義</translation>
+    </message>
+    <message>
+        <source>Pad[1]</source>
+        <translation>パッド[1]</translation>
+    </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC トグル</translation>
+    </message>
+    <message>
+        <source>Momentary</source>
+        <translation>ﾓｰﾒﾝﾀﾘｰ</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>プログラム</translation>
+    </message>
+    <message>
+        <source>MCP</source>
+        <translation>MCP</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>Comb MCP</source>
+        <translation>複合 MCP</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>カラー</translation>
+    </message>
+    <message>
+        <source>Led</source>
+        <translation>Led</translation>
+    </message>
+    <message>
+        <source>Glob</source>
+        <translation>全体</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/4T</source>
+        <translation>1/4T</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/8T</source>
+        <translation>1/8T</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/16T</source>
+        <translation>1/16T</translation>
+    </message>
+    <message>
+        <source>1/32</source>
+        <translation>1/32</translation>
+    </message>
+    <message>
+        <source>1/32T</source>
+        <translation>1/32T</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>テンポ</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>音価</translation>
+    </message>
+    <message>
+        <source>Presets 1</source>
+        <translation>ﾌﾟﾘｾｯﾄ 1</translation>
+    </message>
+    <message>
+        <source>Presets 2</source>
+        <translation>ﾌﾟﾘｾｯﾄ 2</translation>
+    </message>
+    <message>
+        <source>Presets 3</source>
+        <translation>ﾌﾟﾘｾｯﾄ 3</translation>
+    </message>
+    <message>
+        <source>Presets 4</source>
+        <translation>ﾌﾟﾘｾｯﾄ 4</translation>
+    </message>
+    <message>
+        <source>Presets 5</source>
+        <translation>ﾌﾟﾘｾｯﾄ 5</translation>
+    </message>
+    <message>
+        <source>Presets 6</source>
+        <translation>ﾌﾟﾘｾｯﾄ 6</translation>
+    </message>
+    <message>
+        <source>Presets 7</source>
+        <translation>ﾌﾟﾘｾｯﾄ 7</translation>
+    </message>
+    <message>
+        <source>Presets 8</source>
+        <translation>ﾌﾟﾘｾｯﾄ 8</translation>
+    </message>
+    <message>
+        <source>Save </source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Persist Settings to the device so that&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;the current Settings remain after it shuts&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;down This saves all presets instead of the&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;currently selected preset&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;設定をデバイスに保存し、&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;電源を切った後も現在の設定が保持されます。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;選択中のプリセットだけでなく、&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;すべてのプリセットを保存します。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>PadCurve</source>
+        <translation>カーブ</translation>
+    </message>
+    <message>
+        <source>PadAftertouch</source>
+        <translation>パッドAT</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>ｽｲﾝｸﾞ</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>同期</translation>
+    </message>
+    <message>
+        <source>Latch</source>
+        <translation>ラッチ</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>Octive</source>
+        <translation>ｵｸﾀｰﾌﾞ</translation>
+    </message>
+    <message>
+        <source>Transpose</source>
+        <translation>移調</translation>
+    </message>
+    <message>
+        <source>Button[1]</source>
+        <translation>ボタン[1]</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>モード</translation>
+    </message>
+    <message>
+        <source>CC Single</source>
+        <translation>CC シングル</translation>
+    </message>
+    <message>
+        <source>CC Push</source>
+        <translation>CC プッシュ</translation>
+    </message>
+    <message>
+        <source>SysEx</source>
+        <translation>SysEx</translation>
+    </message>
+    <message>
+        <source>Pad Calibration Mode</source>
+        <translation>パッド校正モード</translation>
+    </message>
+    <message>
+        <source>Knob1</source>
+        <translation>ノブ1</translation>
+    </message>
+    <message>
+        <source>Knob2</source>
+        <translation>ノブ2</translation>
+    </message>
+    <message>
+        <source>Knob3</source>
+        <translation>ノブ3</translation>
+    </message>
+    <message>
+        <source>Knob4</source>
+        <translation>ノブ4</translation>
+    </message>
+    <message>
+        <source>Knob5</source>
+        <translation>ノブ5</translation>
+    </message>
+    <message>
+        <source>Knob6</source>
+        <translation>ノブ6</translation>
+    </message>
+    <message>
+        <source>Knob7</source>
+        <translation>ノブ7</translation>
+    </message>
+    <message>
+        <source>Knob8</source>
+        <translation>ノブ8</translation>
+    </message>
+    <message>
+        <source>[ &lt; ]</source>
+        <translation>[ &lt; ]</translation>
+    </message>
+    <message>
+        <source>[ &gt; ]</source>
+        <translation>[ &gt; ]</translation>
+    </message>
+    <message>
+        <source>[ |&gt; ]</source>
+        <translation>[ |&gt; ]</translation>
+    </message>
+    <message>
+        <source> [ || ]</source>
+        <translation> [ || ]</translation>
+    </message>
+    <message>
+        <source>[ O ]</source>
+        <translation>[ O ]</translation>
+    </message>
+    <message>
+        <source>Save successfully!</source>
+        <translation>保存しました！</translation>
+    </message>
+    <message>
+        <source> - [2]</source>
+        <translation> - [2]</translation>
+    </message>
+    <message>
+        <source>PAD%1</source>
+        <translation>パッド%1</translation>
+    </message>
+    <message>
+        <source>Sysex</source>
+        <translation>Sysex</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>値 1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>値 2</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>最小値</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>最大値</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>アップ</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>ダウン</translation>
     </message>
 </context>
 <context>

@@ -1974,6 +1974,461 @@ a configuration file</source>
     </message>
 </context>
 <context>
+    <name>PavPad</name>
+    <message>
+        <source>Pav-Pad</source>
+        <translation>Pav-Pad</translation>
+    </message>
+    <message>
+        <source>Midi Code </source>
+        <translation>MIDI 모니터</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>지우기</translation>
+    </message>
+    <message>
+        <source>Knob[1]</source>
+        <translation>노브[1]</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>최대</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>최소</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>속도</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>애프터터치</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>노트</translation>
+    </message>
+    <message>
+        <source>CW</source>
+        <translation>시계 방향</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>채널 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>채널 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>채널 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>채널 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>채널 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>채널 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>채널 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>채널 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>채널 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>채널 10</translation>
+    </message>
+    <message>
+        <source>Channel 11</source>
+        <translation>채널 11</translation>
+    </message>
+    <message>
+        <source>Channel 12</source>
+        <translation>채널 12</translation>
+    </message>
+    <message>
+        <source>Channel 13</source>
+        <translation>채널 13</translation>
+    </message>
+    <message>
+        <source>Channel 14</source>
+        <translation>채널 14</translation>
+    </message>
+    <message>
+        <source>Channel 15</source>
+        <translation>채널 15</translation>
+    </message>
+    <message>
+        <source>Channel 16</source>
+        <translation>채널 16</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>채널</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>유형</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>최저</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>낮음</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>빠름</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>최고</translation>
+    </message>
+    <message>
+        <source>Undefine</source>
+        <translation>미정의</translation>
+    </message>
+    <message>
+        <source>Pad[1]</source>
+        <translation>패드[1]</translation>
+    </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC 토글</translation>
+    </message>
+    <message>
+        <source>Momentary</source>
+        <translation>모멘터리</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>프로그램</translation>
+    </message>
+    <message>
+        <source>MCP</source>
+        <translation>MCP</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>사용자</translation>
+    </message>
+    <message>
+        <source>Comb MCP</source>
+        <translation>복합 MCP</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>색상</translation>
+    </message>
+    <message>
+        <source>Led</source>
+        <translation>Led</translation>
+    </message>
+    <message>
+        <source>Glob</source>
+        <translation>전체</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/4T</source>
+        <translation>1/4T</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/8T</source>
+        <translation>1/8T</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/16T</source>
+        <translation>1/16T</translation>
+    </message>
+    <message>
+        <source>1/32</source>
+        <translation>1/32</translation>
+    </message>
+    <message>
+        <source>1/32T</source>
+        <translation>1/32T</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>템포</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>음표</translation>
+    </message>
+    <message>
+        <source>Presets 1</source>
+        <translation>프리셋 1</translation>
+    </message>
+    <message>
+        <source>Presets 2</source>
+        <translation>프리셋 2</translation>
+    </message>
+    <message>
+        <source>Presets 3</source>
+        <translation>프리셋 3</translation>
+    </message>
+    <message>
+        <source>Presets 4</source>
+        <translation>프리셋 4</translation>
+    </message>
+    <message>
+        <source>Presets 5</source>
+        <translation>프리셋 5</translation>
+    </message>
+    <message>
+        <source>Presets 6</source>
+        <translation>프리셋 6</translation>
+    </message>
+    <message>
+        <source>Presets 7</source>
+        <translation>프리셋 7</translation>
+    </message>
+    <message>
+        <source>Presets 8</source>
+        <translation>프리셋 8</translation>
+    </message>
+    <message>
+        <source>Save </source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Persist Settings to the device so that&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;the current Settings remain after it shuts&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;down This saves all presets instead of the&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;currently selected preset&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;설정을 장치에 영구 저장하여&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;전원을 끈 후에도 현재 설정이 유지됩니다.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;현재 선택한 프리셋만이 아니라&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;모든 프리셋을 저장합니다.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>초기화</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>가져오기</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>PadCurve</source>
+        <translation>패드 커브</translation>
+    </message>
+    <message>
+        <source>PadAftertouch</source>
+        <translation>패드 애프터터치</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>스윙</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>동기</translation>
+    </message>
+    <message>
+        <source>Latch</source>
+        <translation>래치</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>Octive</source>
+        <translation>옥타브</translation>
+    </message>
+    <message>
+        <source>Transpose</source>
+        <translation>트랜스포즈</translation>
+    </message>
+    <message>
+        <source>Button[1]</source>
+        <translation>버튼[1]</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>모드</translation>
+    </message>
+    <message>
+        <source>CC Single</source>
+        <translation>CC 단일</translation>
+    </message>
+    <message>
+        <source>CC Push</source>
+        <translation>CC 푸시</translation>
+    </message>
+    <message>
+        <source>SysEx</source>
+        <translation>SysEx</translation>
+    </message>
+    <message>
+        <source>Pad Calibration Mode</source>
+        <translation>패드 보정 모드</translation>
+    </message>
+    <message>
+        <source>Knob1</source>
+        <translation>노브1</translation>
+    </message>
+    <message>
+        <source>Knob2</source>
+        <translation>노브2</translation>
+    </message>
+    <message>
+        <source>Knob3</source>
+        <translation>노브3</translation>
+    </message>
+    <message>
+        <source>Knob4</source>
+        <translation>노브4</translation>
+    </message>
+    <message>
+        <source>Knob5</source>
+        <translation>노브5</translation>
+    </message>
+    <message>
+        <source>Knob6</source>
+        <translation>노브6</translation>
+    </message>
+    <message>
+        <source>Knob7</source>
+        <translation>노브7</translation>
+    </message>
+    <message>
+        <source>Knob8</source>
+        <translation>노브8</translation>
+    </message>
+    <message>
+        <source>[ &lt; ]</source>
+        <translation>[ &lt; ]</translation>
+    </message>
+    <message>
+        <source>[ &gt; ]</source>
+        <translation>[ &gt; ]</translation>
+    </message>
+    <message>
+        <source>[ |&gt; ]</source>
+        <translation>[ |&gt; ]</translation>
+    </message>
+    <message>
+        <source> [ || ]</source>
+        <translation> [ || ]</translation>
+    </message>
+    <message>
+        <source>[ O ]</source>
+        <translation>[ O ]</translation>
+    </message>
+    <message>
+        <source>Save successfully!</source>
+        <translation>저장되었습니다!</translation>
+    </message>
+    <message>
+        <source> - [2]</source>
+        <translation> - [2]</translation>
+    </message>
+    <message>
+        <source>PAD%1</source>
+        <translation>패드%1</translation>
+    </message>
+    <message>
+        <source>Sysex</source>
+        <translation>Sysex</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>값 1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>값 2</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>최소값</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>최대값</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>업</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>다운</translation>
+    </message>
+</context>
+<context>
     <name>PavPadMin</name>
     <message>
         <source>Note</source>

@@ -351,7 +351,7 @@ until  proper operation is achieved.</source>
     </message>
     <message>
         <source>PadAftertouch</source>
-        <translation>Послекасание пэдов</translation>
+        <translation>AT пэдов</translation>
     </message>
     <message>
         <source>Port</source>
@@ -1187,7 +1187,7 @@ a configuration file</source>
     </message>
     <message>
         <source>PadAftertouch</source>
-        <translation>Послекасание пэдов</translation>
+        <translation>AT пэдов</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt; font-weight:700;&quot;&gt;Persist Settings to the device so that the current Settings remainafter it shuts down This saves all presets instead of the currently selected preset&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1971,6 +1971,461 @@ a configuration file</source>
     <message>
         <source>This model has no factory settings to restore</source>
         <translation>У этой модели нет заводских настроек для восстановления</translation>
+    </message>
+</context>
+<context>
+    <name>PavPad</name>
+    <message>
+        <source>Pav-Pad</source>
+        <translation>Pav-Pad</translation>
+    </message>
+    <message>
+        <source>Midi Code </source>
+        <translation>MIDI-монитор</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Knob[1]</source>
+        <translation>Ручка[1]</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Макс</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Мин</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Скор.</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>Афтертач</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Нота</translation>
+    </message>
+    <message>
+        <source>CW</source>
+        <translation>По час.</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>Канал 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>Канал 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>Канал 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>Канал 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>Канал 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>Канал 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>Канал 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>Канал 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>Канал 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>Канал 10</translation>
+    </message>
+    <message>
+        <source>Channel 11</source>
+        <translation>Канал 11</translation>
+    </message>
+    <message>
+        <source>Channel 12</source>
+        <translation>Канал 12</translation>
+    </message>
+    <message>
+        <source>Channel 13</source>
+        <translation>Канал 13</translation>
+    </message>
+    <message>
+        <source>Channel 14</source>
+        <translation>Канал 14</translation>
+    </message>
+    <message>
+        <source>Channel 15</source>
+        <translation>Канал 15</translation>
+    </message>
+    <message>
+        <source>Channel 16</source>
+        <translation>Канал 16</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Мин.</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Низкая</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Обычная</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Быстрая</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>Макс.</translation>
+    </message>
+    <message>
+        <source>Undefine</source>
+        <translation>Не задан</translation>
+    </message>
+    <message>
+        <source>Pad[1]</source>
+        <translation>Пэд[1]</translation>
+    </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC Toggle</translation>
+    </message>
+    <message>
+        <source>Momentary</source>
+        <translation>Кратковр.</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Прогр.</translation>
+    </message>
+    <message>
+        <source>MCP</source>
+        <translation>MCP</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Свой</translation>
+    </message>
+    <message>
+        <source>Comb MCP</source>
+        <translation>Комб. MCP</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Led</source>
+        <translation>Led</translation>
+    </message>
+    <message>
+        <source>Glob</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/4T</source>
+        <translation>1/4T</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/8T</source>
+        <translation>1/8T</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/16T</source>
+        <translation>1/16T</translation>
+    </message>
+    <message>
+        <source>1/32</source>
+        <translation>1/32</translation>
+    </message>
+    <message>
+        <source>1/32T</source>
+        <translation>1/32T</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Темп</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Длит.</translation>
+    </message>
+    <message>
+        <source>Presets 1</source>
+        <translation>Пресет 1</translation>
+    </message>
+    <message>
+        <source>Presets 2</source>
+        <translation>Пресет 2</translation>
+    </message>
+    <message>
+        <source>Presets 3</source>
+        <translation>Пресет 3</translation>
+    </message>
+    <message>
+        <source>Presets 4</source>
+        <translation>Пресет 4</translation>
+    </message>
+    <message>
+        <source>Presets 5</source>
+        <translation>Пресет 5</translation>
+    </message>
+    <message>
+        <source>Presets 6</source>
+        <translation>Пресет 6</translation>
+    </message>
+    <message>
+        <source>Presets 7</source>
+        <translation>Пресет 7</translation>
+    </message>
+    <message>
+        <source>Presets 8</source>
+        <translation>Пресет 8</translation>
+    </message>
+    <message>
+        <source>Save </source>
+        <translation>Сохранить </translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Persist Settings to the device so that&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;the current Settings remain after it shuts&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;down This saves all presets instead of the&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;currently selected preset&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Сохраняет настройки в устройстве, чтобы&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;текущие настройки сохранились после выключения.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Сохраняются все пресеты, а не только&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;выбранный.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сброс</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>PadCurve</source>
+        <translation>Кривая</translation>
+    </message>
+    <message>
+        <source>PadAftertouch</source>
+        <translation>AT пэдов</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>Свинг</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Синх</translation>
+    </message>
+    <message>
+        <source>Latch</source>
+        <translation>Фикс.</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>Octive</source>
+        <translation>Октава</translation>
+    </message>
+    <message>
+        <source>Transpose</source>
+        <translation>Транспон.</translation>
+    </message>
+    <message>
+        <source>Button[1]</source>
+        <translation>Кнопка[1]</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>CC Single</source>
+        <translation>CC одиноч.</translation>
+    </message>
+    <message>
+        <source>CC Push</source>
+        <translation>CC нажатие</translation>
+    </message>
+    <message>
+        <source>SysEx</source>
+        <translation>SysEx</translation>
+    </message>
+    <message>
+        <source>Pad Calibration Mode</source>
+        <translation>Калибровка пэдов</translation>
+    </message>
+    <message>
+        <source>Knob1</source>
+        <translation>Ручка1</translation>
+    </message>
+    <message>
+        <source>Knob2</source>
+        <translation>Ручка2</translation>
+    </message>
+    <message>
+        <source>Knob3</source>
+        <translation>Ручка3</translation>
+    </message>
+    <message>
+        <source>Knob4</source>
+        <translation>Ручка4</translation>
+    </message>
+    <message>
+        <source>Knob5</source>
+        <translation>Ручка5</translation>
+    </message>
+    <message>
+        <source>Knob6</source>
+        <translation>Ручка6</translation>
+    </message>
+    <message>
+        <source>Knob7</source>
+        <translation>Ручка7</translation>
+    </message>
+    <message>
+        <source>Knob8</source>
+        <translation>Ручка8</translation>
+    </message>
+    <message>
+        <source>[ &lt; ]</source>
+        <translation>[ &lt; ]</translation>
+    </message>
+    <message>
+        <source>[ &gt; ]</source>
+        <translation>[ &gt; ]</translation>
+    </message>
+    <message>
+        <source>[ |&gt; ]</source>
+        <translation>[ |&gt; ]</translation>
+    </message>
+    <message>
+        <source> [ || ]</source>
+        <translation> [ || ]</translation>
+    </message>
+    <message>
+        <source>[ O ]</source>
+        <translation>[ O ]</translation>
+    </message>
+    <message>
+        <source>Save successfully!</source>
+        <translation>Успешно сохранено!</translation>
+    </message>
+    <message>
+        <source> - [2]</source>
+        <translation> - [2]</translation>
+    </message>
+    <message>
+        <source>PAD%1</source>
+        <translation>ПЭД%1</translation>
+    </message>
+    <message>
+        <source>Sysex</source>
+        <translation>Sysex</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>Знач. 1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>Знач. 2</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>Мин.</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>Макс.</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Вниз</translation>
     </message>
 </context>
 <context>

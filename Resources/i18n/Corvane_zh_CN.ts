@@ -1974,6 +1974,461 @@ a configuration file</source>
     </message>
 </context>
 <context>
+    <name>PavPad</name>
+    <message>
+        <source>Pav-Pad</source>
+        <translation>Pav-Pad</translation>
+    </message>
+    <message>
+        <source>Midi Code </source>
+        <translation>MIDI 监视</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Knob[1]</source>
+        <translation>旋钮[1]</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>最小</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>触后</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>音符</translation>
+    </message>
+    <message>
+        <source>CW</source>
+        <translation>顺时针</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>通道 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>通道 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>通道 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>通道 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>通道 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>通道 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>通道 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>通道 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>通道 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>通道 10</translation>
+    </message>
+    <message>
+        <source>Channel 11</source>
+        <translation>通道 11</translation>
+    </message>
+    <message>
+        <source>Channel 12</source>
+        <translation>通道 12</translation>
+    </message>
+    <message>
+        <source>Channel 13</source>
+        <translation>通道 13</translation>
+    </message>
+    <message>
+        <source>Channel 14</source>
+        <translation>通道 14</translation>
+    </message>
+    <message>
+        <source>Channel 15</source>
+        <translation>通道 15</translation>
+    </message>
+    <message>
+        <source>Channel 16</source>
+        <translation>通道 16</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>最慢</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>慢</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>快</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>最快</translation>
+    </message>
+    <message>
+        <source>Undefine</source>
+        <translation>未定义</translation>
+    </message>
+    <message>
+        <source>Pad[1]</source>
+        <translation>打击垫[1]</translation>
+    </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC 切换</translation>
+    </message>
+    <message>
+        <source>Momentary</source>
+        <translation>瞬时</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>音色</translation>
+    </message>
+    <message>
+        <source>MCP</source>
+        <translation>MCP</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Comb MCP</source>
+        <translation>组合 MCP</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Led</source>
+        <translation>Led</translation>
+    </message>
+    <message>
+        <source>Glob</source>
+        <translation>全局</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/4T</source>
+        <translation>1/4T</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/8T</source>
+        <translation>1/8T</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/16T</source>
+        <translation>1/16T</translation>
+    </message>
+    <message>
+        <source>1/32</source>
+        <translation>1/32</translation>
+    </message>
+    <message>
+        <source>1/32T</source>
+        <translation>1/32T</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时值</translation>
+    </message>
+    <message>
+        <source>Presets 1</source>
+        <translation>预设 1</translation>
+    </message>
+    <message>
+        <source>Presets 2</source>
+        <translation>预设 2</translation>
+    </message>
+    <message>
+        <source>Presets 3</source>
+        <translation>预设 3</translation>
+    </message>
+    <message>
+        <source>Presets 4</source>
+        <translation>预设 4</translation>
+    </message>
+    <message>
+        <source>Presets 5</source>
+        <translation>预设 5</translation>
+    </message>
+    <message>
+        <source>Presets 6</source>
+        <translation>预设 6</translation>
+    </message>
+    <message>
+        <source>Presets 7</source>
+        <translation>预设 7</translation>
+    </message>
+    <message>
+        <source>Presets 8</source>
+        <translation>预设 8</translation>
+    </message>
+    <message>
+        <source>Save </source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Persist Settings to the device so that&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;the current Settings remain after it shuts&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;down This saves all presets instead of the&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;currently selected preset&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;将设置保存到设备中，&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;使当前设置在关机后仍然保留。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;保存的是全部预设，&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;而不仅是当前选中的预设。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>PadCurve</source>
+        <translation>力度曲线</translation>
+    </message>
+    <message>
+        <source>PadAftertouch</source>
+        <translation>打击垫触后</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>摇摆</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>Latch</source>
+        <translation>锁存</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>Octive</source>
+        <translation>八度</translation>
+    </message>
+    <message>
+        <source>Transpose</source>
+        <translation>移调</translation>
+    </message>
+    <message>
+        <source>Button[1]</source>
+        <translation>按钮[1]</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>CC Single</source>
+        <translation>CC 单次</translation>
+    </message>
+    <message>
+        <source>CC Push</source>
+        <translation>CC 按压</translation>
+    </message>
+    <message>
+        <source>SysEx</source>
+        <translation>SysEx</translation>
+    </message>
+    <message>
+        <source>Pad Calibration Mode</source>
+        <translation>打击垫校准模式</translation>
+    </message>
+    <message>
+        <source>Knob1</source>
+        <translation>旋钮1</translation>
+    </message>
+    <message>
+        <source>Knob2</source>
+        <translation>旋钮2</translation>
+    </message>
+    <message>
+        <source>Knob3</source>
+        <translation>旋钮3</translation>
+    </message>
+    <message>
+        <source>Knob4</source>
+        <translation>旋钮4</translation>
+    </message>
+    <message>
+        <source>Knob5</source>
+        <translation>旋钮5</translation>
+    </message>
+    <message>
+        <source>Knob6</source>
+        <translation>旋钮6</translation>
+    </message>
+    <message>
+        <source>Knob7</source>
+        <translation>旋钮7</translation>
+    </message>
+    <message>
+        <source>Knob8</source>
+        <translation>旋钮8</translation>
+    </message>
+    <message>
+        <source>[ &lt; ]</source>
+        <translation>[ &lt; ]</translation>
+    </message>
+    <message>
+        <source>[ &gt; ]</source>
+        <translation>[ &gt; ]</translation>
+    </message>
+    <message>
+        <source>[ |&gt; ]</source>
+        <translation>[ |&gt; ]</translation>
+    </message>
+    <message>
+        <source> [ || ]</source>
+        <translation> [ || ]</translation>
+    </message>
+    <message>
+        <source>[ O ]</source>
+        <translation>[ O ]</translation>
+    </message>
+    <message>
+        <source>Save successfully!</source>
+        <translation>保存成功！</translation>
+    </message>
+    <message>
+        <source> - [2]</source>
+        <translation> - [2]</translation>
+    </message>
+    <message>
+        <source>PAD%1</source>
+        <translation>打击垫%1</translation>
+    </message>
+    <message>
+        <source>Sysex</source>
+        <translation>Sysex</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>值 1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>值 2</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>最小值</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>最大值</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上行</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下行</translation>
+    </message>
+</context>
+<context>
     <name>PavPadMin</name>
     <message>
         <source>Note</source>

@@ -19,9 +19,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
+#include <QStyle>
 #include <QTabBar>
 #include <QTextDocument>
 #include <QTranslator>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <functional>
@@ -51,6 +54,62 @@ int widest(const QFontMetrics& fm, const QString& text)
 bool elidedOnPurpose(const QLabel* label)
 {
     return label->text().endsWith(QChar(0x2026)) && !label->toolTip().isEmpty();
+}
+
+// Texts that this language's catalogue turns into something else in some context: shown
+// as they are, they missed the translation.
+QSet<QString> translatedSources(const QString& language)
+{
+    QSet<QString> out;
+    QFile file(QStringLiteral(CORVANE_SOURCE_DIR) + "/Resources/i18n/Corvane_" + language + ".ts");
+    if (!file.open(QIODevice::ReadOnly))
+        return out;
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("source"))
+            source = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation") && xml.readElementText() != source)
+            out.insert(source);
+    }
+    return out;
+}
+
+QStringList untranslatedTexts(QWidget* top, const QSet<QString>& sources)
+{
+    QStringList out;
+    const auto check = [&](QWidget* w, const QString& text) {
+        if (w->isVisibleTo(top) && sources.contains(text))
+            out << describe(w, text, 0, 0).section(" needs", 0, 0) + " is not translated";
+    };
+    for (QLabel* label : top->findChildren<QLabel*>())
+        check(label, label->text());
+    for (QAbstractButton* button : top->findChildren<QAbstractButton*>())
+        check(button, button->text());
+    for (QGroupBox* box : top->findChildren<QGroupBox*>())
+        check(box, box->title());
+    for (QComboBox* combo : top->findChildren<QComboBox*>())
+        for (int i = 0; i < combo->count(); ++i)
+            check(combo, combo->itemText(i));
+    for (QTabBar* bar : top->findChildren<QTabBar*>())
+        for (int i = 0; i < bar->count(); ++i)
+            check(bar, bar->tabText(i));
+    out.removeDuplicates();
+    return out;
+}
+
+// What a widget shows past its parent's right or bottom edge is cut there. `right` is
+// where its text or face ends, in the parent's coordinates.
+void checkInsideParent(QWidget* w, const QString& text, int right, QStringList& out)
+{
+    const QWidget* parent = w->parentWidget();
+    if (!parent || w->isWindow())
+        return;
+    if (right > parent->width() + 1 || w->geometry().top() >= parent->height())
+        out << describe(w, text, right, parent->width()) + " (cut by its parent)";
 }
 
 QStringList clippedTexts(QWidget* top)
@@ -83,6 +142,12 @@ QStringList clippedTexts(QWidget* top)
             const int need = widest(fm, label->text()) + 2 * label->margin() + qMax(0, label->indent());
             if (need > room.width() + 1)
                 out << describe(label, label->text(), need, room.width());
+            const QRect r = label->geometry();
+            const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+            const int end = align & Qt::AlignRight     ? r.right() + 1
+                            : align & Qt::AlignHCenter ? r.x() + (r.width() + qMin(need, r.width())) / 2
+                                                       : r.x() + qMin(need, r.width());
+            checkInsideParent(label, label->text(), end, out);
         }
     }
     for (QAbstractButton* button : top->findChildren<QAbstractButton*>()) {
@@ -98,6 +163,7 @@ QStringList clippedTexts(QWidget* top)
             need += button->iconSize().width() + 4;
         if (need > button->width() + 1)
             out << describe(button, text, need, button->width());
+        checkInsideParent(button, text, button->geometry().right() + 1, out);
     }
     for (QGroupBox* box : top->findChildren<QGroupBox*>()) {
         if (!visible(box) || box->title().isEmpty())
@@ -111,6 +177,7 @@ QStringList clippedTexts(QWidget* top)
         if (!visible(combo))
             continue;
         combo->ensurePolished();
+        checkInsideParent(combo, combo->currentText(), combo->geometry().right() + 1, out);
         // The edit field: the sheet's left padding, the arrow and its padding, the borders.
         const int have = combo->width() - 30;
         const QFontMetrics fm(combo->font());
@@ -202,7 +269,9 @@ private slots:
         QCoreApplication::processEvents();
         top->grab().save(m_artifacts + "/" + language + "_" + w.name.simplified().replace(' ', '_') + ".png");
 
-        const QStringList clipped = clippedTexts(top.get());
+        QStringList clipped = clippedTexts(top.get());
+        if (language != QLatin1String("en"))
+            clipped << untranslatedTexts(top.get(), translatedSources(language));
         top.reset();
         link.reset();
         scope.reset();

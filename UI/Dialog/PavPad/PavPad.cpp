@@ -73,6 +73,9 @@ PavPad::PavPad(CUSBConnect* link, QString model, QWidget* parent, Qt::WindowFlag
 
     ui.setupUi(this);
     setFixedSize(1236, 722);
+    // Translated captions may need more than the form's widths.
+    fitButtonRow({ui.btn_savePreset, ui.m_btnExportConfig, ui.m_btnImportConfig, ui.btn_resetFactory},
+                 ui.btn_savePreset->parentWidget()->width() - 10);
 
     initView();
     startDeviceTimers(1000, 66, ui.txtEdit_midiCodeView);
@@ -515,24 +518,24 @@ void PavPad::padTypeChange()
     };
     switch (type) {
     case PadNote:
-        captions("Note", "MinVel", "MaxVel");
+        captions(QT_TR_NOOP("Note"), QT_TR_NOOP("MinVel"), QT_TR_NOOP("MaxVel"));
         name(DeviceCoding::noteName(data1));
         break;
     case PadCcToggle:
-        captions("CC", "Value1", "Value2");
+        captions(QT_TR_NOOP("CC"), QT_TR_NOOP("Value1"), QT_TR_NOOP("Value2"));
         name(DeviceCoding::ccName(data1));
         break;
     case PadMomentary:
-        captions("CC", "Up", "Down");
+        captions(QT_TR_NOOP("CC"), QT_TR_NOOP("Up"), QT_TR_NOOP("Down"));
         name(DeviceCoding::ccName(data1));
         break;
     case PadProgram:
-        captions("LSB", "MSB", "Program");
+        captions(QT_TR_NOOP("LSB"), QT_TR_NOOP("MSB"), QT_TR_NOOP("Program"));
         ui.lbl_padCC->hide();
         break;
     case PadMcp:
         // A note only: channel and the two values are not used.
-        captions("Note", nullptr, nullptr);
+        captions(QT_TR_NOOP("Note"), nullptr, nullptr);
         name(DeviceCoding::noteName(data1));
         ui.cb_pad2->setEnabled(false);
         ui.sp_pad4->setEnabled(false);

@@ -55,20 +55,51 @@ void relabelButton(const ButtonEditor& e, int mode, int cc, const char* context)
     e.lblValue2->setText(tr(context, program ? "Program" : "Value2"));
 }
 
-void fitButtonRow(const QList<QAbstractButton*>& row, int right)
+namespace {
+
+// Lays the row out from its first button; returns where the last one ends.
+int layOutRow(const QList<QAbstractButton*>& row, const QList<QRect>& form, const QList<int>& gaps, int minGap)
 {
-    int x = 0;
+    int x = form.first().x();
     for (int i = 0; i < row.size(); ++i) {
         QAbstractButton* b = row[i];
-        b->ensurePolished();
         // The caption with a little air on both sides of the sheet's borders.
         const int text = b->fontMetrics().horizontalAdvance(QString(b->text()).remove('&')) + 12;
-        const int need = qMax(b->width(), text);
-        const int gap = i + 1 < row.size() ? row[i + 1]->x() - (b->x() + b->width()) : 0;
-        int left = qMax(b->x(), x);
-        if (left + need > right)
-            left = qMax(x, right - need);
-        b->setGeometry(left, b->y(), need, b->height());
-        x = left + need + gap;
+        const int need = qMax(form[i].width(), text);
+        const int left = qMax(form[i].x(), x);
+        b->setGeometry(left, form[i].y(), need, form[i].height());
+        x = left + need + (i < gaps.size() ? qMin(gaps[i], minGap) : 0);
+    }
+    return row.last()->geometry().right() + 1;
+}
+
+} // namespace
+
+void fitButtonRow(const QList<QAbstractButton*>& row, int right)
+{
+    if (row.isEmpty())
+        return;
+    QList<QRect> form;
+    QList<int> gaps;
+    for (int i = 0; i < row.size(); ++i) {
+        row[i]->ensurePolished();
+        form << row[i]->geometry();
+        if (i > 0)
+            gaps << form[i].x() - (form[i - 1].right() + 1);
+    }
+    // First the captions alone; when the row then passes `right`, the gaps close to a few
+    // pixels, and then the captions get smaller, a pixel at a time, down to 11 px.
+    if (layOutRow(row, form, gaps, 1000) <= right)
+        return;
+    if (layOutRow(row, form, gaps, 4) <= right)
+        return;
+    QStringList sheets;
+    for (QAbstractButton* b : row)
+        sheets << b->styleSheet();
+    for (int px = row.first()->font().pixelSize() - 1; px >= 11; --px) {
+        for (int i = 0; i < row.size(); ++i)
+            row[i]->setStyleSheet(sheets[i] + QString("\nQPushButton { font-size: %1px; }").arg(px));
+        if (layOutRow(row, form, gaps, 4) <= right)
+            return;
     }
 }
