@@ -3,6 +3,7 @@
 #include "BaseProductView.h"
 #include "Keo25Dlg.h"
 #include "Keo25MiniDlg.h"
+#include "PavMixer.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ QVector<ModelDialogGroup> buildTable()
         {{"Keo25", "KEO25V2", "Helior-25", "TRK25", "BRIOKEY25"}, "Keo25Dlg", {},
          linkOnly<Keo25Dlg>()},
         {{"PavMixer", "Pav-Mixer", "TRX8", "BRIOCON", "RO-STAGEFADE8", "NIVOCTRL"}, "PavMixer", {},
-         kNotYet},
+         linkOnly<PavMixer>()},
         // PavPad gets the model name as it was looked up.
         {{"Pav-Pad", "TRP16", "BRIOPAD", "RO-STAGEPAD16", "NIVOPAD PRO"}, "PavPad", {}, kNotYet},
         // One name per group from here on; the argument is the name as written here.
