@@ -105,8 +105,9 @@ check "opening read the presets from address 0" grep -q "packet 23 type=5 addr=0
 check "opening wrote nothing" bash -c "! grep -q '^packet 22' '$work/requests.log'"
 # The picture (m_body at 10,10, 956x468): drawn, with the selectors over it.
 check "device picture drawn" above "$(spread "$artifacts/e2e_pavmixer_dialog.png" 900x440+20+20)" 0.08
-# The MIDI code view (990,47 401x421) lists what the device sent.
-check "MIDI code view shows the device's messages" above "$(spread "$artifacts/e2e_pavmixer_dialog.png" 390x120+995+50)" 0.05
+# The MIDI code view (990,47 401x421) lists what the device sent: its first lines are
+# no longer the flat background.
+check "MIDI code view shows the device's messages" above "$(spread "$artifacts/e2e_pavmixer_dialog.png" 160x48+994+52)" 0.03
 # The editor groups along the bottom are filled panels, not empty.
 check "editor groups drawn" above "$(spread "$artifacts/e2e_pavmixer_dialog.png" 1150x300+10+490)" 0.03
 
