@@ -10,7 +10,7 @@ class QPushButton;
 class QSlider;
 class QTimerEvent;
 
-// Factory test bench for the mixer controllers; no part of the editor opens it.
+// Factory test bench for the mixer controllers; the editor never opens it.
 //
 // For every mixer connected (and on "Burn factory presets") it offers to burn the factory
 // presets: the device must name itself as a mixer, the image bin/PVX.bin must be exactly
