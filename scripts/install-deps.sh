@@ -4,7 +4,7 @@ set -euo pipefail
 
 build_pkgs=(cmake g++ make pkg-config qtbase5-dev qttools5-dev qttools5-dev-tools
             librtmidi-dev libjack-jackd2-dev
-            fonts-roboto)   # the forms and style sheets are drawn for Roboto
+            fonts-roboto fonts-wqy-microhei)   # Roboto for the forms, a CJK face for ja, ko, zh
 test_pkgs=(jackd2 xvfb xauth x11-utils xdotool imagemagick python3-mido)
 
 pkgs=("${build_pkgs[@]}")

@@ -2,10 +2,830 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Alert</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>BaseProductView</name>
+    <message>
+        <source>Exporting configuration</source>
+        <translation>Konfiguration exportieren</translation>
+    </message>
+    <message>
+        <source>Importing configuration</source>
+        <translation>Konfiguration importieren</translation>
+    </message>
+    <message>
+        <source>Export successfully!</source>
+        <translation>Export erfolgreich!</translation>
+    </message>
+    <message>
+        <source>Export failure!</source>
+        <translation>Export fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Import successfully!</source>
+        <translation>Import erfolgreich!</translation>
+    </message>
+    <message>
+        <source>Import failure!</source>
+        <translation>Import fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>File format error!</source>
+        <translation>Fehler im Dateiformat!</translation>
+    </message>
+    <message>
+        <source>Recovery failure! Configuration file loss</source>
+        <translation>Wiederherstellung fehlgeschlagen! Konfigurationsdatei fehlt</translation>
+    </message>
+    <message>
+        <source>Recovery failure!</source>
+        <translation>Wiederherstellung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Failed to send data!</source>
+        <translation>Senden der Daten fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>save successfully!</source>
+        <translation>Erfolgreich gespeichert!</translation>
+    </message>
+    <message>
+        <source>Fail to save!</source>
+        <translation>Speichern fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Fehler!</translation>
+    </message>
+    <message>
+        <source>The device could not be read. The editors stay disabled until it answers; the editor keeps trying.</source>
+        <translation>Das Gerät konnte nicht gelesen werden. Die Editoren bleiben gesperrt, bis es antwortet; der Editor versucht es weiter.</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePadData</name>
+    <message>
+        <source>PAD_ADJUST</source>
+        <translation>PAD_ADJUST</translation>
+    </message>
+    <message>
+        <source>Due to environmental factors, the factory-calibrated PAD parameters may not be suitable 
+for all situations. If calibration is required, please select different  parameters
+until  proper operation is achieved.</source>
+        <translation>Aufgrund von Umgebungsfaktoren sind die werkseitig kalibrierten PAD-Parameter möglicherweise 
+nicht für alle Situationen geeignet. Falls eine Kalibrierung nötig ist, wählen Sie andere Parameter,
+bis die Pads richtig reagieren.</translation>
+    </message>
+    <message>
+        <source>Write data failed !</source>
+        <translation>Schreiben der Daten fehlgeschlagen !</translation>
+    </message>
+</context>
+<context>
+    <name>ColorSelect</name>
+    <message>
+        <source>Color selection</source>
+        <translation>Farbauswahl</translation>
+    </message>
+</context>
+<context>
     <name>ImageTextWidget</name>
     <message>
         <source>Connect</source>
         <translation>Verbinden</translation>
+    </message>
+</context>
+<context>
+    <name>KOVA</name>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Open file &apos;%1&apos; failed, it may be occupied by other process</source>
+        <translation>Datei &apos;%1&apos; konnte nicht geöffnet werden, sie wird eventuell von einem anderen Prozess verwendet</translation>
+    </message>
+</context>
+<context>
+    <name>Keo25</name>
+    <message>
+        <source>25KEY</source>
+        <translation>25KEY</translation>
+    </message>
+    <message>
+        <source>Arp</source>
+        <translation>Arp</translation>
+    </message>
+    <message>
+        <source>Gate</source>
+        <translation>Gate</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Octive</source>
+        <translation>Oktave</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>Swing</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Notenwert</translation>
+    </message>
+    <message>
+        <source>Latch</source>
+        <translation>Latch</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sync</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Auf</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Ab</translation>
+    </message>
+    <message>
+        <source>Incl</source>
+        <translation>Inkl.</translation>
+    </message>
+    <message>
+        <source>Excl</source>
+        <translation>Exkl.</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Zufall</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/4T</source>
+        <translation>1/4T</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/8T</source>
+        <translation>1/8T</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/16T</source>
+        <translation>1/16T</translation>
+    </message>
+    <message>
+        <source>1/32</source>
+        <translation>1/32</translation>
+    </message>
+    <message>
+        <source>1/32T</source>
+        <translation>1/32T</translation>
+    </message>
+    <message>
+        <source>SC/CH</source>
+        <translation>SK/AK</translation>
+    </message>
+    <message>
+        <source>Chord</source>
+        <translation>Akkord</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Skala</translation>
+    </message>
+    <message>
+        <source>Major</source>
+        <translation>Dur</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Moll</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>AUS</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>C#</source>
+        <translation>C#</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>D#</source>
+        <translation>D#</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>F#</source>
+        <translation>F#</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>G#</source>
+        <translation>G#</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>A#</source>
+        <translation>A#</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Triad</source>
+        <translation>Dreiklang</translation>
+    </message>
+    <message>
+        <source>7th</source>
+        <translation>7er</translation>
+    </message>
+    <message>
+        <source>9th</source>
+        <translation>9er</translation>
+    </message>
+    <message>
+        <source>Glob</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>PadCurve</source>
+        <translation>Pad-Kurve</translation>
+    </message>
+    <message>
+        <source>KeyCurve</source>
+        <translation>Anschlag</translation>
+    </message>
+    <message>
+        <source>PitchStep</source>
+        <translation>Pitch-Stufe</translation>
+    </message>
+    <message>
+        <source>PadAftertouch</source>
+        <translation>Pad-Aftertouch</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Pedal</source>
+        <translation>Pedal</translation>
+    </message>
+    <message>
+        <source>Midi Out</source>
+        <translation>MIDI-Ausgang</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>Save Config</source>
+        <translation>Konfiguration speichern</translation>
+    </message>
+    <message>
+        <source>Export Config</source>
+        <translation>Konfig. exportieren</translation>
+    </message>
+    <message>
+        <source>Import Config</source>
+        <translation>Konfig. importieren</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;meta charset=&quot;utf-8&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+hr { height: 1px; border-width: 0; }
+li.unchecked::marker { content: &quot;\2610&quot;; }
+li.checked::marker { content: &quot;\2612&quot;; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Roboto&apos;; font-size:14px; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:14px;&quot;&gt;Persist Settings to the device so that&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:14px;&quot;&gt;the current Settings remain after it &lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:14px;&quot;&gt;shuts down&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;meta charset=&quot;utf-8&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+hr { height: 1px; border-width: 0; }
+li.unchecked::marker { content: &quot;\2610&quot;; }
+li.checked::marker { content: &quot;\2612&quot;; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Roboto&apos;; font-size:14px; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:14px;&quot;&gt;Einstellungen dauerhaft im Gerät speichern,&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:14px;&quot;&gt;damit sie nach dem Ausschalten &lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:14px;&quot;&gt;erhalten bleiben&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Importing an existing configuration file
+ and overwriting the currently selected 
+configuration will not be persisted </source>
+        <translation>Eine vorhandene Konfigurationsdatei importieren
+ und die gewählte Konfiguration überschreiben; 
+sie wird nicht dauerhaft gespeichert </translation>
+    </message>
+    <message>
+        <source>Export your current configuration as 
+a configuration file</source>
+        <translation>Die aktuelle Konfiguration als 
+Konfigurationsdatei exportieren</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>Restoring factory Settings</source>
+        <translation>Werkseinstellungen werden wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>GroupBox</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Pad 1-4</source>
+        <translation>Pad 1-4</translation>
+    </message>
+    <message>
+        <source>Pad 5-8</source>
+        <translation>Pad 5-8</translation>
+    </message>
+    <message>
+        <source>Pad 9-12</source>
+        <translation>Pad 9-12</translation>
+    </message>
+    <message>
+        <source>Pad 13-16</source>
+        <translation>Pad 13-16</translation>
+    </message>
+    <message>
+        <source>Keybed</source>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>Transpose</source>
+        <translation>Transp.</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>Kanal 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>Kanal 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>Kanal 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>Kanal 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>Kanal 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>Kanal 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>Kanal 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>Kanal 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>Kanal 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>Kanal 10</translation>
+    </message>
+    <message>
+        <source>Channel 11</source>
+        <translation>Kanal 11</translation>
+    </message>
+    <message>
+        <source>Channel 12</source>
+        <translation>Kanal 12</translation>
+    </message>
+    <message>
+        <source>Channel 13</source>
+        <translation>Kanal 13</translation>
+    </message>
+    <message>
+        <source>Channel 14</source>
+        <translation>Kanal 14</translation>
+    </message>
+    <message>
+        <source>Channel 15</source>
+        <translation>Kanal 15</translation>
+    </message>
+    <message>
+        <source>Channel 16</source>
+        <translation>Kanal 16</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>Min. Vel.</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>Max. Vel.</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Knob 1-4</source>
+        <translation>Regler 1-4</translation>
+    </message>
+    <message>
+        <source>Knob 5-8</source>
+        <translation>Regler 5-8</translation>
+    </message>
+    <message>
+        <source>Knob 9-12</source>
+        <translation>Regler 9-12</translation>
+    </message>
+    <message>
+        <source>Knob 13-16</source>
+        <translation>Regler 13-16</translation>
+    </message>
+    <message>
+        <source>Strips/Pedal</source>
+        <translation>Strips/Pedal</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>MODULATION</source>
+        <translation>MODULATION</translation>
+    </message>
+    <message>
+        <source>PITCH BEND</source>
+        <translation>PITCH BEND</translation>
+    </message>
+    <message>
+        <source>Sustain</source>
+        <translation>Sustain</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Expression</translation>
+    </message>
+    <message>
+        <source>Undefine</source>
+        <translation>Undefiniert</translation>
+    </message>
+    <message>
+        <source>Transport</source>
+        <translation>Transport</translation>
+    </message>
+    <message>
+        <source>Midi Code View</source>
+        <translation>MIDI-Monitor</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Pad Calibration Mode</source>
+        <translation>Pad-Kalibrierung</translation>
+    </message>
+</context>
+<context>
+    <name>Keo25Dlg</name>
+    <message>
+        <source>Export success!</source>
+        <translation>Export erfolgreich!</translation>
+    </message>
+    <message>
+        <source>Export failure!</source>
+        <translation>Export fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Import success!</source>
+        <translation>Import erfolgreich!</translation>
+    </message>
+    <message>
+        <source>Import failure!</source>
+        <translation>Import fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Continue to Config to factory setting ?</source>
+        <translation>Auf Werkseinstellungen zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>The configuration has been restored to factory Settings but has not been persisted. Click Save Config to persist</source>
+        <translation>Die Konfiguration wurde auf die Werkseinstellungen zurückgesetzt, aber noch nicht dauerhaft übernommen. Klicken Sie auf Konfiguration speichern, um sie zu übernehmen</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>Wert 1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>Wert 2</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Write data failed !</source>
+        <translation>Schreiben der Daten fehlgeschlagen !</translation>
+    </message>
+    <message>
+        <source>Save Config Succeed!</source>
+        <translation>Konfiguration erfolgreich gespeichert!</translation>
+    </message>
+    <message>
+        <source>Revert Config Tip</source>
+        <translation>Hinweis zum Zurücksetzen der Konfiguration</translation>
+    </message>
+    <message>
+        <source>Recovery failure!</source>
+        <translation>Wiederherstellung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC umschalten</translation>
+    </message>
+    <message>
+        <source>Momentary</source>
+        <translation>Momentan</translation>
+    </message>
+    <message>
+        <source>MCP</source>
+        <translation>MCP</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>Aftertouch</translation>
+    </message>
+    <message>
+        <source>CW</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Sehr langsam</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>Sehr schnell</translation>
+    </message>
+    <message>
+        <source>CC Single</source>
+        <translation>CC einzeln</translation>
+    </message>
+    <message>
+        <source>CC Push</source>
+        <translation>CC drücken</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigene</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>Kanal %1</translation>
+    </message>
+    <message>
+        <source>Pad %1</source>
+        <translation>Pad %1</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Fest</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Kurve</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Knob %1</source>
+        <translation>Regler %1</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Geschw.</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>SysEx</source>
+        <translation>SysEx</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>Min. Vel.</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>Max. Vel.</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Los</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Druck</translation>
+    </message>
+</context>
+<context>
+    <name>Keo25Jiaoyan</name>
+    <message>
+        <source>Please ensure that the correct drum pad has been struck</source>
+        <translation>Bitte stellen Sie sicher, dass das richtige Pad angeschlagen wurde</translation>
+    </message>
+    <message>
+        <source>Calibration Complete.</source>
+        <translation>Kalibrierung abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>This drum pad does not require calibration.</source>
+        <translation>Dieses Pad muss nicht kalibriert werden.</translation>
+    </message>
+    <message>
+        <source>Please continue to strike the drum pad requiring calibration</source>
+        <translation>Bitte schlagen Sie weiter das zu kalibrierende Pad an</translation>
     </message>
 </context>
 <context>
@@ -22,13 +842,496 @@
         <source>Save Config</source>
         <translation>Konfiguration speichern</translation>
     </message>
+    <message>
+        <source>MidiKeyboard</source>
+        <translation>MidiKeyboard</translation>
+    </message>
+    <message>
+        <source>Keybed</source>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>Transpose</source>
+        <translation>Transp.</translation>
+    </message>
+    <message>
+        <source>Octive</source>
+        <translation>Oktave</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>Kanal 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>Kanal 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>Kanal 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>Kanal 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>Kanal 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>Kanal 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>Kanal 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>Kanal 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>Kanal 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>Kanal 10</translation>
+    </message>
+    <message>
+        <source>Channel 11</source>
+        <translation>Kanal 11</translation>
+    </message>
+    <message>
+        <source>Channel 12</source>
+        <translation>Kanal 12</translation>
+    </message>
+    <message>
+        <source>Channel 13</source>
+        <translation>Kanal 13</translation>
+    </message>
+    <message>
+        <source>Channel 14</source>
+        <translation>Kanal 14</translation>
+    </message>
+    <message>
+        <source>Channel 15</source>
+        <translation>Kanal 15</translation>
+    </message>
+    <message>
+        <source>Channel 16</source>
+        <translation>Kanal 16</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>Min. Vel.</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>Max. Vel.</translation>
+    </message>
+    <message>
+        <source>KeyCurve</source>
+        <translation>Anschlag</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>Knob</source>
+        <translation>Regler</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Sehr langsam</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>Sehr schnell</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Geschw.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>Aftertouch</translation>
+    </message>
+    <message>
+        <source>CW</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Undefine</source>
+        <translation>Undefiniert</translation>
+    </message>
+    <message>
+        <source>Arp</source>
+        <translation>Arp</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>Swing</translation>
+    </message>
+    <message>
+        <source>Gate</source>
+        <translation>Gate</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Auf</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Ab</translation>
+    </message>
+    <message>
+        <source>Incl</source>
+        <translation>Inkl.</translation>
+    </message>
+    <message>
+        <source>Excl</source>
+        <translation>Exkl.</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Zufall</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/4T</source>
+        <translation>1/4T</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/8T</source>
+        <translation>1/8T</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/16T</source>
+        <translation>1/16T</translation>
+    </message>
+    <message>
+        <source>1/32</source>
+        <translation>1/32</translation>
+    </message>
+    <message>
+        <source>1/32T</source>
+        <translation>1/32T</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Notenwert</translation>
+    </message>
+    <message>
+        <source>Latch</source>
+        <translation>Latch</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sync</translation>
+    </message>
+    <message>
+        <source>Sc/Ch</source>
+        <translation>Sk/Ak</translation>
+    </message>
+    <message>
+        <source>Chord</source>
+        <translation>Akkord</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>AUS</translation>
+    </message>
+    <message>
+        <source>Triad</source>
+        <translation>Dreiklang</translation>
+    </message>
+    <message>
+        <source>7th</source>
+        <translation>7er</translation>
+    </message>
+    <message>
+        <source>9th</source>
+        <translation>9er</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>C#</source>
+        <translation>C#</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>D#</source>
+        <translation>D#</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>F#</source>
+        <translation>F#</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>G#</source>
+        <translation>G#</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>A#</source>
+        <translation>A#</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Skala</translation>
+    </message>
+    <message>
+        <source>Major</source>
+        <translation>Dur</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Moll</translation>
+    </message>
+    <message>
+        <source>Glob</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>MODULATION</source>
+        <translation>MODULATION</translation>
+    </message>
+    <message>
+        <source>PITCH BEND</source>
+        <translation>PITCH BEND</translation>
+    </message>
+    <message>
+        <source>Pedal</source>
+        <translation>Pedal</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Schalter</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Expression</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Midi Out</source>
+        <translation>MIDI-Ausgang</translation>
+    </message>
+    <message>
+        <source>SUS</source>
+        <translation>SUS</translation>
+    </message>
+    <message>
+        <source>CC Single</source>
+        <translation>CC einzeln</translation>
+    </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC umschalten</translation>
+    </message>
+    <message>
+        <source>CC Push</source>
+        <translation>CC drücken</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigene</translation>
+    </message>
+    <message>
+        <source>SysEx</source>
+        <translation>SysEx</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Sustain Pedal Mode</source>
+        <translation>Sustainpedal-Modus</translation>
+    </message>
+    <message>
+        <source>Midi Code View</source>
+        <translation>MIDI-Monitor</translation>
+    </message>
+</context>
+<context>
+    <name>Keo25MiniDlg</name>
+    <message>
+        <source>Continue to Config to factory setting ?</source>
+        <translation>Auf Werkseinstellungen zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>The configuration has been restored to factory Settings but has not been persisted. Click Save Config to persist</source>
+        <translation>Die Konfiguration wurde auf die Werkseinstellungen zurückgesetzt, aber noch nicht dauerhaft übernommen. Klicken Sie auf Konfiguration speichern, um sie zu übernehmen</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>Wert 1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>Wert 2</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Write data failed !</source>
+        <translation>Schreiben der Daten fehlgeschlagen !</translation>
+    </message>
+    <message>
+        <source>Save Config Succeed!</source>
+        <translation>Konfiguration erfolgreich gespeichert!</translation>
+    </message>
+    <message>
+        <source>Revert Config Tip</source>
+        <translation>Hinweis zum Zurücksetzen der Konfiguration</translation>
+    </message>
+    <message>
+        <source>Recovery failure!</source>
+        <translation>Wiederherstellung fehlgeschlagen!</translation>
+    </message>
 </context>
 <context>
     <name>MainView</name>
-    <message>
-        <source>Corvane 1.4.6</source>
-        <translation>Corvane 1.4.6</translation>
-    </message>
     <message>
         <source>Failed to connect to the device correctly</source>
         <translation>Verbindung mit dem Gerät konnte nicht ordnungsgemäß hergestellt werden</translation>
@@ -36,6 +1339,18 @@
     <message>
         <source>Waiting for a device to connect</source>
         <translation>Warten auf Geräteverbindung</translation>
+    </message>
+    <message>
+        <source>Corvane 1.4.8</source>
+        <translation>Corvane 1.4.8</translation>
+    </message>
+    <message>
+        <source>The editor for %1 is not available in this version of the program.</source>
+        <translation>Der Editor für %1 ist in dieser Programmversion nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Corvane 1.4.6</source>
+        <translation>Corvane 1.4.6</translation>
     </message>
 </context>
 </TS>

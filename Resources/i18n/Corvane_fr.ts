@@ -2,10 +2,830 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>Alert</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>BaseProductView</name>
+    <message>
+        <source>Exporting configuration</source>
+        <translation>Exportation de la configuration</translation>
+    </message>
+    <message>
+        <source>Importing configuration</source>
+        <translation>Importation de la configuration</translation>
+    </message>
+    <message>
+        <source>Export successfully!</source>
+        <translation>Exportation réussie !</translation>
+    </message>
+    <message>
+        <source>Export failure!</source>
+        <translation>Échec de l&apos;exportation !</translation>
+    </message>
+    <message>
+        <source>Import successfully!</source>
+        <translation>Importation réussie !</translation>
+    </message>
+    <message>
+        <source>Import failure!</source>
+        <translation>Échec de l&apos;importation !</translation>
+    </message>
+    <message>
+        <source>File format error!</source>
+        <translation>Erreur de format de fichier !</translation>
+    </message>
+    <message>
+        <source>Recovery failure! Configuration file loss</source>
+        <translation>Échec de la restauration ! Fichier de configuration manquant</translation>
+    </message>
+    <message>
+        <source>Recovery failure!</source>
+        <translation>Échec de la restauration !</translation>
+    </message>
+    <message>
+        <source>Failed to send data!</source>
+        <translation>Échec de l&apos;envoi des données !</translation>
+    </message>
+    <message>
+        <source>save successfully!</source>
+        <translation>Enregistrement réussi !</translation>
+    </message>
+    <message>
+        <source>Fail to save!</source>
+        <translation>Échec de l&apos;enregistrement !</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Erreur !</translation>
+    </message>
+    <message>
+        <source>The device could not be read. The editors stay disabled until it answers; the editor keeps trying.</source>
+        <translation>Impossible de lire l&apos;appareil. Les éditeurs restent désactivés jusqu&apos;à sa réponse ; l&apos;éditeur continue d&apos;essayer.</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePadData</name>
+    <message>
+        <source>PAD_ADJUST</source>
+        <translation>PAD_ADJUST</translation>
+    </message>
+    <message>
+        <source>Due to environmental factors, the factory-calibrated PAD parameters may not be suitable 
+for all situations. If calibration is required, please select different  parameters
+until  proper operation is achieved.</source>
+        <translation>En raison de l&apos;environnement, les paramètres PAD calibrés en usine peuvent ne pas convenir 
+à toutes les situations. Si un calibrage est nécessaire, choisissez d&apos;autres paramètres
+jusqu&apos;à obtenir un fonctionnement correct.</translation>
+    </message>
+    <message>
+        <source>Write data failed !</source>
+        <translation>Échec de l&apos;écriture des données !</translation>
+    </message>
+</context>
+<context>
+    <name>ColorSelect</name>
+    <message>
+        <source>Color selection</source>
+        <translation>Choix de la couleur</translation>
+    </message>
+</context>
+<context>
     <name>ImageTextWidget</name>
     <message>
         <source>Connect</source>
         <translation>Connecter</translation>
+    </message>
+</context>
+<context>
+    <name>KOVA</name>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Open file &apos;%1&apos; failed, it may be occupied by other process</source>
+        <translation>Impossible d&apos;ouvrir le fichier &apos;%1&apos; ; il est peut-être utilisé par un autre processus</translation>
+    </message>
+</context>
+<context>
+    <name>Keo25</name>
+    <message>
+        <source>25KEY</source>
+        <translation>25KEY</translation>
+    </message>
+    <message>
+        <source>Arp</source>
+        <translation>Arp</translation>
+    </message>
+    <message>
+        <source>Gate</source>
+        <translation>Gate</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Octive</source>
+        <translation>Octave</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>Swing</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Latch</source>
+        <translation>Latch</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sync</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Descendant</translation>
+    </message>
+    <message>
+        <source>Incl</source>
+        <translation>Incl.</translation>
+    </message>
+    <message>
+        <source>Excl</source>
+        <translation>Excl.</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Aléatoire</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Ordre</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Répéter</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/4T</source>
+        <translation>1/4T</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/8T</source>
+        <translation>1/8T</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/16T</source>
+        <translation>1/16T</translation>
+    </message>
+    <message>
+        <source>1/32</source>
+        <translation>1/32</translation>
+    </message>
+    <message>
+        <source>1/32T</source>
+        <translation>1/32T</translation>
+    </message>
+    <message>
+        <source>SC/CH</source>
+        <translation>GA/AC</translation>
+    </message>
+    <message>
+        <source>Chord</source>
+        <translation>Accord</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Gamme</translation>
+    </message>
+    <message>
+        <source>Major</source>
+        <translation>Majeur</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Mineur</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>NON</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>C#</source>
+        <translation>C#</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>D#</source>
+        <translation>D#</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>F#</source>
+        <translation>F#</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>G#</source>
+        <translation>G#</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>A#</source>
+        <translation>A#</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Triad</source>
+        <translation>Triade</translation>
+    </message>
+    <message>
+        <source>7th</source>
+        <translation>7e</translation>
+    </message>
+    <message>
+        <source>9th</source>
+        <translation>9e</translation>
+    </message>
+    <message>
+        <source>Glob</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>PadCurve</source>
+        <translation>Courbe pad</translation>
+    </message>
+    <message>
+        <source>KeyCurve</source>
+        <translation>Courbe cl.</translation>
+    </message>
+    <message>
+        <source>PitchStep</source>
+        <translation>Pas de pitch</translation>
+    </message>
+    <message>
+        <source>PadAftertouch</source>
+        <translation>Aftertouch pad</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Pedal</source>
+        <translation>Pédale</translation>
+    </message>
+    <message>
+        <source>Midi Out</source>
+        <translation>Sortie MIDI</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>Save Config</source>
+        <translation>Enregistrer la config</translation>
+    </message>
+    <message>
+        <source>Export Config</source>
+        <translation>Exporter la config</translation>
+    </message>
+    <message>
+        <source>Import Config</source>
+        <translation>Importer la config</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;meta charset=&quot;utf-8&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+hr { height: 1px; border-width: 0; }
+li.unchecked::marker { content: &quot;\2610&quot;; }
+li.checked::marker { content: &quot;\2612&quot;; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Roboto&apos;; font-size:14px; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:14px;&quot;&gt;Persist Settings to the device so that&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:14px;&quot;&gt;the current Settings remain after it &lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:14px;&quot;&gt;shuts down&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;meta charset=&quot;utf-8&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+hr { height: 1px; border-width: 0; }
+li.unchecked::marker { content: &quot;\2610&quot;; }
+li.checked::marker { content: &quot;\2612&quot;; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Roboto&apos;; font-size:14px; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:14px;&quot;&gt;Enregistre les réglages dans l&apos;appareil pour que&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:14px;&quot;&gt;les réglages actuels restent après &lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:14px;&quot;&gt;l&apos;extinction&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Importing an existing configuration file
+ and overwriting the currently selected 
+configuration will not be persisted </source>
+        <translation>Importe un fichier de configuration existant
+ et remplace la configuration sélectionnée ; 
+elle n&apos;est pas enregistrée durablement </translation>
+    </message>
+    <message>
+        <source>Export your current configuration as 
+a configuration file</source>
+        <translation>Exporte la configuration actuelle dans 
+un fichier de configuration</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>Restoring factory Settings</source>
+        <translation>Restauration des réglages d&apos;usine</translation>
+    </message>
+    <message>
+        <source>GroupBox</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <source>Pad 1-4</source>
+        <translation>Pad 1-4</translation>
+    </message>
+    <message>
+        <source>Pad 5-8</source>
+        <translation>Pad 5-8</translation>
+    </message>
+    <message>
+        <source>Pad 9-12</source>
+        <translation>Pad 9-12</translation>
+    </message>
+    <message>
+        <source>Pad 13-16</source>
+        <translation>Pad 13-16</translation>
+    </message>
+    <message>
+        <source>Keybed</source>
+        <translation>Clavier</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Transpose</source>
+        <translation>Transposer</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>Canal 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>Canal 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>Canal 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>Canal 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>Canal 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>Canal 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>Canal 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>Canal 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>Canal 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>Canal 10</translation>
+    </message>
+    <message>
+        <source>Channel 11</source>
+        <translation>Canal 11</translation>
+    </message>
+    <message>
+        <source>Channel 12</source>
+        <translation>Canal 12</translation>
+    </message>
+    <message>
+        <source>Channel 13</source>
+        <translation>Canal 13</translation>
+    </message>
+    <message>
+        <source>Channel 14</source>
+        <translation>Canal 14</translation>
+    </message>
+    <message>
+        <source>Channel 15</source>
+        <translation>Canal 15</translation>
+    </message>
+    <message>
+        <source>Channel 16</source>
+        <translation>Canal 16</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>Vél. min</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>Vél. max</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Knob 1-4</source>
+        <translation>Bouton 1-4</translation>
+    </message>
+    <message>
+        <source>Knob 5-8</source>
+        <translation>Bouton 5-8</translation>
+    </message>
+    <message>
+        <source>Knob 9-12</source>
+        <translation>Bouton 9-12</translation>
+    </message>
+    <message>
+        <source>Knob 13-16</source>
+        <translation>Bouton 13-16</translation>
+    </message>
+    <message>
+        <source>Strips/Pedal</source>
+        <translation>Bandes/Pédale</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>MODULATION</source>
+        <translation>MODULATION</translation>
+    </message>
+    <message>
+        <source>PITCH BEND</source>
+        <translation>PITCH BEND</translation>
+    </message>
+    <message>
+        <source>Sustain</source>
+        <translation>Sustain</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Expression</translation>
+    </message>
+    <message>
+        <source>Undefine</source>
+        <translation>Non défini</translation>
+    </message>
+    <message>
+        <source>Transport</source>
+        <translation>Transport</translation>
+    </message>
+    <message>
+        <source>Midi Code View</source>
+        <translation>Moniteur MIDI</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Pad Calibration Mode</source>
+        <translation>Calibrage des pads</translation>
+    </message>
+</context>
+<context>
+    <name>Keo25Dlg</name>
+    <message>
+        <source>Export success!</source>
+        <translation>Exportation réussie !</translation>
+    </message>
+    <message>
+        <source>Export failure!</source>
+        <translation>Échec de l&apos;exportation !</translation>
+    </message>
+    <message>
+        <source>Import success!</source>
+        <translation>Importation réussie !</translation>
+    </message>
+    <message>
+        <source>Import failure!</source>
+        <translation>Échec de l&apos;importation !</translation>
+    </message>
+    <message>
+        <source>Continue to Config to factory setting ?</source>
+        <translation>Rétablir les réglages d&apos;usine ?</translation>
+    </message>
+    <message>
+        <source>The configuration has been restored to factory Settings but has not been persisted. Click Save Config to persist</source>
+        <translation>La configuration a été rétablie aux réglages d&apos;usine mais n&apos;a pas été enregistrée. Cliquez sur Enregistrer la config pour la conserver</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>Valeur 1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>Valeur 2</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Write data failed !</source>
+        <translation>Échec de l&apos;écriture des données !</translation>
+    </message>
+    <message>
+        <source>Save Config Succeed!</source>
+        <translation>Configuration enregistrée !</translation>
+    </message>
+    <message>
+        <source>Revert Config Tip</source>
+        <translation>Info de restauration de config</translation>
+    </message>
+    <message>
+        <source>Recovery failure!</source>
+        <translation>Échec de la restauration !</translation>
+    </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC bascule</translation>
+    </message>
+    <message>
+        <source>Momentary</source>
+        <translation>Momentané</translation>
+    </message>
+    <message>
+        <source>MCP</source>
+        <translation>MCP</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>Aftertouch</translation>
+    </message>
+    <message>
+        <source>CW</source>
+        <translation>Horaire</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Très lente</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Lente</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>Très rapide</translation>
+    </message>
+    <message>
+        <source>CC Single</source>
+        <translation>CC simple</translation>
+    </message>
+    <message>
+        <source>CC Push</source>
+        <translation>CC appui</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>Canal %1</translation>
+    </message>
+    <message>
+        <source>Pad %1</source>
+        <translation>Pad %1</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Fixe</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Courbe</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Knob %1</source>
+        <translation>Bouton %1</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>SysEx</source>
+        <translation>SysEx</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>Vél. min</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>Vél. max</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Relâché</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Appuyé</translation>
+    </message>
+</context>
+<context>
+    <name>Keo25Jiaoyan</name>
+    <message>
+        <source>Please ensure that the correct drum pad has been struck</source>
+        <translation>Vérifiez que vous avez frappé le bon pad</translation>
+    </message>
+    <message>
+        <source>Calibration Complete.</source>
+        <translation>Calibrage terminé.</translation>
+    </message>
+    <message>
+        <source>This drum pad does not require calibration.</source>
+        <translation>Ce pad n&apos;a pas besoin de calibrage.</translation>
+    </message>
+    <message>
+        <source>Please continue to strike the drum pad requiring calibration</source>
+        <translation>Continuez à frapper le pad à calibrer</translation>
     </message>
 </context>
 <context>
@@ -22,13 +842,496 @@
         <source>Save Config</source>
         <translation>Enregistrer la config</translation>
     </message>
+    <message>
+        <source>MidiKeyboard</source>
+        <translation>MidiKeyboard</translation>
+    </message>
+    <message>
+        <source>Keybed</source>
+        <translation>Clavier</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Transpose</source>
+        <translation>Transposer</translation>
+    </message>
+    <message>
+        <source>Octive</source>
+        <translation>Octave</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>Canal 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>Canal 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>Canal 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>Canal 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>Canal 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>Canal 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>Canal 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>Canal 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>Canal 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>Canal 10</translation>
+    </message>
+    <message>
+        <source>Channel 11</source>
+        <translation>Canal 11</translation>
+    </message>
+    <message>
+        <source>Channel 12</source>
+        <translation>Canal 12</translation>
+    </message>
+    <message>
+        <source>Channel 13</source>
+        <translation>Canal 13</translation>
+    </message>
+    <message>
+        <source>Channel 14</source>
+        <translation>Canal 14</translation>
+    </message>
+    <message>
+        <source>Channel 15</source>
+        <translation>Canal 15</translation>
+    </message>
+    <message>
+        <source>Channel 16</source>
+        <translation>Canal 16</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>Vél. min</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>Vél. max</translation>
+    </message>
+    <message>
+        <source>KeyCurve</source>
+        <translation>Courbe cl.</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>Knob</source>
+        <translation>Bouton</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Très lente</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Lente</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>Très rapide</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>Aftertouch</translation>
+    </message>
+    <message>
+        <source>CW</source>
+        <translation>Horaire</translation>
+    </message>
+    <message>
+        <source>Undefine</source>
+        <translation>Non défini</translation>
+    </message>
+    <message>
+        <source>Arp</source>
+        <translation>Arp</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>Swing</translation>
+    </message>
+    <message>
+        <source>Gate</source>
+        <translation>Gate</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Descendant</translation>
+    </message>
+    <message>
+        <source>Incl</source>
+        <translation>Incl.</translation>
+    </message>
+    <message>
+        <source>Excl</source>
+        <translation>Excl.</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Aléatoire</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Ordre</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Répéter</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/4T</source>
+        <translation>1/4T</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/8T</source>
+        <translation>1/8T</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/16T</source>
+        <translation>1/16T</translation>
+    </message>
+    <message>
+        <source>1/32</source>
+        <translation>1/32</translation>
+    </message>
+    <message>
+        <source>1/32T</source>
+        <translation>1/32T</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Latch</source>
+        <translation>Latch</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sync</translation>
+    </message>
+    <message>
+        <source>Sc/Ch</source>
+        <translation>Ga/Ac</translation>
+    </message>
+    <message>
+        <source>Chord</source>
+        <translation>Accord</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>NON</translation>
+    </message>
+    <message>
+        <source>Triad</source>
+        <translation>Triade</translation>
+    </message>
+    <message>
+        <source>7th</source>
+        <translation>7e</translation>
+    </message>
+    <message>
+        <source>9th</source>
+        <translation>9e</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>C#</source>
+        <translation>C#</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>D#</source>
+        <translation>D#</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>F#</source>
+        <translation>F#</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>G#</source>
+        <translation>G#</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>A#</source>
+        <translation>A#</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Gamme</translation>
+    </message>
+    <message>
+        <source>Major</source>
+        <translation>Majeur</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Mineur</translation>
+    </message>
+    <message>
+        <source>Glob</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>MODULATION</source>
+        <translation>MODULATION</translation>
+    </message>
+    <message>
+        <source>PITCH BEND</source>
+        <translation>PITCH BEND</translation>
+    </message>
+    <message>
+        <source>Pedal</source>
+        <translation>Pédale</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Interrupteur</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Expression</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Midi Out</source>
+        <translation>Sortie MIDI</translation>
+    </message>
+    <message>
+        <source>SUS</source>
+        <translation>SUS</translation>
+    </message>
+    <message>
+        <source>CC Single</source>
+        <translation>CC simple</translation>
+    </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC bascule</translation>
+    </message>
+    <message>
+        <source>CC Push</source>
+        <translation>CC appui</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>SysEx</source>
+        <translation>SysEx</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lent</translation>
+    </message>
+    <message>
+        <source>Sustain Pedal Mode</source>
+        <translation>Mode pédale de sustain</translation>
+    </message>
+    <message>
+        <source>Midi Code View</source>
+        <translation>Moniteur MIDI</translation>
+    </message>
+</context>
+<context>
+    <name>Keo25MiniDlg</name>
+    <message>
+        <source>Continue to Config to factory setting ?</source>
+        <translation>Rétablir les réglages d&apos;usine ?</translation>
+    </message>
+    <message>
+        <source>The configuration has been restored to factory Settings but has not been persisted. Click Save Config to persist</source>
+        <translation>La configuration a été rétablie aux réglages d&apos;usine mais n&apos;a pas été enregistrée. Cliquez sur Enregistrer la config pour la conserver</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>Valeur 1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>Valeur 2</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Write data failed !</source>
+        <translation>Échec de l&apos;écriture des données !</translation>
+    </message>
+    <message>
+        <source>Save Config Succeed!</source>
+        <translation>Configuration enregistrée !</translation>
+    </message>
+    <message>
+        <source>Revert Config Tip</source>
+        <translation>Info de restauration de config</translation>
+    </message>
+    <message>
+        <source>Recovery failure!</source>
+        <translation>Échec de la restauration !</translation>
+    </message>
 </context>
 <context>
     <name>MainView</name>
-    <message>
-        <source>Corvane 1.4.6</source>
-        <translation>Corvane 1.4.6</translation>
-    </message>
     <message>
         <source>Failed to connect to the device correctly</source>
         <translation>Impossible de se connecter correctement à l&apos;appareil</translation>
@@ -36,6 +1339,18 @@
     <message>
         <source>Waiting for a device to connect</source>
         <translation>En attente de la connexion d&apos;un appareil</translation>
+    </message>
+    <message>
+        <source>Corvane 1.4.8</source>
+        <translation>Corvane 1.4.8</translation>
+    </message>
+    <message>
+        <source>The editor for %1 is not available in this version of the program.</source>
+        <translation>L&apos;éditeur pour %1 n&apos;est pas disponible dans cette version du programme.</translation>
+    </message>
+    <message>
+        <source>Corvane 1.4.6</source>
+        <translation>Corvane 1.4.6</translation>
     </message>
 </context>
 </TS>

@@ -2,10 +2,830 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>Alert</name>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>BaseProductView</name>
+    <message>
+        <source>Exporting configuration</source>
+        <translation>Esportazione della configurazione</translation>
+    </message>
+    <message>
+        <source>Importing configuration</source>
+        <translation>Importazione della configurazione</translation>
+    </message>
+    <message>
+        <source>Export successfully!</source>
+        <translation>Esportazione riuscita!</translation>
+    </message>
+    <message>
+        <source>Export failure!</source>
+        <translation>Esportazione non riuscita!</translation>
+    </message>
+    <message>
+        <source>Import successfully!</source>
+        <translation>Importazione riuscita!</translation>
+    </message>
+    <message>
+        <source>Import failure!</source>
+        <translation>Importazione non riuscita!</translation>
+    </message>
+    <message>
+        <source>File format error!</source>
+        <translation>Errore nel formato del file!</translation>
+    </message>
+    <message>
+        <source>Recovery failure! Configuration file loss</source>
+        <translation>Ripristino non riuscito! File di configurazione mancante</translation>
+    </message>
+    <message>
+        <source>Recovery failure!</source>
+        <translation>Ripristino non riuscito!</translation>
+    </message>
+    <message>
+        <source>Failed to send data!</source>
+        <translation>Invio dei dati non riuscito!</translation>
+    </message>
+    <message>
+        <source>save successfully!</source>
+        <translation>Salvataggio riuscito!</translation>
+    </message>
+    <message>
+        <source>Fail to save!</source>
+        <translation>Salvataggio non riuscito!</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Errore!</translation>
+    </message>
+    <message>
+        <source>The device could not be read. The editors stay disabled until it answers; the editor keeps trying.</source>
+        <translation>Impossibile leggere il dispositivo. Gli editor restano disattivati finché non risponde; l&apos;editor continua a riprovare.</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePadData</name>
+    <message>
+        <source>PAD_ADJUST</source>
+        <translation>PAD_ADJUST</translation>
+    </message>
+    <message>
+        <source>Due to environmental factors, the factory-calibrated PAD parameters may not be suitable 
+for all situations. If calibration is required, please select different  parameters
+until  proper operation is achieved.</source>
+        <translation>A causa di fattori ambientali, i parametri PAD calibrati in fabbrica potrebbero non essere adatti 
+a tutte le situazioni. Se serve una calibrazione, scegli parametri diversi
+finché il funzionamento non è corretto.</translation>
+    </message>
+    <message>
+        <source>Write data failed !</source>
+        <translation>Scrittura dei dati non riuscita!</translation>
+    </message>
+</context>
+<context>
+    <name>ColorSelect</name>
+    <message>
+        <source>Color selection</source>
+        <translation>Selezione del colore</translation>
+    </message>
+</context>
+<context>
     <name>ImageTextWidget</name>
     <message>
         <source>Connect</source>
         <translation>Connetti</translation>
+    </message>
+</context>
+<context>
+    <name>KOVA</name>
+    <message>
+        <source>Message</source>
+        <translation>Messaggio</translation>
+    </message>
+    <message>
+        <source>Open file &apos;%1&apos; failed, it may be occupied by other process</source>
+        <translation>Impossibile aprire il file &apos;%1&apos;; potrebbe essere in uso da un altro processo</translation>
+    </message>
+</context>
+<context>
+    <name>Keo25</name>
+    <message>
+        <source>25KEY</source>
+        <translation>25KEY</translation>
+    </message>
+    <message>
+        <source>Arp</source>
+        <translation>Arp</translation>
+    </message>
+    <message>
+        <source>Gate</source>
+        <translation>Gate</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Octive</source>
+        <translation>Ottava</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>Swing</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Valore</translation>
+    </message>
+    <message>
+        <source>Latch</source>
+        <translation>Latch</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sinc.</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Giù</translation>
+    </message>
+    <message>
+        <source>Incl</source>
+        <translation>Incl.</translation>
+    </message>
+    <message>
+        <source>Excl</source>
+        <translation>Escl.</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Casuale</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Ordine</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/4T</source>
+        <translation>1/4T</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/8T</source>
+        <translation>1/8T</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/16T</source>
+        <translation>1/16T</translation>
+    </message>
+    <message>
+        <source>1/32</source>
+        <translation>1/32</translation>
+    </message>
+    <message>
+        <source>1/32T</source>
+        <translation>1/32T</translation>
+    </message>
+    <message>
+        <source>SC/CH</source>
+        <translation>SC/AC</translation>
+    </message>
+    <message>
+        <source>Chord</source>
+        <translation>Accordo</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Scala</translation>
+    </message>
+    <message>
+        <source>Major</source>
+        <translation>Maggiore</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Minore</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>C#</source>
+        <translation>C#</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>D#</source>
+        <translation>D#</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>F#</source>
+        <translation>F#</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>G#</source>
+        <translation>G#</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>A#</source>
+        <translation>A#</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Triad</source>
+        <translation>Triade</translation>
+    </message>
+    <message>
+        <source>7th</source>
+        <translation>7a</translation>
+    </message>
+    <message>
+        <source>9th</source>
+        <translation>9a</translation>
+    </message>
+    <message>
+        <source>Glob</source>
+        <translation>Globale</translation>
+    </message>
+    <message>
+        <source>PadCurve</source>
+        <translation>Curva pad</translation>
+    </message>
+    <message>
+        <source>KeyCurve</source>
+        <translation>Curva t.</translation>
+    </message>
+    <message>
+        <source>PitchStep</source>
+        <translation>Passo pitch</translation>
+    </message>
+    <message>
+        <source>PadAftertouch</source>
+        <translation>Aftertouch pad</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Pedal</source>
+        <translation>Pedale</translation>
+    </message>
+    <message>
+        <source>Midi Out</source>
+        <translation>Uscita MIDI</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>Save Config</source>
+        <translation>Salva config</translation>
+    </message>
+    <message>
+        <source>Export Config</source>
+        <translation>Esporta config</translation>
+    </message>
+    <message>
+        <source>Import Config</source>
+        <translation>Importa config</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;meta charset=&quot;utf-8&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+hr { height: 1px; border-width: 0; }
+li.unchecked::marker { content: &quot;\2610&quot;; }
+li.checked::marker { content: &quot;\2612&quot;; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Roboto&apos;; font-size:14px; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:14px;&quot;&gt;Persist Settings to the device so that&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:14px;&quot;&gt;the current Settings remain after it &lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:14px;&quot;&gt;shuts down&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;meta charset=&quot;utf-8&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+hr { height: 1px; border-width: 0; }
+li.unchecked::marker { content: &quot;\2610&quot;; }
+li.checked::marker { content: &quot;\2612&quot;; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Roboto&apos;; font-size:14px; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:14px;&quot;&gt;Salva le impostazioni nel dispositivo affinché&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:14px;&quot;&gt;le impostazioni attuali restino dopo &lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:14px;&quot;&gt;lo spegnimento&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Importing an existing configuration file
+ and overwriting the currently selected 
+configuration will not be persisted </source>
+        <translation>Importa un file di configurazione esistente
+ e sovrascrive la configurazione selezionata; 
+non viene resa permanente </translation>
+    </message>
+    <message>
+        <source>Export your current configuration as 
+a configuration file</source>
+        <translation>Esporta la configurazione attuale come 
+file di configurazione</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>Restoring factory Settings</source>
+        <translation>Ripristino delle impostazioni di fabbrica in corso</translation>
+    </message>
+    <message>
+        <source>GroupBox</source>
+        <translation>Gruppo</translation>
+    </message>
+    <message>
+        <source>Pad 1-4</source>
+        <translation>Pad 1-4</translation>
+    </message>
+    <message>
+        <source>Pad 5-8</source>
+        <translation>Pad 5-8</translation>
+    </message>
+    <message>
+        <source>Pad 9-12</source>
+        <translation>Pad 9-12</translation>
+    </message>
+    <message>
+        <source>Pad 13-16</source>
+        <translation>Pad 13-16</translation>
+    </message>
+    <message>
+        <source>Keybed</source>
+        <translation>Tastiera</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canale</translation>
+    </message>
+    <message>
+        <source>Transpose</source>
+        <translation>Trasp.</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>Canale 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>Canale 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>Canale 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>Canale 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>Canale 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>Canale 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>Canale 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>Canale 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>Canale 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>Canale 10</translation>
+    </message>
+    <message>
+        <source>Channel 11</source>
+        <translation>Canale 11</translation>
+    </message>
+    <message>
+        <source>Channel 12</source>
+        <translation>Canale 12</translation>
+    </message>
+    <message>
+        <source>Channel 13</source>
+        <translation>Canale 13</translation>
+    </message>
+    <message>
+        <source>Channel 14</source>
+        <translation>Canale 14</translation>
+    </message>
+    <message>
+        <source>Channel 15</source>
+        <translation>Canale 15</translation>
+    </message>
+    <message>
+        <source>Channel 16</source>
+        <translation>Canale 16</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>Vel. min</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>Vel. max</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Knob 1-4</source>
+        <translation>Manopola 1-4</translation>
+    </message>
+    <message>
+        <source>Knob 5-8</source>
+        <translation>Manopola 5-8</translation>
+    </message>
+    <message>
+        <source>Knob 9-12</source>
+        <translation>Manopola 9-12</translation>
+    </message>
+    <message>
+        <source>Knob 13-16</source>
+        <translation>Manopola 13-16</translation>
+    </message>
+    <message>
+        <source>Strips/Pedal</source>
+        <translation>Strisce/Pedale</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>MODULATION</source>
+        <translation>MODULAZIONE</translation>
+    </message>
+    <message>
+        <source>PITCH BEND</source>
+        <translation>PITCH BEND</translation>
+    </message>
+    <message>
+        <source>Sustain</source>
+        <translation>Sustain</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Espressione</translation>
+    </message>
+    <message>
+        <source>Undefine</source>
+        <translation>Non definito</translation>
+    </message>
+    <message>
+        <source>Transport</source>
+        <translation>Trasporto</translation>
+    </message>
+    <message>
+        <source>Midi Code View</source>
+        <translation>Monitor MIDI</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Pad Calibration Mode</source>
+        <translation>Calibrazione pad</translation>
+    </message>
+</context>
+<context>
+    <name>Keo25Dlg</name>
+    <message>
+        <source>Export success!</source>
+        <translation>Esportazione riuscita!</translation>
+    </message>
+    <message>
+        <source>Export failure!</source>
+        <translation>Esportazione non riuscita!</translation>
+    </message>
+    <message>
+        <source>Import success!</source>
+        <translation>Importazione riuscita!</translation>
+    </message>
+    <message>
+        <source>Import failure!</source>
+        <translation>Importazione non riuscita!</translation>
+    </message>
+    <message>
+        <source>Continue to Config to factory setting ?</source>
+        <translation>Ripristinare le impostazioni di fabbrica?</translation>
+    </message>
+    <message>
+        <source>The configuration has been restored to factory Settings but has not been persisted. Click Save Config to persist</source>
+        <translation>La configurazione è stata ripristinata alle impostazioni di fabbrica ma non è stata resa permanente. Fai clic su Salva config per renderla permanente</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>Valore 1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>Valore 2</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programma</translation>
+    </message>
+    <message>
+        <source>Write data failed !</source>
+        <translation>Scrittura dei dati non riuscita!</translation>
+    </message>
+    <message>
+        <source>Save Config Succeed!</source>
+        <translation>Configurazione salvata correttamente!</translation>
+    </message>
+    <message>
+        <source>Revert Config Tip</source>
+        <translation>Avviso ripristino configurazione</translation>
+    </message>
+    <message>
+        <source>Recovery failure!</source>
+        <translation>Ripristino non riuscito!</translation>
+    </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC commuta</translation>
+    </message>
+    <message>
+        <source>Momentary</source>
+        <translation>Momentaneo</translation>
+    </message>
+    <message>
+        <source>MCP</source>
+        <translation>MCP</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>Aftertouch</translation>
+    </message>
+    <message>
+        <source>CW</source>
+        <translation>Orario</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Minima</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bassa</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Veloce</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>Massima</translation>
+    </message>
+    <message>
+        <source>CC Single</source>
+        <translation>CC singolo</translation>
+    </message>
+    <message>
+        <source>CC Push</source>
+        <translation>CC pressione</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>Canale %1</translation>
+    </message>
+    <message>
+        <source>Pad %1</source>
+        <translation>Pad %1</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canale</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Fissa</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Curva</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Knob %1</source>
+        <translation>Manopola %1</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>SysEx</source>
+        <translation>SysEx</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>Vel. min</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>Vel. max</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Rilascio</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Pressione</translation>
+    </message>
+</context>
+<context>
+    <name>Keo25Jiaoyan</name>
+    <message>
+        <source>Please ensure that the correct drum pad has been struck</source>
+        <translation>Assicurati di aver colpito il pad corretto</translation>
+    </message>
+    <message>
+        <source>Calibration Complete.</source>
+        <translation>Calibrazione completata.</translation>
+    </message>
+    <message>
+        <source>This drum pad does not require calibration.</source>
+        <translation>Questo pad non richiede calibrazione.</translation>
+    </message>
+    <message>
+        <source>Please continue to strike the drum pad requiring calibration</source>
+        <translation>Continua a colpire il pad da calibrare</translation>
     </message>
 </context>
 <context>
@@ -22,13 +842,496 @@
         <source>Save Config</source>
         <translation>Salva config</translation>
     </message>
+    <message>
+        <source>MidiKeyboard</source>
+        <translation>MidiKeyboard</translation>
+    </message>
+    <message>
+        <source>Keybed</source>
+        <translation>Tastiera</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canale</translation>
+    </message>
+    <message>
+        <source>Transpose</source>
+        <translation>Trasp.</translation>
+    </message>
+    <message>
+        <source>Octive</source>
+        <translation>Ottava</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>Canale 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>Canale 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>Canale 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>Canale 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>Canale 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>Canale 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>Canale 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>Canale 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>Canale 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>Canale 10</translation>
+    </message>
+    <message>
+        <source>Channel 11</source>
+        <translation>Canale 11</translation>
+    </message>
+    <message>
+        <source>Channel 12</source>
+        <translation>Canale 12</translation>
+    </message>
+    <message>
+        <source>Channel 13</source>
+        <translation>Canale 13</translation>
+    </message>
+    <message>
+        <source>Channel 14</source>
+        <translation>Canale 14</translation>
+    </message>
+    <message>
+        <source>Channel 15</source>
+        <translation>Canale 15</translation>
+    </message>
+    <message>
+        <source>Channel 16</source>
+        <translation>Canale 16</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>Vel. min</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>Vel. max</translation>
+    </message>
+    <message>
+        <source>KeyCurve</source>
+        <translation>Curva t.</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>Knob</source>
+        <translation>Manopola</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Minima</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bassa</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Veloce</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>Massima</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>Aftertouch</translation>
+    </message>
+    <message>
+        <source>CW</source>
+        <translation>Orario</translation>
+    </message>
+    <message>
+        <source>Undefine</source>
+        <translation>Non definito</translation>
+    </message>
+    <message>
+        <source>Arp</source>
+        <translation>Arp</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>Swing</translation>
+    </message>
+    <message>
+        <source>Gate</source>
+        <translation>Gate</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Giù</translation>
+    </message>
+    <message>
+        <source>Incl</source>
+        <translation>Incl.</translation>
+    </message>
+    <message>
+        <source>Excl</source>
+        <translation>Escl.</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Casuale</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Ordine</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/4T</source>
+        <translation>1/4T</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/8T</source>
+        <translation>1/8T</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/16T</source>
+        <translation>1/16T</translation>
+    </message>
+    <message>
+        <source>1/32</source>
+        <translation>1/32</translation>
+    </message>
+    <message>
+        <source>1/32T</source>
+        <translation>1/32T</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Valore</translation>
+    </message>
+    <message>
+        <source>Latch</source>
+        <translation>Latch</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sinc.</translation>
+    </message>
+    <message>
+        <source>Sc/Ch</source>
+        <translation>Sc/Ac</translation>
+    </message>
+    <message>
+        <source>Chord</source>
+        <translation>Accordo</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>Triad</source>
+        <translation>Triade</translation>
+    </message>
+    <message>
+        <source>7th</source>
+        <translation>7a</translation>
+    </message>
+    <message>
+        <source>9th</source>
+        <translation>9a</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>C#</source>
+        <translation>C#</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>D#</source>
+        <translation>D#</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>F#</source>
+        <translation>F#</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>G#</source>
+        <translation>G#</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>A#</source>
+        <translation>A#</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Scala</translation>
+    </message>
+    <message>
+        <source>Major</source>
+        <translation>Maggiore</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Minore</translation>
+    </message>
+    <message>
+        <source>Glob</source>
+        <translation>Globale</translation>
+    </message>
+    <message>
+        <source>MODULATION</source>
+        <translation>MODULAZIONE</translation>
+    </message>
+    <message>
+        <source>PITCH BEND</source>
+        <translation>PITCH BEND</translation>
+    </message>
+    <message>
+        <source>Pedal</source>
+        <translation>Pedale</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Interruttore</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Espressione</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Midi Out</source>
+        <translation>Uscita MIDI</translation>
+    </message>
+    <message>
+        <source>SUS</source>
+        <translation>SUS</translation>
+    </message>
+    <message>
+        <source>CC Single</source>
+        <translation>CC singolo</translation>
+    </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC commuta</translation>
+    </message>
+    <message>
+        <source>CC Push</source>
+        <translation>CC pressione</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programma</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message>
+        <source>SysEx</source>
+        <translation>SysEx</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lento</translation>
+    </message>
+    <message>
+        <source>Sustain Pedal Mode</source>
+        <translation>Modalità pedale sustain</translation>
+    </message>
+    <message>
+        <source>Midi Code View</source>
+        <translation>Monitor MIDI</translation>
+    </message>
+</context>
+<context>
+    <name>Keo25MiniDlg</name>
+    <message>
+        <source>Continue to Config to factory setting ?</source>
+        <translation>Ripristinare le impostazioni di fabbrica?</translation>
+    </message>
+    <message>
+        <source>The configuration has been restored to factory Settings but has not been persisted. Click Save Config to persist</source>
+        <translation>La configurazione è stata ripristinata alle impostazioni di fabbrica ma non è stata resa permanente. Fai clic su Salva config per renderla permanente</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>Valore 1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>Valore 2</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programma</translation>
+    </message>
+    <message>
+        <source>Write data failed !</source>
+        <translation>Scrittura dei dati non riuscita!</translation>
+    </message>
+    <message>
+        <source>Save Config Succeed!</source>
+        <translation>Configurazione salvata correttamente!</translation>
+    </message>
+    <message>
+        <source>Revert Config Tip</source>
+        <translation>Avviso ripristino configurazione</translation>
+    </message>
+    <message>
+        <source>Recovery failure!</source>
+        <translation>Ripristino non riuscito!</translation>
+    </message>
 </context>
 <context>
     <name>MainView</name>
-    <message>
-        <source>Corvane 1.4.6</source>
-        <translation>Corvane 1.4.6</translation>
-    </message>
     <message>
         <source>Failed to connect to the device correctly</source>
         <translation>Impossibile connettersi correttamente al dispositivo</translation>
@@ -36,6 +1339,18 @@
     <message>
         <source>Waiting for a device to connect</source>
         <translation>In attesa della connessione di un dispositivo</translation>
+    </message>
+    <message>
+        <source>Corvane 1.4.8</source>
+        <translation>Corvane 1.4.8</translation>
+    </message>
+    <message>
+        <source>The editor for %1 is not available in this version of the program.</source>
+        <translation>L&apos;editor per %1 non è disponibile in questa versione del programma.</translation>
+    </message>
+    <message>
+        <source>Corvane 1.4.6</source>
+        <translation>Corvane 1.4.6</translation>
     </message>
 </context>
 </TS>

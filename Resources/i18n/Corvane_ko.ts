@@ -2,10 +2,830 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>Alert</name>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>BaseProductView</name>
+    <message>
+        <source>Exporting configuration</source>
+        <translation>구성 내보내기</translation>
+    </message>
+    <message>
+        <source>Importing configuration</source>
+        <translation>구성 가져오기</translation>
+    </message>
+    <message>
+        <source>Export successfully!</source>
+        <translation>내보내기 성공!</translation>
+    </message>
+    <message>
+        <source>Export failure!</source>
+        <translation>내보내기 실패!</translation>
+    </message>
+    <message>
+        <source>Import successfully!</source>
+        <translation>가져오기 성공!</translation>
+    </message>
+    <message>
+        <source>Import failure!</source>
+        <translation>가져오기 실패!</translation>
+    </message>
+    <message>
+        <source>File format error!</source>
+        <translation>파일 형식 오류!</translation>
+    </message>
+    <message>
+        <source>Recovery failure! Configuration file loss</source>
+        <translation>복원 실패! 구성 파일이 없습니다</translation>
+    </message>
+    <message>
+        <source>Recovery failure!</source>
+        <translation>복원 실패!</translation>
+    </message>
+    <message>
+        <source>Failed to send data!</source>
+        <translation>데이터 전송 실패!</translation>
+    </message>
+    <message>
+        <source>save successfully!</source>
+        <translation>저장되었습니다!</translation>
+    </message>
+    <message>
+        <source>Fail to save!</source>
+        <translation>저장 실패!</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>오류!</translation>
+    </message>
+    <message>
+        <source>The device could not be read. The editors stay disabled until it answers; the editor keeps trying.</source>
+        <translation>장치를 읽을 수 없습니다. 장치가 응답할 때까지 편집기는 비활성화되며, 계속 다시 시도합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePadData</name>
+    <message>
+        <source>PAD_ADJUST</source>
+        <translation>PAD_ADJUST</translation>
+    </message>
+    <message>
+        <source>Due to environmental factors, the factory-calibrated PAD parameters may not be suitable 
+for all situations. If calibration is required, please select different  parameters
+until  proper operation is achieved.</source>
+        <translation>환경 요인으로 인해 공장에서 보정된 PAD 매개변수가 모든 상황에 적합하지 않을 수 있습니다.
+보정이 필요하면 올바르게 동작할 때까지
+다른 매개변수를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Write data failed !</source>
+        <translation>데이터 쓰기에 실패했습니다 !</translation>
+    </message>
+</context>
+<context>
+    <name>ColorSelect</name>
+    <message>
+        <source>Color selection</source>
+        <translation>색상 선택</translation>
+    </message>
+</context>
+<context>
     <name>ImageTextWidget</name>
     <message>
         <source>Connect</source>
         <translation>연결</translation>
+    </message>
+</context>
+<context>
+    <name>KOVA</name>
+    <message>
+        <source>Message</source>
+        <translation>메시지</translation>
+    </message>
+    <message>
+        <source>Open file &apos;%1&apos; failed, it may be occupied by other process</source>
+        <translation>파일 &apos;%1&apos;을(를) 열 수 없습니다. 다른 프로세스가 사용 중일 수 있습니다</translation>
+    </message>
+</context>
+<context>
+    <name>Keo25</name>
+    <message>
+        <source>25KEY</source>
+        <translation>25KEY</translation>
+    </message>
+    <message>
+        <source>Arp</source>
+        <translation>ARP</translation>
+    </message>
+    <message>
+        <source>Gate</source>
+        <translation>게이트</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>모드</translation>
+    </message>
+    <message>
+        <source>Octive</source>
+        <translation>옥타브</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>스윙</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>음표 값</translation>
+    </message>
+    <message>
+        <source>Latch</source>
+        <translation>래치</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>동기화</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>템포</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>업</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>다운</translation>
+    </message>
+    <message>
+        <source>Incl</source>
+        <translation>포함</translation>
+    </message>
+    <message>
+        <source>Excl</source>
+        <translation>제외</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>랜덤</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>순서</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>반복</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/4T</source>
+        <translation>1/4T</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/8T</source>
+        <translation>1/8T</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/16T</source>
+        <translation>1/16T</translation>
+    </message>
+    <message>
+        <source>1/32</source>
+        <translation>1/32</translation>
+    </message>
+    <message>
+        <source>1/32T</source>
+        <translation>1/32T</translation>
+    </message>
+    <message>
+        <source>SC/CH</source>
+        <translation>음계/코드</translation>
+    </message>
+    <message>
+        <source>Chord</source>
+        <translation>코드</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>유형</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>스케일</translation>
+    </message>
+    <message>
+        <source>Major</source>
+        <translation>메이저</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>마이너</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>끔</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>C#</source>
+        <translation>C#</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>D#</source>
+        <translation>D#</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>F#</source>
+        <translation>F#</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>G#</source>
+        <translation>G#</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>A#</source>
+        <translation>A#</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Triad</source>
+        <translation>3화음</translation>
+    </message>
+    <message>
+        <source>7th</source>
+        <translation>7화음</translation>
+    </message>
+    <message>
+        <source>9th</source>
+        <translation>9화음</translation>
+    </message>
+    <message>
+        <source>Glob</source>
+        <translation>전체</translation>
+    </message>
+    <message>
+        <source>PadCurve</source>
+        <translation>패드 커브</translation>
+    </message>
+    <message>
+        <source>KeyCurve</source>
+        <translation>건반 커브</translation>
+    </message>
+    <message>
+        <source>PitchStep</source>
+        <translation>피치 단계</translation>
+    </message>
+    <message>
+        <source>PadAftertouch</source>
+        <translation>패드 애프터터치</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>포트</translation>
+    </message>
+    <message>
+        <source>Pedal</source>
+        <translation>페달</translation>
+    </message>
+    <message>
+        <source>Midi Out</source>
+        <translation>MIDI 출력</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>프리셋</translation>
+    </message>
+    <message>
+        <source>Save Config</source>
+        <translation>구성 저장</translation>
+    </message>
+    <message>
+        <source>Export Config</source>
+        <translation>구성 내보내기</translation>
+    </message>
+    <message>
+        <source>Import Config</source>
+        <translation>구성 가져오기</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;meta charset=&quot;utf-8&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+hr { height: 1px; border-width: 0; }
+li.unchecked::marker { content: &quot;\2610&quot;; }
+li.checked::marker { content: &quot;\2612&quot;; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Roboto&apos;; font-size:14px; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:14px;&quot;&gt;Persist Settings to the device so that&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:14px;&quot;&gt;the current Settings remain after it &lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:14px;&quot;&gt;shuts down&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;meta charset=&quot;utf-8&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+hr { height: 1px; border-width: 0; }
+li.unchecked::marker { content: &quot;\2610&quot;; }
+li.checked::marker { content: &quot;\2612&quot;; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Roboto&apos;; font-size:14px; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:14px;&quot;&gt;설정을 장치에 영구 저장하여&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:14px;&quot;&gt;전원을 끈 후에도 현재 설정이 &lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:14px;&quot;&gt;유지되도록 합니다&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Importing an existing configuration file
+ and overwriting the currently selected 
+configuration will not be persisted </source>
+        <translation>기존 구성 파일을 가져와
+ 현재 선택한 구성을 덮어씁니다. 
+영구 저장되지 않습니다 </translation>
+    </message>
+    <message>
+        <source>Export your current configuration as 
+a configuration file</source>
+        <translation>현재 구성을 
+구성 파일로 내보냅니다</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>Restoring factory Settings</source>
+        <translation>공장 설정 복원 중</translation>
+    </message>
+    <message>
+        <source>GroupBox</source>
+        <translation>그룹</translation>
+    </message>
+    <message>
+        <source>Pad 1-4</source>
+        <translation>패드 1-4</translation>
+    </message>
+    <message>
+        <source>Pad 5-8</source>
+        <translation>패드 5-8</translation>
+    </message>
+    <message>
+        <source>Pad 9-12</source>
+        <translation>패드 9-12</translation>
+    </message>
+    <message>
+        <source>Pad 13-16</source>
+        <translation>패드 13-16</translation>
+    </message>
+    <message>
+        <source>Keybed</source>
+        <translation>건반</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>채널</translation>
+    </message>
+    <message>
+        <source>Transpose</source>
+        <translation>트랜스포즈</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>채널 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>채널 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>채널 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>채널 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>채널 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>채널 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>채널 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>채널 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>채널 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>채널 10</translation>
+    </message>
+    <message>
+        <source>Channel 11</source>
+        <translation>채널 11</translation>
+    </message>
+    <message>
+        <source>Channel 12</source>
+        <translation>채널 12</translation>
+    </message>
+    <message>
+        <source>Channel 13</source>
+        <translation>채널 13</translation>
+    </message>
+    <message>
+        <source>Channel 14</source>
+        <translation>채널 14</translation>
+    </message>
+    <message>
+        <source>Channel 15</source>
+        <translation>채널 15</translation>
+    </message>
+    <message>
+        <source>Channel 16</source>
+        <translation>채널 16</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>최소 벨로</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>최대 벨로</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Knob 1-4</source>
+        <translation>노브 1-4</translation>
+    </message>
+    <message>
+        <source>Knob 5-8</source>
+        <translation>노브 5-8</translation>
+    </message>
+    <message>
+        <source>Knob 9-12</source>
+        <translation>노브 9-12</translation>
+    </message>
+    <message>
+        <source>Knob 13-16</source>
+        <translation>노브 13-16</translation>
+    </message>
+    <message>
+        <source>Strips/Pedal</source>
+        <translation>스트립/페달</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>최소</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>최대</translation>
+    </message>
+    <message>
+        <source>MODULATION</source>
+        <translation>모듈레이션</translation>
+    </message>
+    <message>
+        <source>PITCH BEND</source>
+        <translation>피치 벤드</translation>
+    </message>
+    <message>
+        <source>Sustain</source>
+        <translation>서스테인</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>익스프레션</translation>
+    </message>
+    <message>
+        <source>Undefine</source>
+        <translation>미정의</translation>
+    </message>
+    <message>
+        <source>Transport</source>
+        <translation>트랜스포트</translation>
+    </message>
+    <message>
+        <source>Midi Code View</source>
+        <translation>MIDI 모니터</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>지우기</translation>
+    </message>
+    <message>
+        <source>Pad Calibration Mode</source>
+        <translation>패드 보정 모드</translation>
+    </message>
+</context>
+<context>
+    <name>Keo25Dlg</name>
+    <message>
+        <source>Export success!</source>
+        <translation>내보내기 성공!</translation>
+    </message>
+    <message>
+        <source>Export failure!</source>
+        <translation>내보내기 실패!</translation>
+    </message>
+    <message>
+        <source>Import success!</source>
+        <translation>가져오기 성공!</translation>
+    </message>
+    <message>
+        <source>Import failure!</source>
+        <translation>가져오기 실패!</translation>
+    </message>
+    <message>
+        <source>Continue to Config to factory setting ?</source>
+        <translation>공장 설정으로 구성을 복원하시겠습니까 ?</translation>
+    </message>
+    <message>
+        <source>The configuration has been restored to factory Settings but has not been persisted. Click Save Config to persist</source>
+        <translation>구성이 공장 설정으로 복원되었지만 아직 영구 적용되지 않았습니다. 영구 적용하려면 구성 저장을 클릭하십시오</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>최소</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>최대</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>왼쪽</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>오른쪽</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>노트</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>값 1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>값 2</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>프로그램</translation>
+    </message>
+    <message>
+        <source>Write data failed !</source>
+        <translation>데이터 쓰기에 실패했습니다 !</translation>
+    </message>
+    <message>
+        <source>Save Config Succeed!</source>
+        <translation>구성 저장 성공!</translation>
+    </message>
+    <message>
+        <source>Revert Config Tip</source>
+        <translation>구성 복원 안내</translation>
+    </message>
+    <message>
+        <source>Recovery failure!</source>
+        <translation>복원 실패!</translation>
+    </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC 토글</translation>
+    </message>
+    <message>
+        <source>Momentary</source>
+        <translation>모멘터리</translation>
+    </message>
+    <message>
+        <source>MCP</source>
+        <translation>MCP</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>애프터터치</translation>
+    </message>
+    <message>
+        <source>CW</source>
+        <translation>시계 방향</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>최저</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>낮음</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>빠름</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>최고</translation>
+    </message>
+    <message>
+        <source>CC Single</source>
+        <translation>CC 단일</translation>
+    </message>
+    <message>
+        <source>CC Push</source>
+        <translation>CC 푸시</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>사용자 지정</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>채널 %1</translation>
+    </message>
+    <message>
+        <source>Pad %1</source>
+        <translation>패드 %1</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>유형</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>채널</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>고정</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>커브</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>색상</translation>
+    </message>
+    <message>
+        <source>Knob %1</source>
+        <translation>노브 %1</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>속도</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>모드</translation>
+    </message>
+    <message>
+        <source>SysEx</source>
+        <translation>SysEx</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>최소 벨로</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>최대 벨로</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>뗌</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>누름</translation>
+    </message>
+</context>
+<context>
+    <name>Keo25Jiaoyan</name>
+    <message>
+        <source>Please ensure that the correct drum pad has been struck</source>
+        <translation>올바른 패드를 쳤는지 확인하십시오</translation>
+    </message>
+    <message>
+        <source>Calibration Complete.</source>
+        <translation>보정이 완료되었습니다.</translation>
+    </message>
+    <message>
+        <source>This drum pad does not require calibration.</source>
+        <translation>이 패드는 보정이 필요하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Please continue to strike the drum pad requiring calibration</source>
+        <translation>보정이 필요한 패드를 계속 치십시오</translation>
     </message>
 </context>
 <context>
@@ -22,13 +842,496 @@
         <source>Save Config</source>
         <translation>구성 저장</translation>
     </message>
+    <message>
+        <source>MidiKeyboard</source>
+        <translation>MidiKeyboard</translation>
+    </message>
+    <message>
+        <source>Keybed</source>
+        <translation>건반</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>채널</translation>
+    </message>
+    <message>
+        <source>Transpose</source>
+        <translation>트랜스포즈</translation>
+    </message>
+    <message>
+        <source>Octive</source>
+        <translation>옥타브</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>채널 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>채널 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>채널 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>채널 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>채널 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>채널 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>채널 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>채널 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>채널 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>채널 10</translation>
+    </message>
+    <message>
+        <source>Channel 11</source>
+        <translation>채널 11</translation>
+    </message>
+    <message>
+        <source>Channel 12</source>
+        <translation>채널 12</translation>
+    </message>
+    <message>
+        <source>Channel 13</source>
+        <translation>채널 13</translation>
+    </message>
+    <message>
+        <source>Channel 14</source>
+        <translation>채널 14</translation>
+    </message>
+    <message>
+        <source>Channel 15</source>
+        <translation>채널 15</translation>
+    </message>
+    <message>
+        <source>Channel 16</source>
+        <translation>채널 16</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>최소 벨로</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>최대 벨로</translation>
+    </message>
+    <message>
+        <source>KeyCurve</source>
+        <translation>건반 커브</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>Knob</source>
+        <translation>노브</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>최대</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>최저</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>낮음</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>빠름</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>최고</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>최소</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>속도</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>유형</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>애프터터치</translation>
+    </message>
+    <message>
+        <source>CW</source>
+        <translation>시계 방향</translation>
+    </message>
+    <message>
+        <source>Undefine</source>
+        <translation>미정의</translation>
+    </message>
+    <message>
+        <source>Arp</source>
+        <translation>ARP</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>모드</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>스윙</translation>
+    </message>
+    <message>
+        <source>Gate</source>
+        <translation>게이트</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>업</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>다운</translation>
+    </message>
+    <message>
+        <source>Incl</source>
+        <translation>포함</translation>
+    </message>
+    <message>
+        <source>Excl</source>
+        <translation>제외</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>랜덤</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>순서</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>반복</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/4T</source>
+        <translation>1/4T</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/8T</source>
+        <translation>1/8T</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/16T</source>
+        <translation>1/16T</translation>
+    </message>
+    <message>
+        <source>1/32</source>
+        <translation>1/32</translation>
+    </message>
+    <message>
+        <source>1/32T</source>
+        <translation>1/32T</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>템포</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>음표 값</translation>
+    </message>
+    <message>
+        <source>Latch</source>
+        <translation>래치</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>동기화</translation>
+    </message>
+    <message>
+        <source>Sc/Ch</source>
+        <translation>스케일/코드</translation>
+    </message>
+    <message>
+        <source>Chord</source>
+        <translation>코드</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>끔</translation>
+    </message>
+    <message>
+        <source>Triad</source>
+        <translation>3화음</translation>
+    </message>
+    <message>
+        <source>7th</source>
+        <translation>7화음</translation>
+    </message>
+    <message>
+        <source>9th</source>
+        <translation>9화음</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>C#</source>
+        <translation>C#</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>D#</source>
+        <translation>D#</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>F#</source>
+        <translation>F#</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>G#</source>
+        <translation>G#</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>A#</source>
+        <translation>A#</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>스케일</translation>
+    </message>
+    <message>
+        <source>Major</source>
+        <translation>메이저</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>마이너</translation>
+    </message>
+    <message>
+        <source>Glob</source>
+        <translation>전체</translation>
+    </message>
+    <message>
+        <source>MODULATION</source>
+        <translation>모듈레이션</translation>
+    </message>
+    <message>
+        <source>PITCH BEND</source>
+        <translation>피치 벤드</translation>
+    </message>
+    <message>
+        <source>Pedal</source>
+        <translation>페달</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>스위치</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>익스프레션</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>포트</translation>
+    </message>
+    <message>
+        <source>Midi Out</source>
+        <translation>MIDI 출력</translation>
+    </message>
+    <message>
+        <source>SUS</source>
+        <translation>서스테인</translation>
+    </message>
+    <message>
+        <source>CC Single</source>
+        <translation>CC 단일</translation>
+    </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC 토글</translation>
+    </message>
+    <message>
+        <source>CC Push</source>
+        <translation>CC 푸시</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>프로그램</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>사용자 지정</translation>
+    </message>
+    <message>
+        <source>SysEx</source>
+        <translation>SysEx</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>느림</translation>
+    </message>
+    <message>
+        <source>Sustain Pedal Mode</source>
+        <translation>서스테인 페달 모드</translation>
+    </message>
+    <message>
+        <source>Midi Code View</source>
+        <translation>MIDI 모니터</translation>
+    </message>
+</context>
+<context>
+    <name>Keo25MiniDlg</name>
+    <message>
+        <source>Continue to Config to factory setting ?</source>
+        <translation>공장 설정으로 구성을 복원하시겠습니까 ?</translation>
+    </message>
+    <message>
+        <source>The configuration has been restored to factory Settings but has not been persisted. Click Save Config to persist</source>
+        <translation>구성이 공장 설정으로 복원되었지만 아직 영구 적용되지 않았습니다. 영구 적용하려면 구성 저장을 클릭하십시오</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>왼쪽</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>오른쪽</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>최소</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>최대</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>노트</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>값 1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>값 2</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>프로그램</translation>
+    </message>
+    <message>
+        <source>Write data failed !</source>
+        <translation>데이터 쓰기에 실패했습니다 !</translation>
+    </message>
+    <message>
+        <source>Save Config Succeed!</source>
+        <translation>구성 저장 성공!</translation>
+    </message>
+    <message>
+        <source>Revert Config Tip</source>
+        <translation>구성 복원 안내</translation>
+    </message>
+    <message>
+        <source>Recovery failure!</source>
+        <translation>복원 실패!</translation>
+    </message>
 </context>
 <context>
     <name>MainView</name>
-    <message>
-        <source>Corvane 1.4.6</source>
-        <translation>Corvane 1.4.6</translation>
-    </message>
     <message>
         <source>Failed to connect to the device correctly</source>
         <translation>장치에 올바르게 연결하지 못했습니다</translation>
@@ -36,6 +1339,18 @@
     <message>
         <source>Waiting for a device to connect</source>
         <translation>장치 연결을 기다리는 중</translation>
+    </message>
+    <message>
+        <source>Corvane 1.4.8</source>
+        <translation>Corvane 1.4.8</translation>
+    </message>
+    <message>
+        <source>The editor for %1 is not available in this version of the program.</source>
+        <translation>이 버전의 프로그램에서는 %1용 편집기를 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Corvane 1.4.6</source>
+        <translation>Corvane 1.4.6</translation>
     </message>
 </context>
 </TS>

@@ -2,10 +2,830 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>Alert</name>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>BaseProductView</name>
+    <message>
+        <source>Exporting configuration</source>
+        <translation>Exportando configuração</translation>
+    </message>
+    <message>
+        <source>Importing configuration</source>
+        <translation>Importando configuração</translation>
+    </message>
+    <message>
+        <source>Export successfully!</source>
+        <translation>Exportação bem-sucedida!</translation>
+    </message>
+    <message>
+        <source>Export failure!</source>
+        <translation>Falha na exportação!</translation>
+    </message>
+    <message>
+        <source>Import successfully!</source>
+        <translation>Importação bem-sucedida!</translation>
+    </message>
+    <message>
+        <source>Import failure!</source>
+        <translation>Falha na importação!</translation>
+    </message>
+    <message>
+        <source>File format error!</source>
+        <translation>Erro no formato do arquivo!</translation>
+    </message>
+    <message>
+        <source>Recovery failure! Configuration file loss</source>
+        <translation>Falha na restauração! Arquivo de configuração ausente</translation>
+    </message>
+    <message>
+        <source>Recovery failure!</source>
+        <translation>Falha na restauração!</translation>
+    </message>
+    <message>
+        <source>Failed to send data!</source>
+        <translation>Falha ao enviar os dados!</translation>
+    </message>
+    <message>
+        <source>save successfully!</source>
+        <translation>Salvo com sucesso!</translation>
+    </message>
+    <message>
+        <source>Fail to save!</source>
+        <translation>Falha ao salvar!</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Erro!</translation>
+    </message>
+    <message>
+        <source>The device could not be read. The editors stay disabled until it answers; the editor keeps trying.</source>
+        <translation>Não foi possível ler o dispositivo. Os editores ficam desativados até que ele responda; o editor continua tentando.</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePadData</name>
+    <message>
+        <source>PAD_ADJUST</source>
+        <translation>PAD_ADJUST</translation>
+    </message>
+    <message>
+        <source>Due to environmental factors, the factory-calibrated PAD parameters may not be suitable 
+for all situations. If calibration is required, please select different  parameters
+until  proper operation is achieved.</source>
+        <translation>Devido a fatores do ambiente, os parâmetros de PAD calibrados de fábrica podem não ser adequados 
+para todas as situações. Se for preciso calibrar, escolha outros parâmetros
+até obter o funcionamento correto.</translation>
+    </message>
+    <message>
+        <source>Write data failed !</source>
+        <translation>Falha ao gravar os dados !</translation>
+    </message>
+</context>
+<context>
+    <name>ColorSelect</name>
+    <message>
+        <source>Color selection</source>
+        <translation>Seleção de cor</translation>
+    </message>
+</context>
+<context>
     <name>ImageTextWidget</name>
     <message>
         <source>Connect</source>
         <translation>Conectar</translation>
+    </message>
+</context>
+<context>
+    <name>KOVA</name>
+    <message>
+        <source>Message</source>
+        <translation>Mensagem</translation>
+    </message>
+    <message>
+        <source>Open file &apos;%1&apos; failed, it may be occupied by other process</source>
+        <translation>Falha ao abrir o arquivo &apos;%1&apos;; ele pode estar em uso por outro processo</translation>
+    </message>
+</context>
+<context>
+    <name>Keo25</name>
+    <message>
+        <source>25KEY</source>
+        <translation>25KEY</translation>
+    </message>
+    <message>
+        <source>Arp</source>
+        <translation>Arp</translation>
+    </message>
+    <message>
+        <source>Gate</source>
+        <translation>Gate</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Octive</source>
+        <translation>Oitava</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>Swing</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Figura</translation>
+    </message>
+    <message>
+        <source>Latch</source>
+        <translation>Latch</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sinc.</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Sobe</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Desce</translation>
+    </message>
+    <message>
+        <source>Incl</source>
+        <translation>Incl.</translation>
+    </message>
+    <message>
+        <source>Excl</source>
+        <translation>Excl.</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Aleatório</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Ordem</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Repetir</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/4T</source>
+        <translation>1/4T</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/8T</source>
+        <translation>1/8T</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/16T</source>
+        <translation>1/16T</translation>
+    </message>
+    <message>
+        <source>1/32</source>
+        <translation>1/32</translation>
+    </message>
+    <message>
+        <source>1/32T</source>
+        <translation>1/32T</translation>
+    </message>
+    <message>
+        <source>SC/CH</source>
+        <translation>ES/AC</translation>
+    </message>
+    <message>
+        <source>Chord</source>
+        <translation>Acorde</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>Major</source>
+        <translation>Maior</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Menor</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>DESL.</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>C#</source>
+        <translation>C#</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>D#</source>
+        <translation>D#</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>F#</source>
+        <translation>F#</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>G#</source>
+        <translation>G#</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>A#</source>
+        <translation>A#</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Triad</source>
+        <translation>Tríade</translation>
+    </message>
+    <message>
+        <source>7th</source>
+        <translation>7ª</translation>
+    </message>
+    <message>
+        <source>9th</source>
+        <translation>9ª</translation>
+    </message>
+    <message>
+        <source>Glob</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>PadCurve</source>
+        <translation>Curva pad</translation>
+    </message>
+    <message>
+        <source>KeyCurve</source>
+        <translation>Curva tec.</translation>
+    </message>
+    <message>
+        <source>PitchStep</source>
+        <translation>Passo de tom</translation>
+    </message>
+    <message>
+        <source>PadAftertouch</source>
+        <translation>Aftertouch pad</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Pedal</source>
+        <translation>Pedal</translation>
+    </message>
+    <message>
+        <source>Midi Out</source>
+        <translation>Saída MIDI</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>Save Config</source>
+        <translation>Salvar config</translation>
+    </message>
+    <message>
+        <source>Export Config</source>
+        <translation>Exportar config</translation>
+    </message>
+    <message>
+        <source>Import Config</source>
+        <translation>Importar config</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;meta charset=&quot;utf-8&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+hr { height: 1px; border-width: 0; }
+li.unchecked::marker { content: &quot;\2610&quot;; }
+li.checked::marker { content: &quot;\2612&quot;; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Roboto&apos;; font-size:14px; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:14px;&quot;&gt;Persist Settings to the device so that&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:14px;&quot;&gt;the current Settings remain after it &lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:14px;&quot;&gt;shuts down&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;meta charset=&quot;utf-8&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+hr { height: 1px; border-width: 0; }
+li.unchecked::marker { content: &quot;\2610&quot;; }
+li.checked::marker { content: &quot;\2612&quot;; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Roboto&apos;; font-size:14px; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:14px;&quot;&gt;Grava as configurações no dispositivo para que&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:14px;&quot;&gt;as configurações atuais permaneçam após &lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:14px;&quot;&gt;o desligamento&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Importing an existing configuration file
+ and overwriting the currently selected 
+configuration will not be persisted </source>
+        <translation>Importa um arquivo de configuração existente
+ e substitui a configuração selecionada; 
+ela não é salva de forma permanente </translation>
+    </message>
+    <message>
+        <source>Export your current configuration as 
+a configuration file</source>
+        <translation>Exporta a configuração atual como 
+arquivo de configuração</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>Restoring factory Settings</source>
+        <translation>Restaurando as configurações de fábrica</translation>
+    </message>
+    <message>
+        <source>GroupBox</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Pad 1-4</source>
+        <translation>Pad 1-4</translation>
+    </message>
+    <message>
+        <source>Pad 5-8</source>
+        <translation>Pad 5-8</translation>
+    </message>
+    <message>
+        <source>Pad 9-12</source>
+        <translation>Pad 9-12</translation>
+    </message>
+    <message>
+        <source>Pad 13-16</source>
+        <translation>Pad 13-16</translation>
+    </message>
+    <message>
+        <source>Keybed</source>
+        <translation>Teclado</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Transpose</source>
+        <translation>Transpor</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>Canal 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>Canal 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>Canal 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>Canal 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>Canal 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>Canal 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>Canal 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>Canal 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>Canal 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>Canal 10</translation>
+    </message>
+    <message>
+        <source>Channel 11</source>
+        <translation>Canal 11</translation>
+    </message>
+    <message>
+        <source>Channel 12</source>
+        <translation>Canal 12</translation>
+    </message>
+    <message>
+        <source>Channel 13</source>
+        <translation>Canal 13</translation>
+    </message>
+    <message>
+        <source>Channel 14</source>
+        <translation>Canal 14</translation>
+    </message>
+    <message>
+        <source>Channel 15</source>
+        <translation>Canal 15</translation>
+    </message>
+    <message>
+        <source>Channel 16</source>
+        <translation>Canal 16</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>Vel. mín.</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>Vel. máx.</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Knob 1-4</source>
+        <translation>Knob 1-4</translation>
+    </message>
+    <message>
+        <source>Knob 5-8</source>
+        <translation>Knob 5-8</translation>
+    </message>
+    <message>
+        <source>Knob 9-12</source>
+        <translation>Knob 9-12</translation>
+    </message>
+    <message>
+        <source>Knob 13-16</source>
+        <translation>Knob 13-16</translation>
+    </message>
+    <message>
+        <source>Strips/Pedal</source>
+        <translation>Faixas/Pedal</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Mín</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Máx</translation>
+    </message>
+    <message>
+        <source>MODULATION</source>
+        <translation>MODULAÇÃO</translation>
+    </message>
+    <message>
+        <source>PITCH BEND</source>
+        <translation>PITCH BEND</translation>
+    </message>
+    <message>
+        <source>Sustain</source>
+        <translation>Sustain</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Expressão</translation>
+    </message>
+    <message>
+        <source>Undefine</source>
+        <translation>Indefinido</translation>
+    </message>
+    <message>
+        <source>Transport</source>
+        <translation>Transporte</translation>
+    </message>
+    <message>
+        <source>Midi Code View</source>
+        <translation>Monitor MIDI</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Pad Calibration Mode</source>
+        <translation>Calibração dos pads</translation>
+    </message>
+</context>
+<context>
+    <name>Keo25Dlg</name>
+    <message>
+        <source>Export success!</source>
+        <translation>Exportação bem-sucedida!</translation>
+    </message>
+    <message>
+        <source>Export failure!</source>
+        <translation>Falha na exportação!</translation>
+    </message>
+    <message>
+        <source>Import success!</source>
+        <translation>Importação bem-sucedida!</translation>
+    </message>
+    <message>
+        <source>Import failure!</source>
+        <translation>Falha na importação!</translation>
+    </message>
+    <message>
+        <source>Continue to Config to factory setting ?</source>
+        <translation>Continuar restaurando a configuração de fábrica ?</translation>
+    </message>
+    <message>
+        <source>The configuration has been restored to factory Settings but has not been persisted. Click Save Config to persist</source>
+        <translation>A configuração foi restaurada para as configurações de fábrica, mas não foi salva. Clique em Salvar config para salvar</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Mín</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Máx</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Direita</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>Valor 1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>Valor 2</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>Write data failed !</source>
+        <translation>Falha ao gravar os dados !</translation>
+    </message>
+    <message>
+        <source>Save Config Succeed!</source>
+        <translation>Configuração salva com sucesso!</translation>
+    </message>
+    <message>
+        <source>Revert Config Tip</source>
+        <translation>Aviso de restauração da configuração</translation>
+    </message>
+    <message>
+        <source>Recovery failure!</source>
+        <translation>Falha na restauração!</translation>
+    </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC alternar</translation>
+    </message>
+    <message>
+        <source>Momentary</source>
+        <translation>Momentâneo</translation>
+    </message>
+    <message>
+        <source>MCP</source>
+        <translation>MCP</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>Aftertouch</translation>
+    </message>
+    <message>
+        <source>CW</source>
+        <translation>Horário</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Mínima</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Baixa</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>Máxima</translation>
+    </message>
+    <message>
+        <source>CC Single</source>
+        <translation>CC simples</translation>
+    </message>
+    <message>
+        <source>CC Push</source>
+        <translation>CC pressionar</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>Canal %1</translation>
+    </message>
+    <message>
+        <source>Pad %1</source>
+        <translation>Pad %1</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Fixa</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Curva</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>Knob %1</source>
+        <translation>Knob %1</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>SysEx</source>
+        <translation>SysEx</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>Vel. mín.</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>Vel. máx.</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Solto</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Pressionado</translation>
+    </message>
+</context>
+<context>
+    <name>Keo25Jiaoyan</name>
+    <message>
+        <source>Please ensure that the correct drum pad has been struck</source>
+        <translation>Verifique se o pad correto foi tocado</translation>
+    </message>
+    <message>
+        <source>Calibration Complete.</source>
+        <translation>Calibração concluída.</translation>
+    </message>
+    <message>
+        <source>This drum pad does not require calibration.</source>
+        <translation>Este pad não precisa de calibração.</translation>
+    </message>
+    <message>
+        <source>Please continue to strike the drum pad requiring calibration</source>
+        <translation>Continue tocando o pad que precisa de calibração</translation>
     </message>
 </context>
 <context>
@@ -22,13 +842,496 @@
         <source>Save Config</source>
         <translation>Salvar config</translation>
     </message>
+    <message>
+        <source>MidiKeyboard</source>
+        <translation>MidiKeyboard</translation>
+    </message>
+    <message>
+        <source>Keybed</source>
+        <translation>Teclado</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Transpose</source>
+        <translation>Transpor</translation>
+    </message>
+    <message>
+        <source>Octive</source>
+        <translation>Oitava</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>Canal 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>Canal 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>Canal 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>Canal 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>Canal 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>Canal 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>Canal 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>Canal 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>Canal 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>Canal 10</translation>
+    </message>
+    <message>
+        <source>Channel 11</source>
+        <translation>Canal 11</translation>
+    </message>
+    <message>
+        <source>Channel 12</source>
+        <translation>Canal 12</translation>
+    </message>
+    <message>
+        <source>Channel 13</source>
+        <translation>Canal 13</translation>
+    </message>
+    <message>
+        <source>Channel 14</source>
+        <translation>Canal 14</translation>
+    </message>
+    <message>
+        <source>Channel 15</source>
+        <translation>Canal 15</translation>
+    </message>
+    <message>
+        <source>Channel 16</source>
+        <translation>Canal 16</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>Vel. mín.</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>Vel. máx.</translation>
+    </message>
+    <message>
+        <source>KeyCurve</source>
+        <translation>Curva tec.</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>Knob</source>
+        <translation>Knob</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Máx</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Mínima</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Baixa</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>Máxima</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Mín</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>Aftertouch</translation>
+    </message>
+    <message>
+        <source>CW</source>
+        <translation>Horário</translation>
+    </message>
+    <message>
+        <source>Undefine</source>
+        <translation>Indefinido</translation>
+    </message>
+    <message>
+        <source>Arp</source>
+        <translation>Arp</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>Swing</translation>
+    </message>
+    <message>
+        <source>Gate</source>
+        <translation>Gate</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Sobe</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Desce</translation>
+    </message>
+    <message>
+        <source>Incl</source>
+        <translation>Incl.</translation>
+    </message>
+    <message>
+        <source>Excl</source>
+        <translation>Excl.</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Aleatório</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Ordem</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Repetir</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/4T</source>
+        <translation>1/4T</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/8T</source>
+        <translation>1/8T</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/16T</source>
+        <translation>1/16T</translation>
+    </message>
+    <message>
+        <source>1/32</source>
+        <translation>1/32</translation>
+    </message>
+    <message>
+        <source>1/32T</source>
+        <translation>1/32T</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Figura</translation>
+    </message>
+    <message>
+        <source>Latch</source>
+        <translation>Latch</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sinc.</translation>
+    </message>
+    <message>
+        <source>Sc/Ch</source>
+        <translation>Es/Ac</translation>
+    </message>
+    <message>
+        <source>Chord</source>
+        <translation>Acorde</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>DESL.</translation>
+    </message>
+    <message>
+        <source>Triad</source>
+        <translation>Tríade</translation>
+    </message>
+    <message>
+        <source>7th</source>
+        <translation>7ª</translation>
+    </message>
+    <message>
+        <source>9th</source>
+        <translation>9ª</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>C#</source>
+        <translation>C#</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>D#</source>
+        <translation>D#</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>F#</source>
+        <translation>F#</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>G#</source>
+        <translation>G#</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>A#</source>
+        <translation>A#</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>Major</source>
+        <translation>Maior</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Menor</translation>
+    </message>
+    <message>
+        <source>Glob</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>MODULATION</source>
+        <translation>MODULAÇÃO</translation>
+    </message>
+    <message>
+        <source>PITCH BEND</source>
+        <translation>PITCH BEND</translation>
+    </message>
+    <message>
+        <source>Pedal</source>
+        <translation>Pedal</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Interruptor</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Expressão</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Midi Out</source>
+        <translation>Saída MIDI</translation>
+    </message>
+    <message>
+        <source>SUS</source>
+        <translation>SUS</translation>
+    </message>
+    <message>
+        <source>CC Single</source>
+        <translation>CC simples</translation>
+    </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC alternar</translation>
+    </message>
+    <message>
+        <source>CC Push</source>
+        <translation>CC pressionar</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>SysEx</source>
+        <translation>SysEx</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lento</translation>
+    </message>
+    <message>
+        <source>Sustain Pedal Mode</source>
+        <translation>Modo do pedal sustain</translation>
+    </message>
+    <message>
+        <source>Midi Code View</source>
+        <translation>Monitor MIDI</translation>
+    </message>
+</context>
+<context>
+    <name>Keo25MiniDlg</name>
+    <message>
+        <source>Continue to Config to factory setting ?</source>
+        <translation>Continuar restaurando a configuração de fábrica ?</translation>
+    </message>
+    <message>
+        <source>The configuration has been restored to factory Settings but has not been persisted. Click Save Config to persist</source>
+        <translation>A configuração foi restaurada para as configurações de fábrica, mas não foi salva. Clique em Salvar config para salvar</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Direita</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Mín</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Máx</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>Valor 1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>Valor 2</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>Write data failed !</source>
+        <translation>Falha ao gravar os dados !</translation>
+    </message>
+    <message>
+        <source>Save Config Succeed!</source>
+        <translation>Configuração salva com sucesso!</translation>
+    </message>
+    <message>
+        <source>Revert Config Tip</source>
+        <translation>Aviso de restauração da configuração</translation>
+    </message>
+    <message>
+        <source>Recovery failure!</source>
+        <translation>Falha na restauração!</translation>
+    </message>
 </context>
 <context>
     <name>MainView</name>
-    <message>
-        <source>Corvane 1.4.6</source>
-        <translation>Corvane 1.4.6</translation>
-    </message>
     <message>
         <source>Failed to connect to the device correctly</source>
         <translation>Não foi possível conectar corretamente ao dispositivo</translation>
@@ -36,6 +1339,18 @@
     <message>
         <source>Waiting for a device to connect</source>
         <translation>Aguardando a conexão de um dispositivo</translation>
+    </message>
+    <message>
+        <source>Corvane 1.4.8</source>
+        <translation>Corvane 1.4.8</translation>
+    </message>
+    <message>
+        <source>The editor for %1 is not available in this version of the program.</source>
+        <translation>O editor para %1 não está disponível nesta versão do programa.</translation>
+    </message>
+    <message>
+        <source>Corvane 1.4.6</source>
+        <translation>Corvane 1.4.6</translation>
     </message>
 </context>
 </TS>

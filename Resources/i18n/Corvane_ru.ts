@@ -2,10 +2,830 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>Alert</name>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>BaseProductView</name>
+    <message>
+        <source>Exporting configuration</source>
+        <translation>Экспорт конфигурации</translation>
+    </message>
+    <message>
+        <source>Importing configuration</source>
+        <translation>Импорт конфигурации</translation>
+    </message>
+    <message>
+        <source>Export successfully!</source>
+        <translation>Экспорт выполнен успешно!</translation>
+    </message>
+    <message>
+        <source>Export failure!</source>
+        <translation>Ошибка экспорта!</translation>
+    </message>
+    <message>
+        <source>Import successfully!</source>
+        <translation>Импорт выполнен успешно!</translation>
+    </message>
+    <message>
+        <source>Import failure!</source>
+        <translation>Ошибка импорта!</translation>
+    </message>
+    <message>
+        <source>File format error!</source>
+        <translation>Ошибка формата файла!</translation>
+    </message>
+    <message>
+        <source>Recovery failure! Configuration file loss</source>
+        <translation>Ошибка восстановления! Файл конфигурации отсутствует</translation>
+    </message>
+    <message>
+        <source>Recovery failure!</source>
+        <translation>Ошибка восстановления!</translation>
+    </message>
+    <message>
+        <source>Failed to send data!</source>
+        <translation>Не удалось отправить данные!</translation>
+    </message>
+    <message>
+        <source>save successfully!</source>
+        <translation>Успешно сохранено!</translation>
+    </message>
+    <message>
+        <source>Fail to save!</source>
+        <translation>Не удалось сохранить!</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Ошибка!</translation>
+    </message>
+    <message>
+        <source>The device could not be read. The editors stay disabled until it answers; the editor keeps trying.</source>
+        <translation>Не удалось прочитать устройство. Редакторы отключены, пока оно не ответит; попытки продолжаются.</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePadData</name>
+    <message>
+        <source>PAD_ADJUST</source>
+        <translation>PAD_ADJUST</translation>
+    </message>
+    <message>
+        <source>Due to environmental factors, the factory-calibrated PAD parameters may not be suitable 
+for all situations. If calibration is required, please select different  parameters
+until  proper operation is achieved.</source>
+        <translation>Из-за условий окружающей среды заводские параметры PAD могут подходить 
+не для всех ситуаций. Если нужна калибровка, выбирайте другие параметры,
+пока пэды не заработают правильно.</translation>
+    </message>
+    <message>
+        <source>Write data failed !</source>
+        <translation>Не удалось записать данные !</translation>
+    </message>
+</context>
+<context>
+    <name>ColorSelect</name>
+    <message>
+        <source>Color selection</source>
+        <translation>Выбор цвета</translation>
+    </message>
+</context>
+<context>
     <name>ImageTextWidget</name>
     <message>
         <source>Connect</source>
         <translation>Подключить</translation>
+    </message>
+</context>
+<context>
+    <name>KOVA</name>
+    <message>
+        <source>Message</source>
+        <translation>Сообщение</translation>
+    </message>
+    <message>
+        <source>Open file &apos;%1&apos; failed, it may be occupied by other process</source>
+        <translation>Не удалось открыть файл &apos;%1&apos;, возможно, он занят другим процессом</translation>
+    </message>
+</context>
+<context>
+    <name>Keo25</name>
+    <message>
+        <source>25KEY</source>
+        <translation>25KEY</translation>
+    </message>
+    <message>
+        <source>Arp</source>
+        <translation>Арп.</translation>
+    </message>
+    <message>
+        <source>Gate</source>
+        <translation>Гейт</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>Octive</source>
+        <translation>Октава</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>Свинг</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Длит.</translation>
+    </message>
+    <message>
+        <source>Latch</source>
+        <translation>Фиксация</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Синхр.</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Темп</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Incl</source>
+        <translation>Вкл.</translation>
+    </message>
+    <message>
+        <source>Excl</source>
+        <translation>Искл.</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Случайно</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Порядок</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Повтор</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/4T</source>
+        <translation>1/4T</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/8T</source>
+        <translation>1/8T</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/16T</source>
+        <translation>1/16T</translation>
+    </message>
+    <message>
+        <source>1/32</source>
+        <translation>1/32</translation>
+    </message>
+    <message>
+        <source>1/32T</source>
+        <translation>1/32T</translation>
+    </message>
+    <message>
+        <source>SC/CH</source>
+        <translation>Лад/Акк</translation>
+    </message>
+    <message>
+        <source>Chord</source>
+        <translation>Аккорд</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Лад</translation>
+    </message>
+    <message>
+        <source>Major</source>
+        <translation>Мажор</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Минор</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>ВЫКЛ</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>C#</source>
+        <translation>C#</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>D#</source>
+        <translation>D#</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>F#</source>
+        <translation>F#</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>G#</source>
+        <translation>G#</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>A#</source>
+        <translation>A#</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Triad</source>
+        <translation>Трезвучие</translation>
+    </message>
+    <message>
+        <source>7th</source>
+        <translation>Септ.</translation>
+    </message>
+    <message>
+        <source>9th</source>
+        <translation>Нона</translation>
+    </message>
+    <message>
+        <source>Glob</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>PadCurve</source>
+        <translation>Кривая пэдов</translation>
+    </message>
+    <message>
+        <source>KeyCurve</source>
+        <translation>Кр. клав.</translation>
+    </message>
+    <message>
+        <source>PitchStep</source>
+        <translation>Шаг высоты</translation>
+    </message>
+    <message>
+        <source>PadAftertouch</source>
+        <translation>Послекасание пэдов</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>Pedal</source>
+        <translation>Педаль</translation>
+    </message>
+    <message>
+        <source>Midi Out</source>
+        <translation>Выход MIDI</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Пресеты</translation>
+    </message>
+    <message>
+        <source>Save Config</source>
+        <translation>Сохранить конфиг.</translation>
+    </message>
+    <message>
+        <source>Export Config</source>
+        <translation>Экспорт конфиг.</translation>
+    </message>
+    <message>
+        <source>Import Config</source>
+        <translation>Импорт конфиг.</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;meta charset=&quot;utf-8&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+hr { height: 1px; border-width: 0; }
+li.unchecked::marker { content: &quot;\2610&quot;; }
+li.checked::marker { content: &quot;\2612&quot;; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Roboto&apos;; font-size:14px; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:14px;&quot;&gt;Persist Settings to the device so that&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:14px;&quot;&gt;the current Settings remain after it &lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:14px;&quot;&gt;shuts down&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;meta charset=&quot;utf-8&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+hr { height: 1px; border-width: 0; }
+li.unchecked::marker { content: &quot;\2610&quot;; }
+li.checked::marker { content: &quot;\2612&quot;; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Roboto&apos;; font-size:14px; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:14px;&quot;&gt;Сохраняет настройки в устройстве, чтобы&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:14px;&quot;&gt;текущие настройки сохранились после &lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:14px;&quot;&gt;выключения&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Importing an existing configuration file
+ and overwriting the currently selected 
+configuration will not be persisted </source>
+        <translation>Импорт существующего файла конфигурации
+ с заменой выбранной конфигурации; 
+изменения не сохраняются в устройстве </translation>
+    </message>
+    <message>
+        <source>Export your current configuration as 
+a configuration file</source>
+        <translation>Экспорт текущей конфигурации 
+в файл конфигурации</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>Restoring factory Settings</source>
+        <translation>Восстановление заводских настроек</translation>
+    </message>
+    <message>
+        <source>GroupBox</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Pad 1-4</source>
+        <translation>Пэды 1-4</translation>
+    </message>
+    <message>
+        <source>Pad 5-8</source>
+        <translation>Пэды 5-8</translation>
+    </message>
+    <message>
+        <source>Pad 9-12</source>
+        <translation>Пэды 9-12</translation>
+    </message>
+    <message>
+        <source>Pad 13-16</source>
+        <translation>Пэды 13-16</translation>
+    </message>
+    <message>
+        <source>Keybed</source>
+        <translation>Клавиатура</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>Transpose</source>
+        <translation>Транспон.</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>Канал 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>Канал 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>Канал 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>Канал 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>Канал 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>Канал 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>Канал 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>Канал 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>Канал 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>Канал 10</translation>
+    </message>
+    <message>
+        <source>Channel 11</source>
+        <translation>Канал 11</translation>
+    </message>
+    <message>
+        <source>Channel 12</source>
+        <translation>Канал 12</translation>
+    </message>
+    <message>
+        <source>Channel 13</source>
+        <translation>Канал 13</translation>
+    </message>
+    <message>
+        <source>Channel 14</source>
+        <translation>Канал 14</translation>
+    </message>
+    <message>
+        <source>Channel 15</source>
+        <translation>Канал 15</translation>
+    </message>
+    <message>
+        <source>Channel 16</source>
+        <translation>Канал 16</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>Мин.ск.</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>Макс.ск.</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Knob 1-4</source>
+        <translation>Ручки 1-4</translation>
+    </message>
+    <message>
+        <source>Knob 5-8</source>
+        <translation>Ручки 5-8</translation>
+    </message>
+    <message>
+        <source>Knob 9-12</source>
+        <translation>Ручки 9-12</translation>
+    </message>
+    <message>
+        <source>Knob 13-16</source>
+        <translation>Ручки 13-16</translation>
+    </message>
+    <message>
+        <source>Strips/Pedal</source>
+        <translation>Полосы/Педаль</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Мин</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Макс</translation>
+    </message>
+    <message>
+        <source>MODULATION</source>
+        <translation>МОДУЛЯЦИЯ</translation>
+    </message>
+    <message>
+        <source>PITCH BEND</source>
+        <translation>ПИТЧ-БЕНД</translation>
+    </message>
+    <message>
+        <source>Sustain</source>
+        <translation>Сустейн</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Экспрессия</translation>
+    </message>
+    <message>
+        <source>Undefine</source>
+        <translation>Не задан</translation>
+    </message>
+    <message>
+        <source>Transport</source>
+        <translation>Транспорт</translation>
+    </message>
+    <message>
+        <source>Midi Code View</source>
+        <translation>MIDI-монитор</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Pad Calibration Mode</source>
+        <translation>Калибровка пэдов</translation>
+    </message>
+</context>
+<context>
+    <name>Keo25Dlg</name>
+    <message>
+        <source>Export success!</source>
+        <translation>Экспорт выполнен успешно!</translation>
+    </message>
+    <message>
+        <source>Export failure!</source>
+        <translation>Ошибка экспорта!</translation>
+    </message>
+    <message>
+        <source>Import success!</source>
+        <translation>Импорт выполнен успешно!</translation>
+    </message>
+    <message>
+        <source>Import failure!</source>
+        <translation>Ошибка импорта!</translation>
+    </message>
+    <message>
+        <source>Continue to Config to factory setting ?</source>
+        <translation>Восстановить заводские настройки ?</translation>
+    </message>
+    <message>
+        <source>The configuration has been restored to factory Settings but has not been persisted. Click Save Config to persist</source>
+        <translation>Конфигурация восстановлена к заводским настройкам, но не сохранена. Нажмите «Сохранить конфиг.», чтобы сохранить изменения</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Мин</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Макс</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Влево</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Вправо</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Нота</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>Знач. 1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>Знач. 2</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Программа</translation>
+    </message>
+    <message>
+        <source>Write data failed !</source>
+        <translation>Не удалось записать данные !</translation>
+    </message>
+    <message>
+        <source>Save Config Succeed!</source>
+        <translation>Конфигурация сохранена!</translation>
+    </message>
+    <message>
+        <source>Revert Config Tip</source>
+        <translation>Подсказка о сбросе конфигурации</translation>
+    </message>
+    <message>
+        <source>Recovery failure!</source>
+        <translation>Ошибка восстановления!</translation>
+    </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC переключ.</translation>
+    </message>
+    <message>
+        <source>Momentary</source>
+        <translation>Кратковр.</translation>
+    </message>
+    <message>
+        <source>MCP</source>
+        <translation>MCP</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>Послекасание</translation>
+    </message>
+    <message>
+        <source>CW</source>
+        <translation>По час.</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Самая низкая</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Низкая</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Обычная</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Быстрая</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>Самая быстрая</translation>
+    </message>
+    <message>
+        <source>CC Single</source>
+        <translation>CC одиноч.</translation>
+    </message>
+    <message>
+        <source>CC Push</source>
+        <translation>CC нажатие</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Свой</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>Канал %1</translation>
+    </message>
+    <message>
+        <source>Pad %1</source>
+        <translation>Пэд %1</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Фикс.</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Кривая</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Knob %1</source>
+        <translation>Ручка %1</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>SysEx</source>
+        <translation>SysEx</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>Мин.ск.</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>Макс.ск.</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Отпущ.</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Нажат.</translation>
+    </message>
+</context>
+<context>
+    <name>Keo25Jiaoyan</name>
+    <message>
+        <source>Please ensure that the correct drum pad has been struck</source>
+        <translation>Убедитесь, что вы ударили нужный пэд</translation>
+    </message>
+    <message>
+        <source>Calibration Complete.</source>
+        <translation>Калибровка завершена.</translation>
+    </message>
+    <message>
+        <source>This drum pad does not require calibration.</source>
+        <translation>Этот пэд не нуждается в калибровке.</translation>
+    </message>
+    <message>
+        <source>Please continue to strike the drum pad requiring calibration</source>
+        <translation>Продолжайте ударять по пэду, который нужно откалибровать</translation>
     </message>
 </context>
 <context>
@@ -22,13 +842,496 @@
         <source>Save Config</source>
         <translation>Сохранить конфиг.</translation>
     </message>
+    <message>
+        <source>MidiKeyboard</source>
+        <translation>MidiKeyboard</translation>
+    </message>
+    <message>
+        <source>Keybed</source>
+        <translation>Клавиатура</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>Transpose</source>
+        <translation>Транспон.</translation>
+    </message>
+    <message>
+        <source>Octive</source>
+        <translation>Октава</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>Канал 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>Канал 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>Канал 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>Канал 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>Канал 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>Канал 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>Канал 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>Канал 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>Канал 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>Канал 10</translation>
+    </message>
+    <message>
+        <source>Channel 11</source>
+        <translation>Канал 11</translation>
+    </message>
+    <message>
+        <source>Channel 12</source>
+        <translation>Канал 12</translation>
+    </message>
+    <message>
+        <source>Channel 13</source>
+        <translation>Канал 13</translation>
+    </message>
+    <message>
+        <source>Channel 14</source>
+        <translation>Канал 14</translation>
+    </message>
+    <message>
+        <source>Channel 15</source>
+        <translation>Канал 15</translation>
+    </message>
+    <message>
+        <source>Channel 16</source>
+        <translation>Канал 16</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>Мин.ск.</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>Макс.ск.</translation>
+    </message>
+    <message>
+        <source>KeyCurve</source>
+        <translation>Кр. клав.</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>Knob</source>
+        <translation>Ручка</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Макс</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Самая низкая</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Низкая</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Обычная</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Быстрая</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>Самая быстрая</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Мин</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>Послекасание</translation>
+    </message>
+    <message>
+        <source>CW</source>
+        <translation>По час.</translation>
+    </message>
+    <message>
+        <source>Undefine</source>
+        <translation>Не задан</translation>
+    </message>
+    <message>
+        <source>Arp</source>
+        <translation>Арп.</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>Свинг</translation>
+    </message>
+    <message>
+        <source>Gate</source>
+        <translation>Гейт</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Incl</source>
+        <translation>Вкл.</translation>
+    </message>
+    <message>
+        <source>Excl</source>
+        <translation>Искл.</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Случайно</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Порядок</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Повтор</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/4T</source>
+        <translation>1/4T</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/8T</source>
+        <translation>1/8T</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/16T</source>
+        <translation>1/16T</translation>
+    </message>
+    <message>
+        <source>1/32</source>
+        <translation>1/32</translation>
+    </message>
+    <message>
+        <source>1/32T</source>
+        <translation>1/32T</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Темп</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Длит.</translation>
+    </message>
+    <message>
+        <source>Latch</source>
+        <translation>Фиксация</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Синхр.</translation>
+    </message>
+    <message>
+        <source>Sc/Ch</source>
+        <translation>Лад/Акк</translation>
+    </message>
+    <message>
+        <source>Chord</source>
+        <translation>Аккорд</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>ВЫКЛ</translation>
+    </message>
+    <message>
+        <source>Triad</source>
+        <translation>Трезвучие</translation>
+    </message>
+    <message>
+        <source>7th</source>
+        <translation>Септ.</translation>
+    </message>
+    <message>
+        <source>9th</source>
+        <translation>Нона</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>C#</source>
+        <translation>C#</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>D#</source>
+        <translation>D#</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>F#</source>
+        <translation>F#</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>G#</source>
+        <translation>G#</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>A#</source>
+        <translation>A#</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Лад</translation>
+    </message>
+    <message>
+        <source>Major</source>
+        <translation>Мажор</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Минор</translation>
+    </message>
+    <message>
+        <source>Glob</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>MODULATION</source>
+        <translation>МОДУЛЯЦИЯ</translation>
+    </message>
+    <message>
+        <source>PITCH BEND</source>
+        <translation>ПИТЧ-БЕНД</translation>
+    </message>
+    <message>
+        <source>Pedal</source>
+        <translation>Педаль</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Переключатель</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Экспрессия</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>Midi Out</source>
+        <translation>Выход MIDI</translation>
+    </message>
+    <message>
+        <source>SUS</source>
+        <translation>SUS</translation>
+    </message>
+    <message>
+        <source>CC Single</source>
+        <translation>CC одиноч.</translation>
+    </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC переключ.</translation>
+    </message>
+    <message>
+        <source>CC Push</source>
+        <translation>CC нажатие</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Программа</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Свой</translation>
+    </message>
+    <message>
+        <source>SysEx</source>
+        <translation>SysEx</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Медленно</translation>
+    </message>
+    <message>
+        <source>Sustain Pedal Mode</source>
+        <translation>Режим педали сустейна</translation>
+    </message>
+    <message>
+        <source>Midi Code View</source>
+        <translation>MIDI-монитор</translation>
+    </message>
+</context>
+<context>
+    <name>Keo25MiniDlg</name>
+    <message>
+        <source>Continue to Config to factory setting ?</source>
+        <translation>Восстановить заводские настройки ?</translation>
+    </message>
+    <message>
+        <source>The configuration has been restored to factory Settings but has not been persisted. Click Save Config to persist</source>
+        <translation>Конфигурация восстановлена к заводским настройкам, но не сохранена. Нажмите «Сохранить конфиг.», чтобы сохранить изменения</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Влево</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Вправо</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Мин</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Макс</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Нота</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>Знач. 1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>Знач. 2</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Программа</translation>
+    </message>
+    <message>
+        <source>Write data failed !</source>
+        <translation>Не удалось записать данные !</translation>
+    </message>
+    <message>
+        <source>Save Config Succeed!</source>
+        <translation>Конфигурация сохранена!</translation>
+    </message>
+    <message>
+        <source>Revert Config Tip</source>
+        <translation>Подсказка о сбросе конфигурации</translation>
+    </message>
+    <message>
+        <source>Recovery failure!</source>
+        <translation>Ошибка восстановления!</translation>
+    </message>
 </context>
 <context>
     <name>MainView</name>
-    <message>
-        <source>Corvane 1.4.6</source>
-        <translation>Corvane 1.4.6</translation>
-    </message>
     <message>
         <source>Failed to connect to the device correctly</source>
         <translation>Не удалось правильно подключиться к устройству</translation>
@@ -36,6 +1339,18 @@
     <message>
         <source>Waiting for a device to connect</source>
         <translation>Ожидание подключения устройства</translation>
+    </message>
+    <message>
+        <source>Corvane 1.4.8</source>
+        <translation>Corvane 1.4.8</translation>
+    </message>
+    <message>
+        <source>The editor for %1 is not available in this version of the program.</source>
+        <translation>Редактор для %1 недоступен в этой версии программы.</translation>
+    </message>
+    <message>
+        <source>Corvane 1.4.6</source>
+        <translation>Corvane 1.4.6</translation>
     </message>
 </context>
 </TS>

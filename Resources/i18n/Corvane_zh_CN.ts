@@ -2,10 +2,830 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>Alert</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>BaseProductView</name>
+    <message>
+        <source>Exporting configuration</source>
+        <translation>导出配置</translation>
+    </message>
+    <message>
+        <source>Importing configuration</source>
+        <translation>导入配置</translation>
+    </message>
+    <message>
+        <source>Export successfully!</source>
+        <translation>导出成功！</translation>
+    </message>
+    <message>
+        <source>Export failure!</source>
+        <translation>导出失败！</translation>
+    </message>
+    <message>
+        <source>Import successfully!</source>
+        <translation>导入成功！</translation>
+    </message>
+    <message>
+        <source>Import failure!</source>
+        <translation>导入失败！</translation>
+    </message>
+    <message>
+        <source>File format error!</source>
+        <translation>文件格式错误！</translation>
+    </message>
+    <message>
+        <source>Recovery failure! Configuration file loss</source>
+        <translation>恢复失败！配置文件丢失</translation>
+    </message>
+    <message>
+        <source>Recovery failure!</source>
+        <translation>恢复失败！</translation>
+    </message>
+    <message>
+        <source>Failed to send data!</source>
+        <translation>发送数据失败！</translation>
+    </message>
+    <message>
+        <source>save successfully!</source>
+        <translation>保存成功！</translation>
+    </message>
+    <message>
+        <source>Fail to save!</source>
+        <translation>保存失败！</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>错误！</translation>
+    </message>
+    <message>
+        <source>The device could not be read. The editors stay disabled until it answers; the editor keeps trying.</source>
+        <translation>无法读取设备。在设备响应之前编辑器保持禁用；程序会继续尝试。</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePadData</name>
+    <message>
+        <source>PAD_ADJUST</source>
+        <translation>PAD_ADJUST</translation>
+    </message>
+    <message>
+        <source>Due to environmental factors, the factory-calibrated PAD parameters may not be suitable 
+for all situations. If calibration is required, please select different  parameters
+until  proper operation is achieved.</source>
+        <translation>由于环境因素，出厂校准的 PAD 参数可能并不适用于所有情况。
+如需校准，请选择不同的参数，
+直到工作正常为止。</translation>
+    </message>
+    <message>
+        <source>Write data failed !</source>
+        <translation>写入数据失败！</translation>
+    </message>
+</context>
+<context>
+    <name>ColorSelect</name>
+    <message>
+        <source>Color selection</source>
+        <translation>颜色选择</translation>
+    </message>
+</context>
+<context>
     <name>ImageTextWidget</name>
     <message>
         <source>Connect</source>
         <translation>连接</translation>
+    </message>
+</context>
+<context>
+    <name>KOVA</name>
+    <message>
+        <source>Message</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>Open file &apos;%1&apos; failed, it may be occupied by other process</source>
+        <translation>打开文件“%1”失败，它可能被其他进程占用</translation>
+    </message>
+</context>
+<context>
+    <name>Keo25</name>
+    <message>
+        <source>25KEY</source>
+        <translation>25KEY</translation>
+    </message>
+    <message>
+        <source>Arp</source>
+        <translation>琶音</translation>
+    </message>
+    <message>
+        <source>Gate</source>
+        <translation>门限</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Octive</source>
+        <translation>八度</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>摇摆</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时值</translation>
+    </message>
+    <message>
+        <source>Latch</source>
+        <translation>锁存</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上行</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下行</translation>
+    </message>
+    <message>
+        <source>Incl</source>
+        <translation>包含</translation>
+    </message>
+    <message>
+        <source>Excl</source>
+        <translation>排除</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>随机</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>顺序</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>重复</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/4T</source>
+        <translation>1/4T</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/8T</source>
+        <translation>1/8T</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/16T</source>
+        <translation>1/16T</translation>
+    </message>
+    <message>
+        <source>1/32</source>
+        <translation>1/32</translation>
+    </message>
+    <message>
+        <source>1/32T</source>
+        <translation>1/32T</translation>
+    </message>
+    <message>
+        <source>SC/CH</source>
+        <translation>音阶/和弦</translation>
+    </message>
+    <message>
+        <source>Chord</source>
+        <translation>和弦</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>音阶</translation>
+    </message>
+    <message>
+        <source>Major</source>
+        <translation>大调</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>小调</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>C#</source>
+        <translation>C#</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>D#</source>
+        <translation>D#</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>F#</source>
+        <translation>F#</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>G#</source>
+        <translation>G#</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>A#</source>
+        <translation>A#</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Triad</source>
+        <translation>三和弦</translation>
+    </message>
+    <message>
+        <source>7th</source>
+        <translation>七和弦</translation>
+    </message>
+    <message>
+        <source>9th</source>
+        <translation>九和弦</translation>
+    </message>
+    <message>
+        <source>Glob</source>
+        <translation>全局</translation>
+    </message>
+    <message>
+        <source>PadCurve</source>
+        <translation>打击垫曲线</translation>
+    </message>
+    <message>
+        <source>KeyCurve</source>
+        <translation>键盘曲线</translation>
+    </message>
+    <message>
+        <source>PitchStep</source>
+        <translation>音高步进</translation>
+    </message>
+    <message>
+        <source>PadAftertouch</source>
+        <translation>打击垫触后</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Pedal</source>
+        <translation>踏板</translation>
+    </message>
+    <message>
+        <source>Midi Out</source>
+        <translation>MIDI 输出</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>预设</translation>
+    </message>
+    <message>
+        <source>Save Config</source>
+        <translation>保存配置</translation>
+    </message>
+    <message>
+        <source>Export Config</source>
+        <translation>导出配置</translation>
+    </message>
+    <message>
+        <source>Import Config</source>
+        <translation>导入配置</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;meta charset=&quot;utf-8&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+hr { height: 1px; border-width: 0; }
+li.unchecked::marker { content: &quot;\2610&quot;; }
+li.checked::marker { content: &quot;\2612&quot;; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Roboto&apos;; font-size:14px; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:14px;&quot;&gt;Persist Settings to the device so that&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:14px;&quot;&gt;the current Settings remain after it &lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:14px;&quot;&gt;shuts down&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;meta charset=&quot;utf-8&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+hr { height: 1px; border-width: 0; }
+li.unchecked::marker { content: &quot;\2610&quot;; }
+li.checked::marker { content: &quot;\2612&quot;; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Roboto&apos;; font-size:14px; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:14px;&quot;&gt;将设置保存到设备中，&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:14px;&quot;&gt;使当前设置在关机后 &lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:14px;&quot;&gt;仍然保留&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Importing an existing configuration file
+ and overwriting the currently selected 
+configuration will not be persisted </source>
+        <translation>导入现有的配置文件
+并覆盖当前选中的配置，
+不会永久保存 </translation>
+    </message>
+    <message>
+        <source>Export your current configuration as 
+a configuration file</source>
+        <translation>将当前配置导出为
+配置文件</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>Restoring factory Settings</source>
+        <translation>恢复出厂设置</translation>
+    </message>
+    <message>
+        <source>GroupBox</source>
+        <translation>分组</translation>
+    </message>
+    <message>
+        <source>Pad 1-4</source>
+        <translation>打击垫 1-4</translation>
+    </message>
+    <message>
+        <source>Pad 5-8</source>
+        <translation>打击垫 5-8</translation>
+    </message>
+    <message>
+        <source>Pad 9-12</source>
+        <translation>打击垫 9-12</translation>
+    </message>
+    <message>
+        <source>Pad 13-16</source>
+        <translation>打击垫 13-16</translation>
+    </message>
+    <message>
+        <source>Keybed</source>
+        <translation>键盘</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Transpose</source>
+        <translation>移调</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>通道 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>通道 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>通道 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>通道 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>通道 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>通道 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>通道 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>通道 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>通道 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>通道 10</translation>
+    </message>
+    <message>
+        <source>Channel 11</source>
+        <translation>通道 11</translation>
+    </message>
+    <message>
+        <source>Channel 12</source>
+        <translation>通道 12</translation>
+    </message>
+    <message>
+        <source>Channel 13</source>
+        <translation>通道 13</translation>
+    </message>
+    <message>
+        <source>Channel 14</source>
+        <translation>通道 14</translation>
+    </message>
+    <message>
+        <source>Channel 15</source>
+        <translation>通道 15</translation>
+    </message>
+    <message>
+        <source>Channel 16</source>
+        <translation>通道 16</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>最小力度</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>最大力度</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Knob 1-4</source>
+        <translation>旋钮 1-4</translation>
+    </message>
+    <message>
+        <source>Knob 5-8</source>
+        <translation>旋钮 5-8</translation>
+    </message>
+    <message>
+        <source>Knob 9-12</source>
+        <translation>旋钮 9-12</translation>
+    </message>
+    <message>
+        <source>Knob 13-16</source>
+        <translation>旋钮 13-16</translation>
+    </message>
+    <message>
+        <source>Strips/Pedal</source>
+        <translation>触条/踏板</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>最小</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>MODULATION</source>
+        <translation>调制</translation>
+    </message>
+    <message>
+        <source>PITCH BEND</source>
+        <translation>弯音</translation>
+    </message>
+    <message>
+        <source>Sustain</source>
+        <translation>延音</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>表情</translation>
+    </message>
+    <message>
+        <source>Undefine</source>
+        <translation>未定义</translation>
+    </message>
+    <message>
+        <source>Transport</source>
+        <translation>走带控制</translation>
+    </message>
+    <message>
+        <source>Midi Code View</source>
+        <translation>MIDI 监视</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Pad Calibration Mode</source>
+        <translation>打击垫校准模式</translation>
+    </message>
+</context>
+<context>
+    <name>Keo25Dlg</name>
+    <message>
+        <source>Export success!</source>
+        <translation>导出成功！</translation>
+    </message>
+    <message>
+        <source>Export failure!</source>
+        <translation>导出失败！</translation>
+    </message>
+    <message>
+        <source>Import success!</source>
+        <translation>导入成功！</translation>
+    </message>
+    <message>
+        <source>Import failure!</source>
+        <translation>导入失败！</translation>
+    </message>
+    <message>
+        <source>Continue to Config to factory setting ?</source>
+        <translation>确定恢复出厂设置吗？</translation>
+    </message>
+    <message>
+        <source>The configuration has been restored to factory Settings but has not been persisted. Click Save Config to persist</source>
+        <translation>配置已恢复为出厂设置，但尚未保存。请点击“保存配置”以保存。</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>最小</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>音符</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>值 1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>值 2</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>音色</translation>
+    </message>
+    <message>
+        <source>Write data failed !</source>
+        <translation>写入数据失败！</translation>
+    </message>
+    <message>
+        <source>Save Config Succeed!</source>
+        <translation>配置保存成功！</translation>
+    </message>
+    <message>
+        <source>Revert Config Tip</source>
+        <translation>恢复出厂提示</translation>
+    </message>
+    <message>
+        <source>Recovery failure!</source>
+        <translation>恢复失败！</translation>
+    </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC 切换</translation>
+    </message>
+    <message>
+        <source>Momentary</source>
+        <translation>瞬时</translation>
+    </message>
+    <message>
+        <source>MCP</source>
+        <translation>MCP</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>触后</translation>
+    </message>
+    <message>
+        <source>CW</source>
+        <translation>顺时针</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>最慢</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>慢</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>快</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>最快</translation>
+    </message>
+    <message>
+        <source>CC Single</source>
+        <translation>CC 单次</translation>
+    </message>
+    <message>
+        <source>CC Push</source>
+        <translation>CC 按压</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>通道 %1</translation>
+    </message>
+    <message>
+        <source>Pad %1</source>
+        <translation>打击垫 %1</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>固定</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>曲线</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Knob %1</source>
+        <translation>旋钮 %1</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>SysEx</source>
+        <translation>SysEx</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>最小力度</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>最大力度</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>松开</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>按下</translation>
+    </message>
+</context>
+<context>
+    <name>Keo25Jiaoyan</name>
+    <message>
+        <source>Please ensure that the correct drum pad has been struck</source>
+        <translation>请确认敲击的是正确的打击垫</translation>
+    </message>
+    <message>
+        <source>Calibration Complete.</source>
+        <translation>校准完成。</translation>
+    </message>
+    <message>
+        <source>This drum pad does not require calibration.</source>
+        <translation>此打击垫无需校准。</translation>
+    </message>
+    <message>
+        <source>Please continue to strike the drum pad requiring calibration</source>
+        <translation>请继续敲击需要校准的打击垫</translation>
     </message>
 </context>
 <context>
@@ -16,19 +836,502 @@
     </message>
     <message>
         <source>Restoring factory Settings</source>
-        <translation>正在恢复出厂设置</translation>
+        <translation>恢复出厂设置</translation>
     </message>
     <message>
         <source>Save Config</source>
         <translation>保存配置</translation>
     </message>
+    <message>
+        <source>MidiKeyboard</source>
+        <translation>MidiKeyboard</translation>
+    </message>
+    <message>
+        <source>Keybed</source>
+        <translation>键盘</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Transpose</source>
+        <translation>移调</translation>
+    </message>
+    <message>
+        <source>Octive</source>
+        <translation>八度</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>通道 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>通道 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>通道 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>通道 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>通道 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>通道 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>通道 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>通道 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>通道 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>通道 10</translation>
+    </message>
+    <message>
+        <source>Channel 11</source>
+        <translation>通道 11</translation>
+    </message>
+    <message>
+        <source>Channel 12</source>
+        <translation>通道 12</translation>
+    </message>
+    <message>
+        <source>Channel 13</source>
+        <translation>通道 13</translation>
+    </message>
+    <message>
+        <source>Channel 14</source>
+        <translation>通道 14</translation>
+    </message>
+    <message>
+        <source>Channel 15</source>
+        <translation>通道 15</translation>
+    </message>
+    <message>
+        <source>Channel 16</source>
+        <translation>通道 16</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>最小力度</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>最大力度</translation>
+    </message>
+    <message>
+        <source>KeyCurve</source>
+        <translation>键盘曲线</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>Knob</source>
+        <translation>旋钮</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>最慢</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>慢</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>快</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>最快</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>最小</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>触后</translation>
+    </message>
+    <message>
+        <source>CW</source>
+        <translation>顺时针</translation>
+    </message>
+    <message>
+        <source>Undefine</source>
+        <translation>未定义</translation>
+    </message>
+    <message>
+        <source>Arp</source>
+        <translation>琶音</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>摇摆</translation>
+    </message>
+    <message>
+        <source>Gate</source>
+        <translation>门限</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上行</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下行</translation>
+    </message>
+    <message>
+        <source>Incl</source>
+        <translation>包含</translation>
+    </message>
+    <message>
+        <source>Excl</source>
+        <translation>排除</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>随机</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>顺序</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>重复</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/4T</source>
+        <translation>1/4T</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/8T</source>
+        <translation>1/8T</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/16T</source>
+        <translation>1/16T</translation>
+    </message>
+    <message>
+        <source>1/32</source>
+        <translation>1/32</translation>
+    </message>
+    <message>
+        <source>1/32T</source>
+        <translation>1/32T</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时值</translation>
+    </message>
+    <message>
+        <source>Latch</source>
+        <translation>锁存</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>Sc/Ch</source>
+        <translation>音阶/和弦</translation>
+    </message>
+    <message>
+        <source>Chord</source>
+        <translation>和弦</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>Triad</source>
+        <translation>三和弦</translation>
+    </message>
+    <message>
+        <source>7th</source>
+        <translation>七和弦</translation>
+    </message>
+    <message>
+        <source>9th</source>
+        <translation>九和弦</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>C#</source>
+        <translation>C#</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>D#</source>
+        <translation>D#</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>F#</source>
+        <translation>F#</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>G#</source>
+        <translation>G#</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>A#</source>
+        <translation>A#</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>音阶</translation>
+    </message>
+    <message>
+        <source>Major</source>
+        <translation>大调</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>小调</translation>
+    </message>
+    <message>
+        <source>Glob</source>
+        <translation>全局</translation>
+    </message>
+    <message>
+        <source>MODULATION</source>
+        <translation>调制</translation>
+    </message>
+    <message>
+        <source>PITCH BEND</source>
+        <translation>弯音</translation>
+    </message>
+    <message>
+        <source>Pedal</source>
+        <translation>踏板</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>开关</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>表情</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Midi Out</source>
+        <translation>MIDI 输出</translation>
+    </message>
+    <message>
+        <source>SUS</source>
+        <translation>延音</translation>
+    </message>
+    <message>
+        <source>CC Single</source>
+        <translation>CC 单次</translation>
+    </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC 切换</translation>
+    </message>
+    <message>
+        <source>CC Push</source>
+        <translation>CC 按压</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>音色</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>SysEx</source>
+        <translation>SysEx</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>慢</translation>
+    </message>
+    <message>
+        <source>Sustain Pedal Mode</source>
+        <translation>延音踏板模式</translation>
+    </message>
+    <message>
+        <source>Midi Code View</source>
+        <translation>MIDI 监视</translation>
+    </message>
+</context>
+<context>
+    <name>Keo25MiniDlg</name>
+    <message>
+        <source>Continue to Config to factory setting ?</source>
+        <translation>确定恢复出厂设置吗？</translation>
+    </message>
+    <message>
+        <source>The configuration has been restored to factory Settings but has not been persisted. Click Save Config to persist</source>
+        <translation>配置已恢复为出厂设置，但尚未保存。请点击“保存配置”以保存。</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>最小</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>音符</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>值 1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>值 2</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>音色</translation>
+    </message>
+    <message>
+        <source>Write data failed !</source>
+        <translation>写入数据失败！</translation>
+    </message>
+    <message>
+        <source>Save Config Succeed!</source>
+        <translation>配置保存成功！</translation>
+    </message>
+    <message>
+        <source>Revert Config Tip</source>
+        <translation>恢复出厂提示</translation>
+    </message>
+    <message>
+        <source>Recovery failure!</source>
+        <translation>恢复失败！</translation>
+    </message>
 </context>
 <context>
     <name>MainView</name>
-    <message>
-        <source>Corvane 1.4.6</source>
-        <translation>Corvane 1.4.6</translation>
-    </message>
     <message>
         <source>Failed to connect to the device correctly</source>
         <translation>无法正确连接到设备</translation>
@@ -36,6 +1339,18 @@
     <message>
         <source>Waiting for a device to connect</source>
         <translation>等待设备连接</translation>
+    </message>
+    <message>
+        <source>Corvane 1.4.8</source>
+        <translation>Corvane 1.4.8</translation>
+    </message>
+    <message>
+        <source>The editor for %1 is not available in this version of the program.</source>
+        <translation>此版本的程序不提供 %1 的编辑器。</translation>
+    </message>
+    <message>
+        <source>Corvane 1.4.6</source>
+        <translation>Corvane 1.4.6</translation>
     </message>
 </context>
 </TS>

@@ -224,6 +224,9 @@ void TestMainView::builtDialogsRunAndGo_data()
     QTest::newRow("KEO25") << "KEO25_1";
     QTest::newRow("KEO25Mini") << "KEO25Mini_1";
     QTest::newRow("PAV-MIXER") << "PAV-MIXER_1";
+    QTest::newRow("PAV-PAD Pocket") << "PAV-PAD Pocket_1";
+    QTest::newRow("RO-STAGEPAD-MINI") << "RO-STAGEPAD-MINI_1";
+    QTest::newRow("NIVOPAD MINI") << "NIVOPAD MINI_1";
 }
 
 // The real dialog of each model that has one: it opens on Connect, is masked when the
@@ -288,8 +291,6 @@ void TestMainView::modelWithoutDialogClosesTheLink_data()
     QTest::newRow("TALVIK is in no group") << "TALVIK_1" << QStringList();
     QTest::newRow("Keo25II") << "KEO25II_1" << notYet("KEO25II");
     QTest::newRow("PavPad") << "trp16_1" << notYet("TRP16");  // named as the model table writes it
-    QTest::newRow("PavPadMin") << "PAV-PAD Pocket_1" << notYet("PAV-PAD Pocket");
-    QTest::newRow("NivoPadMin") << "NIVOPAD MINI_1" << notYet("NIVOPAD MINI");
     QTest::newRow("Keo37") << "JOLA-37_1" << notYet("JOLA-37");
 }
 

@@ -34,9 +34,9 @@ void TestModelTable::lookup_data()
     QTest::newRow("TRX8 -> PavMixer") << "trx8" << "PavMixer" << "trx8" << true;
     QTest::newRow("RO-STAGEFADE8 -> PavMixer") << "RO-STAGEFADE8" << "PavMixer" << "RO-STAGEFADE8" << true;
     QTest::newRow("NIVOPAD PRO -> PavPad") << "NIVOPAD PRO" << "PavPad" << "NIVOPAD PRO" << false;
-    QTest::newRow("PAV-PAD Pocket -> PavPadMin") << "PAV-PAD Pocket" << "PavPadMin" << "PAV-PAD Pocket" << false;
-    QTest::newRow("RO-STAGEPAD-MINI -> PavPadMin") << "RO-STAGEPAD-MINI" << "PavPadMin" << "RO-STAGEPAD-MINI" << false;
-    QTest::newRow("NIVOPAD MINI -> NivoPadMin") << "NIVOPAD MINI" << "NivoPadMin" << "NIVOPAD MINI" << false;
+    QTest::newRow("PAV-PAD Pocket -> PavPadMin") << "PAV-PAD Pocket" << "PavPadMin" << "PAV-PAD Pocket" << true;
+    QTest::newRow("RO-STAGEPAD-MINI -> PavPadMin") << "RO-STAGEPAD-MINI" << "PavPadMin" << "RO-STAGEPAD-MINI" << true;
+    QTest::newRow("NIVOPAD MINI -> NivoPadMin") << "NIVOPAD MINI" << "NivoPadMin" << "NIVOPAD MINI" << true;
     QTest::newRow("KEO25II before Keo25") << "KEO25II" << "Keo25II" << "KEO25II" << false;
     QTest::newRow("Keo37 gets its own spelling") << "jola-37" << "Keo37" << "JOLA-37" << false;
     QTest::newRow("KEO-37 Elite -> Keo37") << "KEO-37 Elite" << "Keo37" << "KEO-37 Elite" << false;

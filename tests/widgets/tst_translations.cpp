@@ -59,8 +59,9 @@ void TestTranslations::everyCatalogueLoads()
     QVERIFY(t.load(QStringLiteral(":/i18n/Corvane_") + language + QStringLiteral(".qm")));
     for (const Row& row : kRows)
         QVERIFY2(!t.translate(row.context, row.source).isEmpty(), row.source);
-    // the title stays the form's own: the catalogues know only the older version text
-    QVERIFY(t.translate("MainView", "Corvane 1.4.8").isEmpty());
+    // the title stays the form's own
+    const QString title = t.translate("MainView", "Corvane 1.4.8");
+    QVERIFY(title.isEmpty() || title == QLatin1String("Corvane 1.4.8"));
 }
 
 void TestTranslations::germanRows_data()

@@ -16,11 +16,55 @@
 
 namespace {
 
-// Combo box items of the generated groups (not translated, as the device names them).
-const char* const kPadTypes[] = {"Note", "CC Toggle", "Momentary", "Program", "MCP"};
-const char* const kKnobTypes[] = {"CC", "Aftertouch", "MCP", "CW"};
-const char* const kKnobSpeeds[] = {"Lowest", "Low", "Normal", "Fast", "Fastest"};
-const char* const kPprTypes[] = {"CC Single", "CC Toggle", "CC Push", "Program", "Custom", "MCP"};
+// Texts that the shared relabelling and file messages show in this dialog's context.
+[[maybe_unused]] const char* const kSharedTexts[] = {
+    QT_TRANSLATE_NOOP("Keo25Dlg", "Left"),
+    QT_TRANSLATE_NOOP("Keo25Dlg", "Right"),
+    QT_TRANSLATE_NOOP("Keo25Dlg", "Min"),
+    QT_TRANSLATE_NOOP("Keo25Dlg", "Max"),
+    QT_TRANSLATE_NOOP("Keo25Dlg", "CC"),
+    QT_TRANSLATE_NOOP("Keo25Dlg", "Note"),
+    QT_TRANSLATE_NOOP("Keo25Dlg", "LSB"),
+    QT_TRANSLATE_NOOP("Keo25Dlg", "MSB"),
+    QT_TRANSLATE_NOOP("Keo25Dlg", "Value1"),
+    QT_TRANSLATE_NOOP("Keo25Dlg", "Value2"),
+    QT_TRANSLATE_NOOP("Keo25Dlg", "Program"),
+    QT_TRANSLATE_NOOP("Keo25Dlg", "Write data failed !"),
+    QT_TRANSLATE_NOOP("Keo25Dlg", "Save Config Succeed!"),
+    QT_TRANSLATE_NOOP("Keo25Dlg", "Revert Config Tip"),
+    QT_TRANSLATE_NOOP("Keo25Dlg", "Recovery failure!"),
+};
+
+
+// Combo box items of the generated groups.
+const char* const kPadTypes[] = {
+    QT_TRANSLATE_NOOP("Keo25Dlg", "Note"),
+    QT_TRANSLATE_NOOP("Keo25Dlg", "CC Toggle"),
+    QT_TRANSLATE_NOOP("Keo25Dlg", "Momentary"),
+    QT_TRANSLATE_NOOP("Keo25Dlg", "Program"),
+    QT_TRANSLATE_NOOP("Keo25Dlg", "MCP"),
+};
+const char* const kKnobTypes[] = {
+    QT_TRANSLATE_NOOP("Keo25Dlg", "CC"),
+    QT_TRANSLATE_NOOP("Keo25Dlg", "Aftertouch"),
+    QT_TRANSLATE_NOOP("Keo25Dlg", "MCP"),
+    QT_TRANSLATE_NOOP("Keo25Dlg", "CW"),
+};
+const char* const kKnobSpeeds[] = {
+    QT_TRANSLATE_NOOP("Keo25Dlg", "Lowest"),
+    QT_TRANSLATE_NOOP("Keo25Dlg", "Low"),
+    QT_TRANSLATE_NOOP("Keo25Dlg", "Normal"),
+    QT_TRANSLATE_NOOP("Keo25Dlg", "Fast"),
+    QT_TRANSLATE_NOOP("Keo25Dlg", "Fastest"),
+};
+const char* const kPprTypes[] = {
+    QT_TRANSLATE_NOOP("Keo25Dlg", "CC Single"),
+    QT_TRANSLATE_NOOP("Keo25Dlg", "CC Toggle"),
+    QT_TRANSLATE_NOOP("Keo25Dlg", "CC Push"),
+    QT_TRANSLATE_NOOP("Keo25Dlg", "Program"),
+    QT_TRANSLATE_NOOP("Keo25Dlg", "Custom"),
+    QT_TRANSLATE_NOOP("Keo25Dlg", "MCP"),
+};
 
 enum PadType { PadNote = 0, PadCcToggle, PadMomentary, PadProgram, PadMcp };
 enum KnobType { KnobCc = 0, KnobAftertouch, KnobMcp, KnobCw };
@@ -64,15 +108,15 @@ void Keo25Dlg::initView()
 
     QStringList padTypes, knobTypes, knobSpeeds, pprTypes, channels;
     for (const char* t : kPadTypes)
-        padTypes << QString::fromLatin1(t);
+        padTypes << tr(t);
     for (const char* t : kKnobTypes)
-        knobTypes << QString::fromLatin1(t);
+        knobTypes << tr(t);
     for (const char* t : kKnobSpeeds)
-        knobSpeeds << QString::fromLatin1(t);
+        knobSpeeds << tr(t);
     for (const char* t : kPprTypes)
-        pprTypes << QString::fromLatin1(t);
+        pprTypes << tr(t);
     for (int k = 1; k <= 16; ++k)
-        channels << QString::asprintf("Channel %d", k);
+        channels << tr("Channel %1").arg(k);
 
     auto label = [](QWidget* page, const QString& text, int x, int y, int w, int h) {
         auto* l = new QLabel(text, page);
@@ -103,40 +147,40 @@ void Keo25Dlg::initView()
         const int x = 330 * (k % 4);
 
         QWidget* page = padPages[k / 4];
-        title(page, QString::asprintf("Pad %d", k + 1), x + 20);
+        title(page, tr("Pad %1").arg(k + 1), x + 20);
         PodEntry pad;
-        pad.lblType = label(page, "Type", x + 16, 50, 70, 30);
+        pad.lblType = label(page, tr("Type"), x + 16, 50, 70, 30);
         pad.cbType = combo(page, padTypes, x + 90, 50);
-        pad.lblChannel = label(page, "Channel", x + 16, 90, 70, 30);
+        pad.lblChannel = label(page, tr("Channel"), x + 16, 90, 70, 30);
         pad.cbChannel = combo(page, channels, x + 90, 90);
-        pad.lblData1 = label(page, "Note", x + 16, 130, 70, 30);
+        pad.lblData1 = label(page, tr("Note"), x + 16, 130, 70, 30);
         pad.sbData1 = spin(page, x + 90, 130);
         pad.lblName = label(page, QString(), x + 140, 127, 130, 30);
-        pad.lblData2 = label(page, "Fixed", x + 16, 170, 70, 30);
+        pad.lblData2 = label(page, tr("Fixed"), x + 16, 170, 70, 30);
         pad.sbData2 = spin(page, x + 90, 170);
-        pad.lblData3 = label(page, "Curve", x + 16, 210, 70, 30);
+        pad.lblData3 = label(page, tr("Curve"), x + 16, 210, 70, 30);
         pad.sbData3 = spin(page, x + 90, 210);
-        pad.lblColor = label(page, "Color", x + 16, 250, 70, 30);
+        pad.lblColor = label(page, tr("Color"), x + 16, 250, 70, 30);
         pad.btnColor = new QPushButton(page);
         pad.btnColor->setGeometry(x + 90, 250, 200, 30);
         pad.btnColor->setCursor(Qt::PointingHandCursor);
         m_podEntries.append(pad);
 
         page = knobPages[k / 4];
-        title(page, QString::asprintf("Knob %d", k + 1), x + 20);
+        title(page, tr("Knob %1").arg(k + 1), x + 20);
         KonbsEntry knob;
-        knob.lblType = label(page, "Type", x + 16, 50, 70, 30);
+        knob.lblType = label(page, tr("Type"), x + 16, 50, 70, 30);
         knob.cbType = combo(page, knobTypes, x + 90, 50);
-        knob.lblSpeed = label(page, "Speed", x + 16, 90, 70, 30);
+        knob.lblSpeed = label(page, tr("Speed"), x + 16, 90, 70, 30);
         knob.cbSpeed = combo(page, knobSpeeds, x + 90, 90);
-        knob.lblChannel = label(page, "Channel", x + 16, 130, 70, 30);
+        knob.lblChannel = label(page, tr("Channel"), x + 16, 130, 70, 30);
         knob.cbChannel = combo(page, channels, x + 90, 130);
-        knob.lblCc = label(page, "CC", x + 16, 170, 70, 30);
+        knob.lblCc = label(page, tr("CC"), x + 16, 170, 70, 30);
         knob.sbCc = spin(page, x + 90, 170);
         knob.lblName = label(page, QString(), x + 140, 170, 130, 30);
-        knob.lblMin = label(page, "Min", x + 16, 210, 70, 30);
+        knob.lblMin = label(page, tr("Min"), x + 16, 210, 70, 30);
         knob.sbMin = spin(page, x + 90, 210);
-        knob.lblMax = label(page, "Max", x + 16, 250, 70, 30);
+        knob.lblMax = label(page, tr("Max"), x + 16, 250, 70, 30);
         knob.sbMax = spin(page, x + 90, 250);
         m_knobEntries.append(knob);
     }
@@ -148,18 +192,18 @@ void Keo25Dlg::initView()
         const int x = 330 * c;
         QWidget* page = ui.m_ppr;
         PPREntry ppr;
-        ppr.lblType = label(page, "Mode", x + 20, 50, 65, 30);
+        ppr.lblType = label(page, tr("Mode"), x + 20, 50, 65, 30);
         ppr.cbType = combo(page, pprTypes, x + 90, 50);
-        ppr.lblChannel = label(page, "Channel", x + 20, 90, 65, 30);
+        ppr.lblChannel = label(page, tr("Channel"), x + 20, 90, 65, 30);
         ppr.cbChannel = combo(page, channels, x + 90, 90);
-        ppr.lblCc = label(page, "CC", x + 20, 130, 65, 30);
+        ppr.lblCc = label(page, tr("CC"), x + 20, 130, 65, 30);
         ppr.sbCc = spin(page, x + 90, 130);
         ppr.lblName = label(page, QString(), x + 140, 127, 130, 30);
-        ppr.lblValue1 = label(page, "Value1", x + 20, 170, 65, 30);
+        ppr.lblValue1 = label(page, tr("Value1"), x + 20, 170, 65, 30);
         ppr.sbValue1 = spin(page, x + 90, 170);
-        ppr.lblValue2 = label(page, "Value2", x + 20, 210, 65, 30);
+        ppr.lblValue2 = label(page, tr("Value2"), x + 20, 210, 65, 30);
         ppr.sbValue2 = spin(page, x + 90, 210);
-        ppr.lblSysEx = label(page, "SysEx", x + 20, 90, 270, 30);
+        ppr.lblSysEx = label(page, tr("SysEx"), x + 20, 90, 270, 30);
         ppr.lblSysEx->setAlignment(Qt::AlignCenter);
         ppr.txtSysEx = new QTextEdit(page);
         ppr.txtSysEx->setGeometry(x + 20, 120, 270, 120);
@@ -293,11 +337,31 @@ void Keo25Dlg::updatePodView(int pad)
         bool note;
         bool full;
     } kinds[] = {
-        {{"Note", "MinVel", "MaxVel"}, true, true},   // Note
-        {{"CC", "Value1", "Value2"}, false, true},    // CC Toggle
-        {{"CC", "Up", "Down"}, false, true},          // Momentary
-        {{"LSB", "MSB", "Program"}, false, true},     // Program
-        {{"Note", nullptr, nullptr}, true, false},    // MCP
+        // Note
+        {{QT_TRANSLATE_NOOP("Keo25Dlg", "Note"),
+          QT_TRANSLATE_NOOP("Keo25Dlg", "MinVel"),
+          QT_TRANSLATE_NOOP("Keo25Dlg", "MaxVel")},
+         true, true},
+        // CC Toggle
+        {{QT_TRANSLATE_NOOP("Keo25Dlg", "CC"),
+          QT_TRANSLATE_NOOP("Keo25Dlg", "Value1"),
+          QT_TRANSLATE_NOOP("Keo25Dlg", "Value2")},
+         false, true},
+        // Momentary
+        {{QT_TRANSLATE_NOOP("Keo25Dlg", "CC"),
+          QT_TRANSLATE_NOOP("Keo25Dlg", "Up"),
+          QT_TRANSLATE_NOOP("Keo25Dlg", "Down")},
+         false, true},
+        // Program
+        {{QT_TRANSLATE_NOOP("Keo25Dlg", "LSB"),
+          QT_TRANSLATE_NOOP("Keo25Dlg", "MSB"),
+          QT_TRANSLATE_NOOP("Keo25Dlg", "Program")},
+         false, true},
+        // MCP
+        {{QT_TRANSLATE_NOOP("Keo25Dlg", "Note"),
+          nullptr,
+          nullptr},
+         true, false},
     };
     const int type = e.cbType->currentIndex();
     if (type < 0 || type > PadMcp)

@@ -12,6 +12,29 @@
 #include <functional>
 #include <utility>
 
+namespace {
+
+// Texts that the shared relabelling and file messages show in this dialog's context.
+[[maybe_unused]] const char* const kSharedTexts[] = {
+    QT_TRANSLATE_NOOP("Keo25MiniDlg", "Left"),
+    QT_TRANSLATE_NOOP("Keo25MiniDlg", "Right"),
+    QT_TRANSLATE_NOOP("Keo25MiniDlg", "Min"),
+    QT_TRANSLATE_NOOP("Keo25MiniDlg", "Max"),
+    QT_TRANSLATE_NOOP("Keo25MiniDlg", "CC"),
+    QT_TRANSLATE_NOOP("Keo25MiniDlg", "Note"),
+    QT_TRANSLATE_NOOP("Keo25MiniDlg", "LSB"),
+    QT_TRANSLATE_NOOP("Keo25MiniDlg", "MSB"),
+    QT_TRANSLATE_NOOP("Keo25MiniDlg", "Value1"),
+    QT_TRANSLATE_NOOP("Keo25MiniDlg", "Value2"),
+    QT_TRANSLATE_NOOP("Keo25MiniDlg", "Program"),
+    QT_TRANSLATE_NOOP("Keo25MiniDlg", "Write data failed !"),
+    QT_TRANSLATE_NOOP("Keo25MiniDlg", "Save Config Succeed!"),
+    QT_TRANSLATE_NOOP("Keo25MiniDlg", "Revert Config Tip"),
+    QT_TRANSLATE_NOOP("Keo25MiniDlg", "Recovery failure!"),
+};
+
+} // namespace
+
 Keo25MiniDlg::Keo25MiniDlg(CUSBConnect* link, QWidget* parent, Qt::WindowFlags flags)
     : BaseProductView(link, parent, flags)
 {
@@ -71,13 +94,16 @@ void Keo25MiniDlg::initView()
     // Room for longer controller names inside the modulation CC spin box, clear of its
     // arrows as in the knob and SUS sections.
     ui.m_sbMpModCCStr->resize(ui.lbl_knobCC->width(), ui.m_sbMpModCCStr->height());
-    // A translated "Save Config" may need more than the form's width; the factory-reset
-    // button starts 39 px further right.
-    const int saveWidth = ui.m_btnSaveConfig->sizeHint().width();
-    if (saveWidth > ui.m_btnSaveConfig->width()) {
-        const int room = ui.m_btnResetFactory->x() - 6 - ui.m_btnSaveConfig->x();
-        ui.m_btnSaveConfig->resize(qMin(saveWidth, room), ui.m_btnSaveConfig->height());
-    }
+    // Translated captions may need more than the form's widths: each button grows to its
+    // text up to the next widget on its right (the factory-reset button, the monitor).
+    const auto grow = [](QPushButton* button, int right) {
+        button->ensurePolished();
+        const int need = button->sizeHint().width();
+        if (need > button->width())
+            button->resize(qMin(need, right - button->x()), button->height());
+    };
+    grow(ui.m_btnSaveConfig, ui.m_btnResetFactory->x() - 6);
+    grow(ui.m_btnResetFactory, ui.m_midiCodeView->x() - 6);
 
     for (QPushButton* b : {ui.m_btnClearMidiCode, ui.m_btnSaveConfig, ui.susPadalMod, ui.m_btnResetFactory})
         connect(b, SIGNAL(clicked()), this, SLOT(btnClick()));

@@ -20,6 +20,9 @@ std::atomic<bool> g_boMidiDevChanged{false};
 
 namespace {
 constexpr int kPollInterval = 250;  // ms
+// The catalogues keep the title of the release before; the form asks for its own, which
+// no catalogue changes.
+[[maybe_unused]] const char* const kPreviousTitle = QT_TRANSLATE_NOOP("MainView", "Corvane 1.4.6");
 }
 
 void MAIN_MIDI_DEVICE_DETECT_THREAD(std::atomic<bool>* changed, std::atomic<bool>* reset,

@@ -3,6 +3,8 @@
 #include "BaseProductView.h"
 #include "Keo25Dlg.h"
 #include "Keo25MiniDlg.h"
+#include "NivoPadMin.h"
+#include "PavPadMin.h"
 #include "PavMixer.h"
 
 namespace {
@@ -47,9 +49,9 @@ QVector<ModelDialogGroup> buildTable()
         {{"Pav-Pad", "TRP16", "BRIOPAD", "RO-STAGEPAD16", "NIVOPAD PRO"}, "PavPad", {}, kNotYet},
         // One name per group from here on; the argument is the name as written here.
         {{"KEO-37 Pro"}, "Keo37", "KEO-37 Pro", kNotYet},
-        {{"PAV-PAD Pocket"}, "PavPadMin", "PAV-PAD Pocket", kNotYet},
-        {{"RO-STAGEPAD-MINI"}, "PavPadMin", "RO-STAGEPAD-MINI", kNotYet},
-        {{"NIVOPAD MINI"}, "NivoPadMin", "NIVOPAD MINI", kNotYet},
+        {{"PAV-PAD Pocket"}, "PavPadMin", "PAV-PAD Pocket", withModel<PavPadMin>()},
+        {{"RO-STAGEPAD-MINI"}, "PavPadMin", "RO-STAGEPAD-MINI", withModel<PavPadMin>()},
+        {{"NIVOPAD MINI"}, "NivoPadMin", "NIVOPAD MINI", withModel<NivoPadMin>()},
         {{"NIVOKEY-37 PLAY"}, "Keo37", "NIVOKEY-37 PLAY", kNotYet},
         {{"KEO-37 Elite"}, "Keo37", "KEO-37 Elite", kNotYet},
         {{"JOLA-37"}, "Keo37", "JOLA-37", kNotYet},

@@ -88,14 +88,15 @@ void BaseProductView::saveConfig()
 
 void BaseProductView::usePlainMessages(const char* context)
 {
-    const auto tr = [context](const char* text) { return QCoreApplication::translate(context, text); };
-    const QString failed = tr("Write data failed !");
+    // The calling dialog lists these texts in its own context for the catalogues.
+    const auto text = [context](const char* source) { return QCoreApplication::translate(context, source); };
+    const QString failed = text("Write data failed !");
     m_writeFailed = [failed] { KOVA::AfxMessageBox(failed); };
-    m_files.saved = tr("Save Config Succeed!");
+    m_files.saved = text("Save Config Succeed!");
     m_files.saveFailed = failed;
-    m_files.questionTitle = tr("Revert Config Tip");
+    m_files.questionTitle = text("Revert Config Tip");
     m_files.imageMissing.clear();   // KOVA::OpenFile has said it
-    m_files.restoreFailed = tr("Recovery failure!");
+    m_files.restoreFailed = text("Recovery failure!");
     m_files.plainBoxes = true;
 }
 

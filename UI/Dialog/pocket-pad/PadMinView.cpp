@@ -1,0 +1,387 @@
+#include "PadMinView.h"
+
+#include "DeviceCoding.h"
+#include "GeneralFunctions.h"
+#include "SwitchButton.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTextEdit>
+
+#include <algorithm>
+
+namespace {
+
+// Pad record: type, channel, data 1..3, LED red, green, blue, LED value, custom message.
+constexpr unsigned int kPadType = 0;
+constexpr unsigned int kPadChannel = 1;
+constexpr unsigned int kPadData1 = 2;
+constexpr unsigned int kPadData2 = 3;
+constexpr unsigned int kPadData3 = 4;
+constexpr unsigned int kPadRed = 5;
+constexpr unsigned int kPadLed = 8;
+constexpr unsigned int kPadMessage = 9;
+
+// Global block: tempo (16 bits), swing, time division, sync, latch.
+constexpr unsigned int kTempo = 0;
+constexpr unsigned int kSwing = 2;
+constexpr unsigned int kTime = 3;
+constexpr unsigned int kSync = 4;
+constexpr unsigned int kLatch = 5;
+
+enum PadType { TypeNote = 0, TypeCcToggle, TypeMomentary, TypeProgram, TypeCustom };
+
+// The texts the editor sets by pad type, in the contexts of both dialogs.
+const char* const kLabels[] = {
+    QT_TRANSLATE_NOOP("PavPadMin", "Note"),    QT_TRANSLATE_NOOP("PavPadMin", "MinVel"),
+    QT_TRANSLATE_NOOP("PavPadMin", "MaxVel"),  QT_TRANSLATE_NOOP("PavPadMin", "CC"),
+    QT_TRANSLATE_NOOP("PavPadMin", "Value1"),  QT_TRANSLATE_NOOP("PavPadMin", "Value2"),
+    QT_TRANSLATE_NOOP("PavPadMin", "Up"),      QT_TRANSLATE_NOOP("PavPadMin", "Down"),
+    QT_TRANSLATE_NOOP("PavPadMin", "LSB"),     QT_TRANSLATE_NOOP("PavPadMin", "MSB"),
+    QT_TRANSLATE_NOOP("PavPadMin", "Program"), QT_TRANSLATE_NOOP("PavPadMin", "Sysex"),
+    QT_TRANSLATE_NOOP("PavPadMin", "PAD%1"),   QT_TRANSLATE_NOOP("PavPadMin", "Save successfully!"),
+};
+
+struct ModelLook {
+    const char* model;     // as the model table writes it; compared case-sensitively
+    const char* picture;
+};
+
+const ModelLook kModels[] = {
+    {"PAV-PAD Pocket", ":/Resources/Pic/pavpad-pocket.png"},
+    {"RO-STAGEPAD-MINI", ":/Resources/Pic/RO-STAGEPAD-MINI.png"},
+    {"NIVOPAD MINI", ":/Resources/Pic/NIVOPADMINI.png"},
+};
+
+} // namespace
+
+PadMinView::PadMinView(CUSBConnect* usb, const Layout& layout, QWidget* parent, Qt::WindowFlags flags)
+    : BaseProductView(usb, parent, flags)
+    , m_layout(layout)
+{
+}
+
+QString PadMinView::text(const char* source) const
+{
+    return QCoreApplication::translate(m_layout.context, source);
+}
+
+int PadMinView::currentPreset() const
+{
+    return std::min<int>(m_globalBytes[kPresetByte], kPresets - 1);
+}
+
+int PadMinView::padBank() const
+{
+    const int p = currentPreset();
+    const unsigned char bank = m_layout.bankInGlobal ? m_globalBytes[m_layout.bankOffset + static_cast<unsigned>(p)]
+                                                     : m_presetBytes[presetAddress(p) + m_layout.bankOffset];
+    return std::min<int>(bank, kBanks - 1);
+}
+
+unsigned int PadMinView::recordAddress() const
+{
+    const int record = m_curPad + kPadButtons * padBank();
+    return presetAddress(currentPreset()) + static_cast<unsigned int>(record) * m_layout.padSize;
+}
+
+unsigned int PadMinView::modeAddress() const
+{
+    return presetAddress(currentPreset()) + m_layout.modeOffset + static_cast<unsigned int>(m_curPad);
+}
+
+void PadMinView::setupView(void* global, void* presets, const QString& model)
+{
+    m_globalBytes = static_cast<unsigned char*>(global);
+    m_presetBytes = static_cast<unsigned char*>(presets);
+    m_globalArea = addArea(FLASH_GLOBAL, global, m_layout.globalSize);
+    m_presetArea = addArea(FLASH_USER, presets, kPresets * m_layout.presetSize);
+    // The device changes its global block by itself (preset, note repeat, pad banks).
+    addPollRange(m_globalArea, m_layout.globalSize);
+
+    ui.setupUi(this);
+    setFixedSize(1010, 650);
+
+    initView();
+    bindFields();
+    // The monitor and the pad buttons stay live while the device is unread.
+    setEditors({ui.g_pad, ui.groupBox_3, ui.g_pad_2, ui.widget});
+
+    if (!loadDevice())
+        refresh();
+    startDeviceTimers(1000, 66, ui.txtEdit_midiCodeView);
+
+    // Set once the dialog is built, so that it reaches the buttons polished meanwhile.
+    applyModel(model);
+    // The selected pad is the disabled one: framed, so that the picture shows which.
+    ui.w_pad->setStyleSheet(ui.w_pad->styleSheet()
+                            + "QPushButton:hover{background-color: rgba(255, 255, 255, 40);}\n"
+                              "QPushButton:disabled{border: 2px solid rgb(255, 170, 0);}\n");
+}
+
+void PadMinView::initView()
+{
+    m_padButtons = {ui.pad_1, ui.pad_2,  ui.pad_3,  ui.pad_4,  ui.pad_5,  ui.pad_6,  ui.pad_7,  ui.pad_8,
+                    ui.pad_9, ui.pad_10, ui.pad_11, ui.pad_12, ui.pad_13, ui.pad_14, ui.pad_15, ui.pad_16};
+
+    ui.glob_tempo->setRange(30, 300);
+    for (QSpinBox* sb : {ui.pad_data1, ui.pad_data2, ui.pad_data3})
+        sb->setRange(0, 127);
+    ui.pad_led->setRange(0, 255);
+    ui.glob_swing->setRange(50, 75);
+    ui.pad_sys->setAcceptRichText(false);
+    // "Tempo" needs a few pixels more than the form gives it; the spin box starts at 200.
+    ui.label_14->resize(std::min(ui.label_14->sizeHint().width(), ui.glob_tempo->x() - ui.label_14->x() - 1),
+                        ui.label_14->height());
+
+    connect(ui.btn_jiaoyan, &QPushButton::clicked, this, [this] { openJiaoYanWindow("KEO_PAD_POCKET"); });
+    for (int i = 0; i < m_padButtons.size(); ++i)
+        connect(m_padButtons.at(i), &QPushButton::clicked, this, [this, i] { selectPad(i); });
+    connect(ui.pad_mode, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &PadMinView::modeChosen);
+    connect(ui.pad_type_2, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &PadMinView::controlChosen);
+    connect(ui.pad_color, &QPushButton::clicked, this, &PadMinView::pickColor);
+    connect(ui.btn_save, &QPushButton::clicked, this, &PadMinView::save);
+    connect(ui.btn_export, &QPushButton::clicked, this, &PadMinView::exportPreset);
+    connect(ui.btn_import, &QPushButton::clicked, this, &PadMinView::importPreset);
+    connect(ui.btn_clearMidiCode, &QPushButton::clicked, ui.txtEdit_midiCodeView, &QPlainTextEdit::clear);
+    connect(ui.btn_reset, &QPushButton::clicked, this, &PadMinView::resetFactory);
+}
+
+// Every editor of a device field and where its bytes live.
+void PadMinView::bindFields()
+{
+    const int g = m_globalArea;
+    const int u = m_presetArea;
+    const auto record = [this] { return recordAddress(); };
+    const auto preset = [this] { return presetAddress(currentPreset()); };
+    const auto relabel = [this] { changeModeAndType(); };
+    const auto reshow = [this] { refresh(); };
+
+    bindField(ui.pad_type_1, {u, kPadType}, record, relabel);
+    bindField(ui.pad_ch, {u, kPadChannel}, record);
+    bindField(ui.pad_data1, {u, kPadData1}, record, relabel);   // the name beside it follows
+    bindField(ui.pad_data2, {u, kPadData2}, record);
+    bindField(ui.pad_data3, {u, kPadData3}, record);
+    bindField(ui.pad_led, {u, kPadLed}, record);
+    bindField(ui.pad_sys, {u, kPadMessage, FieldCoding::Message, m_layout.messageCapacity}, record);
+
+    bindField(ui.preset, {g, kPresetByte}, {}, reshow);
+    bindField(ui.glob_time, {g, kTime});
+    bindField(ui.glob_tempo, {g, kTempo, FieldCoding::Tempo});
+    bindField(ui.glob_sync, {g, kSync});
+    bindField(ui.glob_swing, {g, kSwing});
+    bindField(ui.glob_latch, {g, kLatch});
+
+    bindField(ui.glob_padcurve, {u, m_layout.curveOffset}, preset);
+    bindField(ui.glob_af, {u, m_layout.aftertouchOffset}, preset);
+    if (m_layout.bankInGlobal)
+        bindField(ui.glob_oct, {g, m_layout.bankOffset}, [this] { return unsigned(currentPreset()); }, reshow);
+    else
+        bindField(ui.glob_oct, {u, m_layout.bankOffset}, preset, reshow);
+
+    for (QObject* w : {static_cast<QObject*>(ui.pad_type_1), static_cast<QObject*>(ui.pad_ch),
+                       static_cast<QObject*>(ui.preset), static_cast<QObject*>(ui.glob_time),
+                       static_cast<QObject*>(ui.glob_padcurve), static_cast<QObject*>(ui.glob_oct)})
+        connect(static_cast<QComboBox*>(w), QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                [this, w] { editField(w); });
+    for (QSpinBox* w : {ui.pad_data1, ui.pad_data2, ui.pad_data3, ui.pad_led, ui.glob_tempo, ui.glob_swing})
+        connect(w, QOverload<int>::of(&QSpinBox::valueChanged), this, [this, w] { editField(w); });
+    for (SwitchButton* w : {ui.glob_sync, ui.glob_af, ui.glob_latch})
+        connect(w, &SwitchButton::toggled, this, [this, w] { editField(w); });
+    connect(ui.pad_sys, &QTextEdit::textChanged, this, [this] { editField(ui.pad_sys); });
+}
+
+void PadMinView::applyModel(const QString& model)
+{
+    for (const ModelLook& look : kModels) {
+        if (model != QLatin1String(look.model))
+            continue;
+        setWindowTitle(model);
+        // The declaration ends in a full-width semicolon, as the form's own picture rule does.
+        ui.m_body->setStyleSheet(ui.m_body->styleSheet() + "\n"
+                                 + QString::fromUtf8("#m_body {border-image:url(%1)\xEF\xBC\x9B}").arg(look.picture));
+        return;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Filling
+
+void PadMinView::fillView()
+{
+    fillFields();
+    // Device values out of range show the preset and bank that are edited.
+    ui.preset->setCurrentIndex(currentPreset());
+    ui.glob_oct->setCurrentIndex(padBank());
+    setPadData();
+}
+
+void PadMinView::setPadData()
+{
+    m_curRecord = m_curPad + kPadButtons * padBank();
+    ui.g_pad->setTitle(text("PAD%1").arg(m_curPad + 1));
+    for (int i = 0; i < m_padButtons.size(); ++i)
+        m_padButtons.at(i)->setEnabled(i != m_curPad);
+
+    const unsigned char mode = m_presetBytes[modeAddress()];
+    m_controlMode = mode != 0 ? 1 : 0;
+    ui.pad_mode->setCurrentIndex(m_controlMode);
+    // A mode byte above 8 selects no control function.
+    ui.pad_type_2->setCurrentIndex(mode >= 1 && mode <= kControlModes ? mode - 1 : -1);
+    showColor(m_presetBytes + recordAddress() + kPadRed);
+    changeModeAndType();
+}
+
+void PadMinView::showColor(const unsigned char* rgb)
+{
+    ui.pad_color->setStyleSheet(
+        QString("background-color:rgb(%1,%2,%3);").arg(rgb[0]).arg(rgb[1]).arg(rgb[2]));
+}
+
+// What the pad editor shows for the mode and the pad type on show.
+void PadMinView::changeModeAndType()
+{
+    QWidget* const padOnly[] = {ui.pad_ch, ui.pad_data1, ui.pad_data2, ui.pad_data3, ui.pad_color, ui.pad_led,
+                                ui.pad_sys};
+    const bool control = m_controlMode != 0;
+    for (QWidget* w : padOnly)
+        w->setEnabled(!control);
+    ui.pad_type_1->setVisible(!control);
+    ui.pad_type_2->setVisible(control);
+    if (control)
+        return;
+
+    const int type = ui.pad_type_1->currentIndex();
+    ui.pad_sys->hide();
+    const int data1 = m_presetBytes[recordAddress() + kPadData1];
+    const auto label = [this](QLabel* l, const char* source) { l->setText(source[0] ? text(source) : QString()); };
+    switch (type) {
+    case TypeNote:
+        label(ui.lbl_pad3, "Note");
+        label(ui.lbl_pad4, "MinVel");
+        label(ui.lbl_pad5, "MaxVel");
+        ui.pad_cc->show();
+        DeviceCoding::showName(ui.pad_cc, DeviceCoding::noteName(data1));
+        break;
+    case TypeCcToggle:
+    case TypeMomentary:
+        label(ui.lbl_pad3, "CC");
+        label(ui.lbl_pad4, type == TypeCcToggle ? "Value1" : "Up");
+        label(ui.lbl_pad5, type == TypeCcToggle ? "Value2" : "Down");
+        ui.pad_cc->show();
+        DeviceCoding::showName(ui.pad_cc, DeviceCoding::ccName(data1));
+        break;
+    case TypeProgram:
+        label(ui.lbl_pad3, "LSB");
+        label(ui.lbl_pad4, "MSB");
+        label(ui.lbl_pad5, "Program");
+        ui.pad_cc->hide();
+        break;
+    case TypeCustom:
+        // The message box covers the data row; its caption stands left of it.
+        label(ui.lbl_pad3, "Sysex");
+        label(ui.lbl_pad4, "Sysex");
+        label(ui.lbl_pad5, "");
+        ui.pad_sys->show();
+        break;
+    default:
+        break;   // no type selected (a device value past the list)
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Handlers
+
+void PadMinView::selectPad(int pad)
+{
+    m_curPad = pad;
+    refresh();
+}
+
+// "Pad" stores mode 0, "Control" mode 1 ("Note repeat"); the record stays as it is.
+void PadMinView::modeChosen(int index)
+{
+    if (!m_sendEnabled || index < 0)
+        return;
+    m_presetBytes[modeAddress()] = static_cast<unsigned char>(index);
+    writeMirror(m_presetArea, modeAddress(), 1);
+    // Shows what is stored now: the control function, or the record's own type.
+    refresh();
+}
+
+void PadMinView::controlChosen(int index)
+{
+    if (!m_sendEnabled || index < 0)
+        return;
+    m_presetBytes[modeAddress()] = static_cast<unsigned char>(index + 1);
+    writeMirror(m_presetArea, modeAddress(), 1);
+}
+
+void PadMinView::pickColor()
+{
+    // The colours belong to the pad the chooser was opened for.
+    const unsigned int at = recordAddress() + kPadRed;
+    unsigned char* rgb = m_presetBytes + at;
+    KOVA::AlertColorSelect(rgb[0], rgb[1], rgb[2], [this, at](unsigned char r, unsigned char g, unsigned char b) {
+        unsigned char* bytes = m_presetBytes + at;
+        bytes[0] = r;
+        bytes[1] = g;
+        bytes[2] = b;
+        if (recordAddress() + kPadRed == at)
+            showColor(bytes);
+        writeMirror(m_presetArea, at, 3);
+    });
+}
+
+void PadMinView::save()
+{
+    if (m_usb->flash_save_0(FLASH_USER, 0))
+        KOVA::AlertMsg(ALERT_CORRECT, text("Save successfully!"), "Hint");
+    else
+        KOVA::AlertMsg(ALERT_ERR, BaseProductView::tr("Fail to save!"), BaseProductView::tr("Error!"));
+}
+
+void PadMinView::exportPreset()
+{
+    const int q = currentPreset();
+    ExportConfig(m_layout.fileFilter, reinterpret_cast<char*>(m_presetBytes + presetAddress(q)),
+                 static_cast<int>(m_layout.presetSize));
+}
+
+// A file of exactly one preset replaces the current preset, then goes to the device whole.
+void PadMinView::importPreset()
+{
+    const int q = currentPreset();
+    ImprotConfig(m_layout.fileFilter, reinterpret_cast<char*>(m_presetBytes + presetAddress(q)),
+                 static_cast<int>(m_layout.presetSize), [this, q] {
+                     const bool ok = writeMirror(m_presetArea, presetAddress(q), m_layout.presetSize);
+                     if (ok)
+                         refresh();
+                     return ok;
+                 });
+}
+
+bool PadMinView::writePresets()
+{
+    const bool ok = writeMirror(m_presetArea, 0, kPresets * m_layout.presetSize);
+    if (ok)
+        refresh();
+    return ok;
+}
+
+void PadMinView::resetFactory()
+{
+}
+
+void PadMinView::ConnectStateChange()
+{
+    // A device back from a disconnection is read again, from pad button 1.
+    if (m_connected)
+        m_curPad = 0;
+    BaseProductView::ConnectStateChange();
+}
