@@ -223,10 +223,12 @@ void TestMainView::builtDialogsRunAndGo_data()
     QTest::addColumn<QString>("reply");
     QTest::newRow("KEO25") << "KEO25_1";
     QTest::newRow("KEO25Mini") << "KEO25Mini_1";
+    QTest::newRow("PAV-MIXER") << "PAV-MIXER_1";
     QTest::newRow("PAV-PAD Pocket") << "PAV-PAD Pocket_1";
     QTest::newRow("RO-STAGEPAD-MINI") << "RO-STAGEPAD-MINI_1";
     QTest::newRow("NIVOPAD MINI") << "NIVOPAD MINI_1";
     QTest::newRow("TRP16") << "trp16_1";
+    QTest::newRow("KEO25II") << "KEO25II_1";
 }
 
 // The real dialog of each model that has one: it opens on Connect, is masked when the
@@ -289,7 +291,6 @@ void TestMainView::modelWithoutDialogClosesTheLink_data()
             QString("Alert/0/Hint/The editor for %1 is not available in this version of the program.").arg(model)};
     };
     QTest::newRow("TALVIK is in no group") << "TALVIK_1" << QStringList();
-    QTest::newRow("PavMixer") << "PAV-MIXER_1" << notYet("PAV-MIXER");
     QTest::newRow("Keo37") << "JOLA-37_1" << notYet("JOLA-37");
 }
 

@@ -30,7 +30,9 @@ void TestModelTable::lookup_data()
     QTest::newRow("BRIOKEY25 -> Keo25Dlg") << "BRIOKEY25" << "Keo25Dlg" << "BRIOKEY25" << true;
     QTest::newRow("KEO25Mini first") << "keo25mini" << "Keo25MiniDlg" << "keo25mini" << true;
     QTest::newRow("QWMICRO25 -> Keo25MiniDlg") << "QWMICRO25" << "Keo25MiniDlg" << "QWMICRO25" << true;
-    QTest::newRow("PAV-MIXER -> PavMixer") << "PAV-MIXER" << "PavMixer" << "PAV-MIXER" << false;
+    QTest::newRow("PAV-MIXER -> PavMixer") << "PAV-MIXER" << "PavMixer" << "PAV-MIXER" << true;
+    QTest::newRow("TRX8 -> PavMixer") << "trx8" << "PavMixer" << "trx8" << true;
+    QTest::newRow("RO-STAGEFADE8 -> PavMixer") << "RO-STAGEFADE8" << "PavMixer" << "RO-STAGEFADE8" << true;
     QTest::newRow("NIVOPAD PRO -> PavPad") << "NIVOPAD PRO" << "PavPad" << "NIVOPAD PRO" << true;
     QTest::newRow("PAV-PAD Pocket -> PavPadMin") << "PAV-PAD Pocket" << "PavPadMin" << "PAV-PAD Pocket" << true;
     QTest::newRow("RO-STAGEPAD-MINI -> PavPadMin") << "RO-STAGEPAD-MINI" << "PavPadMin" << "RO-STAGEPAD-MINI" << true;

@@ -5,6 +5,7 @@
 #include "Keo25II.h"
 #include "Keo25MiniDlg.h"
 #include "NivoPadMin.h"
+#include "PavMixer.h"
 #include "PavPad.h"
 #include "PavPadMin.h"
 
@@ -45,7 +46,7 @@ QVector<ModelDialogGroup> buildTable()
         {{"Keo25", "KEO25V2", "Helior-25", "TRK25", "BRIOKEY25"}, "Keo25Dlg", {},
          linkOnly<Keo25Dlg>()},
         {{"PavMixer", "Pav-Mixer", "TRX8", "BRIOCON", "RO-STAGEFADE8", "NIVOCTRL"}, "PavMixer", {},
-         kNotYet},
+         linkOnly<PavMixer>()},
         // PavPad gets the model name as it was looked up.
         {{"Pav-Pad", "TRP16", "BRIOPAD", "RO-STAGEPAD16", "NIVOPAD PRO"}, "PavPad", {},
          withModel<PavPad>()},

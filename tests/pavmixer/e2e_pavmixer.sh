@@ -1,0 +1,154 @@
+#!/usr/bin/env bash
+# End to end, on the real executable: the editor under Xvfb and a "TRX8" mixer emulated
+# on the ports of a private JACK server.
+#   1. the TRX8 tile appears; "Connect" on it opens the mixer editor ("PavMixer");
+#   2. opening read the preset byte (area 4, 1 byte) and both presets (area 5), and wrote
+#      nothing;
+#   3. the selector of the global button PLAY shows that button; its LED value typed
+#      into the editor is written live at its address;
+#   4. the device switches itself to "DAW Mode": the editor follows without writing the
+#      preset byte back.
+# Screenshots go to the artifact folder: e2e_pavmixer_dialog.png (the open editor),
+# e2e_pavmixer_globe.png, e2e_pavmixer_daw.png.
+#   e2e_pavmixer.sh CORVANE EMULATOR FACTORY_IMAGE ARTIFACT_DIR
+set -u
+
+here=$(cd "$(dirname "$0")" && pwd)
+corvane=$1
+emu=$2
+image=$3
+artifacts=$4
+
+if [ -z "${CORVANE_E2E_INSIDE:-}" ]; then
+  for tool in xvfb-run Xvfb jackd xdotool import convert od; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "SKIP: $tool is missing (scripts/install-deps.sh --test installs it)"
+      exit 77
+    fi
+  done
+  export CORVANE_E2E_INSIDE=1
+  exec xvfb-run -a -s "-screen 0 1920x1080x24" "$here/../jack/with-jack.sh" "$0" "$@"
+fi
+
+mkdir -p "$artifacts"
+work=$(mktemp -d "${TMPDIR:-/tmp}/corvane-pavmixer.XXXXXX")
+# The single-instance segment is named after a file in the temporary folder.
+export TMPDIR=$work
+export QT_QPA_PLATFORM=xcb
+export CORVANE_MIDI_API=jack
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+
+source "$here/../e2e/e2e-lib.sh"
+
+shot() { import -window "$2" "$artifacts/e2e_pavmixer_$1.png" 2>/dev/null; }
+
+# 1. The device: "CC Mode" and the factory presets.
+mkfifo "$work/emu.in"
+"$emu" --name TRX8_5 --alsa-client 24 --log "$work/requests.log" <"$work/emu.in" >"$work/emu.out" 2>"$work/emu.err" &
+pids+=("$!")
+exec 7>"$work/emu.in"
+for _ in $(seq 100); do
+  grep -q '^ready' "$work/emu.out" && break
+  sleep 0.1
+done
+check "emulator ready" grep -q '^ready' "$work/emu.out"
+check "factory image of both presets" test "$(stat -c %s "$image")" -eq 6282
+emu_cmd poke 4 0 01 >/dev/null
+for part in 0 1 2 3 4 5; do
+  bytes=$(od -An -v -tx1 -j $((part * 1047)) -N 1047 "$image" | tr -s ' \n' ' ')
+  emu_cmd "poke 5 $((part * 1047)) $bytes" >/dev/null
+done
+check "device memory loaded" test "$(emu_cmd dump 5 6281 1)" = "$(od -An -v -tx1 -j 6281 -N 1 "$image" | tr -d ' \n' | tr a-f A-F)"
+
+"$corvane" >"$work/corvane.log" 2>&1 &
+pids+=("$!")
+main=$(wait_window "Corvane 1.4.8" 30) || { echo "FAIL: no main window"; cat "$work/corvane.log"; exit 1; }
+xdotool windowmove --sync "$main" 100 60 2>/dev/null || xdotool windowmove "$main" 100 60
+
+# 2. "Connect" on the tile. JACK now and then loses the first message on a new
+# connection and the scan finds nothing: replugging makes the editor scan again.
+dlg=""
+for attempt in $(seq 24); do
+  if [ $((attempt % 8)) -eq 0 ]; then
+    echo "no editor yet: replugging the emulator"
+    emu_cmd unplug >/dev/null
+    sleep 1.5
+    emu_cmd plug >/dev/null
+  fi
+  sleep 0.5
+  xdotool mousemove --window "$main" 450 250 2>/dev/null
+  sleep 0.2
+  xdotool mousemove --window "$main" 450 330 click 1 2>/dev/null
+  dlg=$(wait_window "PavMixer" 2) && break
+done
+check "Connect opens the mixer editor" test -n "$dlg"
+[ -n "$dlg" ] || { cat "$work/corvane.log"; exit 1; }
+xdotool windowmove --sync "$dlg" 40 40 2>/dev/null || xdotool windowmove "$dlg" 40 40
+# The pointer off the dialog: hovering frames a selector.
+xdotool mousemove 1900 1070
+# The device plays: a fader, a button, a note.
+for message in "B0 1E 40" "B0 2A 7F" "90 3C 64" "80 3C 00"; do
+  emu_cmd send $message >/dev/null
+  sleep 0.1
+done
+sleep 2
+shot dialog "$dlg"
+check "screenshot of the editor" test -s "$artifacts/e2e_pavmixer_dialog.png"
+
+geometry=$(xdotool getwindowgeometry "$dlg" | awk '/Geometry/ {print $2}')
+check "editor window 1400x816 (got $geometry)" test "$geometry" = "1400x816"
+check "main window hidden while the editor runs" test -z "$(xdotool search --onlyvisible --name '^Corvane 1.4.8$' 2>/dev/null)"
+
+emu_cmd sync >/dev/null
+check "opening read the preset byte" grep -q "packet 23 type=4 addr=0 len=1 " "$work/requests.log"
+check "opening read the presets from address 0" grep -q "packet 23 type=5 addr=0 " "$work/requests.log"
+check "opening wrote nothing" bash -c "! grep -q '^packet 22' '$work/requests.log'"
+# The picture (m_body at 10,10, 956x468): drawn, with the selectors over it.
+check "device picture drawn" above "$(spread "$artifacts/e2e_pavmixer_dialog.png" 900x440+20+20)" 0.08
+# The MIDI code view (990,47 401x421) lists what the device sent: its first lines are
+# no longer the flat background.
+check "MIDI code view shows the device's messages" above "$(spread "$artifacts/e2e_pavmixer_dialog.png" 160x48+994+52)" 0.03
+# The editor groups along the bottom are filled panels, not empty.
+check "editor groups drawn" above "$(spread "$artifacts/e2e_pavmixer_dialog.png" 1150x300+10+490)" 0.03
+
+# 3. Global button 8 (PLAY): its selector lies in the bottom strip (body 56,384) at
+# 10 + 77.8 * 7 = 554, 10; then its LED value (group at 880,480, spin box at 70,240).
+xdotool mousemove --window "$dlg" $((10 + 56 + 554 + 25)) $((10 + 384 + 10 + 12)) click 1
+sleep 0.5
+xdotool mousemove --window "$dlg" $((880 + 70 + 60)) $((480 + 240 + 15)) click 1
+sleep 0.2
+xdotool key ctrl+a
+xdotool type --delay 50 "200"
+xdotool key Tab
+xdotool mousemove 1900 1070
+led=""
+for _ in $(seq 30); do
+  led=$(emu_cmd dump 5 5980 1)
+  [ "$led" = "C8" ] && break
+  sleep 0.1
+done
+sleep 0.5
+shot globe "$dlg"
+emu_cmd sync >/dev/null
+check "LED 200 of global button 8 (preset 1) written at 3141 + 2272 + 7 * 71 + 70" test "$led" = "C8"
+check "written as one byte at 5980" grep -q "^packet 22 type=5 addr=5980 len=1 " "$work/requests.log"
+
+# 4. The device goes to "DAW Mode" by itself.
+emu_cmd poke 4 0 00 >/dev/null
+sleep 3
+shot daw "$dlg"
+emu_cmd sync >/dev/null
+check "the preset byte is not written back" bash -c "! grep -q '^packet 22 type=4' '$work/requests.log'"
+check "device stays in DAW Mode" test "$(emu_cmd dump 4 0 1)" = "00"
+check "the poll read the preset byte again" test "$(grep -c 'packet 23 type=4 addr=0 len=1 ' "$work/requests.log")" -ge 3
+
+echo quit >&7
+if [ "$failures" -ne 0 ]; then
+  echo "--- editor log"; cat "$work/corvane.log"
+  echo "--- emulator"; cat "$work/emu.out" "$work/emu.err"
+  echo "--- requests"; cut -c1-80 "$work/requests.log" | tail -40
+  echo "$failures check(s) failed; screenshots in $artifacts"
+  exit 1
+fi
+echo "all checks passed; screenshots in $artifacts"
+exit 0
