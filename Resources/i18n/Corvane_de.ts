@@ -1974,6 +1974,308 @@ Konfigurationsdatei exportieren</translation>
     </message>
 </context>
 <context>
+    <name>PavMixer</name>
+    <message>
+        <source>PavMixer</source>
+        <translation>PavMixer</translation>
+    </message>
+    <message>
+        <source>Midi Code View</source>
+        <translation>MIDI-Monitor</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>DAW Mode</source>
+        <translation>DAW-Modus</translation>
+    </message>
+    <message>
+        <source>CC Mode</source>
+        <translation>CC-Modus</translation>
+    </message>
+    <message>
+        <source>Knob[1]</source>
+        <translation>Regler[1]</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>Kanal 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>Kanal 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>Kanal 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>Kanal 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>Kanal 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>Kanal 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>Kanal 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>Kanal 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>Kanal 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>Kanal 10</translation>
+    </message>
+    <message>
+        <source>Channel 11</source>
+        <translation>Kanal 11</translation>
+    </message>
+    <message>
+        <source>Channel 12</source>
+        <translation>Kanal 12</translation>
+    </message>
+    <message>
+        <source>Channel 13</source>
+        <translation>Kanal 13</translation>
+    </message>
+    <message>
+        <source>Channel 14</source>
+        <translation>Kanal 14</translation>
+    </message>
+    <message>
+        <source>Channel 15</source>
+        <translation>Kanal 15</translation>
+    </message>
+    <message>
+        <source>Channel 16</source>
+        <translation>Kanal 16</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>Aftertouch</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>CW</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Undefine</source>
+        <translation>Undefiniert</translation>
+    </message>
+    <message>
+        <source>Slider[1]</source>
+        <translation>Fader[1]</translation>
+    </message>
+    <message>
+        <source>DAW</source>
+        <translation>DAW</translation>
+    </message>
+    <message>
+        <source>Track Button[1][1]</source>
+        <translation>Spurtaste[1][1]</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>CC Single</source>
+        <translation>CC einzeln</translation>
+    </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC Toggle</translation>
+    </message>
+    <message>
+        <source>CC Push</source>
+        <translation>CC drücken</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigene</translation>
+    </message>
+    <message>
+        <source>SysEx</source>
+        <translation>SysEx</translation>
+    </message>
+    <message>
+        <source>Led</source>
+        <translation>Led</translation>
+    </message>
+    <message>
+        <source>Globe Button[1]</source>
+        <translation>Globale Taste[1]</translation>
+    </message>
+    <message>
+        <source>Export  config</source>
+        <translation>Konfig. exportieren</translation>
+    </message>
+    <message>
+        <source>Import config</source>
+        <translation>Konfig. importieren</translation>
+    </message>
+    <message>
+        <source>Restore factory Presets</source>
+        <translation>Werks-Presets wiederherstellen</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>Wert 1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>Wert 2</translation>
+    </message>
+    <message>
+        <source>Export success!</source>
+        <translation>Export erfolgreich!</translation>
+    </message>
+    <message>
+        <source>Export failure!</source>
+        <translation>Export fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Import success!</source>
+        <translation>Import erfolgreich!</translation>
+    </message>
+    <message>
+        <source>Import failure!</source>
+        <translation>Import fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Continue to Config to factory setting ?</source>
+        <translation>Auf Werkseinstellungen zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>The configuration has been restored to factory Settings but has not been persisted. Click Save  to persist</source>
+        <translation>Die Konfiguration wurde auf die Werkseinstellungen zurückgesetzt, aber noch nicht dauerhaft übernommen. Klicken Sie auf Speichern, um sie zu übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>PavMixerTest</name>
+    <message>
+        <source>Mixer factory test</source>
+        <translation>Mixer-Werkstest</translation>
+    </message>
+    <message>
+        <source>Burn factory presets</source>
+        <translation>Werks-Presets brennen</translation>
+    </message>
+    <message>
+        <source>Connect a mixer controller, or burn the one connected.</source>
+        <translation>Schließen Sie einen Mixer-Controller an oder brennen Sie den angeschlossenen.</translation>
+    </message>
+    <message>
+        <source>The factory image %1 is missing or is not %2 bytes.</source>
+        <translation>Das Werksabbild %1 fehlt oder hat nicht %2 Bytes.</translation>
+    </message>
+    <message>
+        <source>Factory presets written and saved.</source>
+        <translation>Werks-Presets geschrieben und gespeichert.</translation>
+    </message>
+    <message>
+        <source>Writing the factory presets failed; nothing was saved.</source>
+        <translation>Das Schreiben der Werks-Presets ist fehlgeschlagen; es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>The factory presets were written but saving them failed.</source>
+        <translation>Die Werks-Presets wurden geschrieben, aber das Speichern ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The connected device is not a mixer controller; nothing was written.</source>
+        <translation>Das angeschlossene Gerät ist kein Mixer-Controller; es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The factory image %1 is missing or is not %2 bytes; nothing was written.</source>
+        <translation>Das Werksabbild %1 fehlt oder hat nicht %2 Bytes; es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Write the factory presets into the connected %1 and save them?</source>
+        <translation>Die Werks-Presets in das angeschlossene Gerät %1 schreiben und speichern?</translation>
+    </message>
+</context>
+<context>
     <name>PavPad</name>
     <message>
         <source>Pav-Pad</source>

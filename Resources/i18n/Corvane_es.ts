@@ -1974,6 +1974,308 @@ archivo de configuración</translation>
     </message>
 </context>
 <context>
+    <name>PavMixer</name>
+    <message>
+        <source>PavMixer</source>
+        <translation>PavMixer</translation>
+    </message>
+    <message>
+        <source>Midi Code View</source>
+        <translation>Monitor MIDI</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>DAW Mode</source>
+        <translation>Modo DAW</translation>
+    </message>
+    <message>
+        <source>CC Mode</source>
+        <translation>Modo CC</translation>
+    </message>
+    <message>
+        <source>Knob[1]</source>
+        <translation>Perilla[1]</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vel.</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>Canal 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>Canal 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>Canal 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>Canal 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>Canal 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>Canal 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>Canal 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>Canal 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>Canal 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>Canal 10</translation>
+    </message>
+    <message>
+        <source>Channel 11</source>
+        <translation>Canal 11</translation>
+    </message>
+    <message>
+        <source>Channel 12</source>
+        <translation>Canal 12</translation>
+    </message>
+    <message>
+        <source>Channel 13</source>
+        <translation>Canal 13</translation>
+    </message>
+    <message>
+        <source>Channel 14</source>
+        <translation>Canal 14</translation>
+    </message>
+    <message>
+        <source>Channel 15</source>
+        <translation>Canal 15</translation>
+    </message>
+    <message>
+        <source>Channel 16</source>
+        <translation>Canal 16</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Máx</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Mín</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Mínima</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>Máxima</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>Aftertouch</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>CW</source>
+        <translation>Horario</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Undefine</source>
+        <translation>Sin definir</translation>
+    </message>
+    <message>
+        <source>Slider[1]</source>
+        <translation>Deslizador[1]</translation>
+    </message>
+    <message>
+        <source>DAW</source>
+        <translation>DAW</translation>
+    </message>
+    <message>
+        <source>Track Button[1][1]</source>
+        <translation>Botón de pista[1][1]</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>CC Single</source>
+        <translation>CC simple</translation>
+    </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC alternar</translation>
+    </message>
+    <message>
+        <source>CC Push</source>
+        <translation>CC pulsar</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>SysEx</source>
+        <translation>SysEx</translation>
+    </message>
+    <message>
+        <source>Led</source>
+        <translation>Led</translation>
+    </message>
+    <message>
+        <source>Globe Button[1]</source>
+        <translation>Botón global[1]</translation>
+    </message>
+    <message>
+        <source>Export  config</source>
+        <translation>Exportar configuración</translation>
+    </message>
+    <message>
+        <source>Import config</source>
+        <translation>Importar configuración</translation>
+    </message>
+    <message>
+        <source>Restore factory Presets</source>
+        <translation>Restaurar ajustes de fábrica</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>Valor 1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>Valor 2</translation>
+    </message>
+    <message>
+        <source>Export success!</source>
+        <translation>¡Exportación correcta!</translation>
+    </message>
+    <message>
+        <source>Export failure!</source>
+        <translation>¡Error de exportación!</translation>
+    </message>
+    <message>
+        <source>Import success!</source>
+        <translation>¡Importación correcta!</translation>
+    </message>
+    <message>
+        <source>Import failure!</source>
+        <translation>¡Error de importación!</translation>
+    </message>
+    <message>
+        <source>Continue to Config to factory setting ?</source>
+        <translation>¿Restaurar los ajustes de fábrica?</translation>
+    </message>
+    <message>
+        <source>The configuration has been restored to factory Settings but has not been persisted. Click Save  to persist</source>
+        <translation>La configuración se ha restaurado a los ajustes de fábrica, pero no se ha guardado de forma permanente. Haga clic en Guardar para conservarla</translation>
+    </message>
+</context>
+<context>
+    <name>PavMixerTest</name>
+    <message>
+        <source>Mixer factory test</source>
+        <translation>Prueba de fábrica del mezclador</translation>
+    </message>
+    <message>
+        <source>Burn factory presets</source>
+        <translation>Grabar presets de fábrica</translation>
+    </message>
+    <message>
+        <source>Connect a mixer controller, or burn the one connected.</source>
+        <translation>Conecte un controlador mezclador o grabe el que está conectado.</translation>
+    </message>
+    <message>
+        <source>The factory image %1 is missing or is not %2 bytes.</source>
+        <translation>La imagen de fábrica %1 falta o no tiene %2 bytes.</translation>
+    </message>
+    <message>
+        <source>Factory presets written and saved.</source>
+        <translation>Presets de fábrica escritos y guardados.</translation>
+    </message>
+    <message>
+        <source>Writing the factory presets failed; nothing was saved.</source>
+        <translation>No se pudieron escribir los presets de fábrica; no se ha guardado nada.</translation>
+    </message>
+    <message>
+        <source>The factory presets were written but saving them failed.</source>
+        <translation>Los presets de fábrica se escribieron, pero no se pudieron guardar.</translation>
+    </message>
+    <message>
+        <source>The connected device is not a mixer controller; nothing was written.</source>
+        <translation>El dispositivo conectado no es un controlador mezclador; no se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>The factory image %1 is missing or is not %2 bytes; nothing was written.</source>
+        <translation>La imagen de fábrica %1 falta o no tiene %2 bytes; no se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>Write the factory presets into the connected %1 and save them?</source>
+        <translation>¿Escribir los presets de fábrica en el %1 conectado y guardarlos?</translation>
+    </message>
+</context>
+<context>
     <name>PavPad</name>
     <message>
         <source>Pav-Pad</source>

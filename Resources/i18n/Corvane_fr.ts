@@ -1974,6 +1974,308 @@ un fichier de configuration</translation>
     </message>
 </context>
 <context>
+    <name>PavMixer</name>
+    <message>
+        <source>PavMixer</source>
+        <translation>PavMixer</translation>
+    </message>
+    <message>
+        <source>Midi Code View</source>
+        <translation>Moniteur MIDI</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>DAW Mode</source>
+        <translation>Mode DAW</translation>
+    </message>
+    <message>
+        <source>CC Mode</source>
+        <translation>Mode CC</translation>
+    </message>
+    <message>
+        <source>Knob[1]</source>
+        <translation>Bouton[1]</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vit.</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>Canal 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>Canal 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>Canal 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>Canal 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>Canal 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>Canal 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>Canal 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>Canal 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>Canal 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>Canal 10</translation>
+    </message>
+    <message>
+        <source>Channel 11</source>
+        <translation>Canal 11</translation>
+    </message>
+    <message>
+        <source>Channel 12</source>
+        <translation>Canal 12</translation>
+    </message>
+    <message>
+        <source>Channel 13</source>
+        <translation>Canal 13</translation>
+    </message>
+    <message>
+        <source>Channel 14</source>
+        <translation>Canal 14</translation>
+    </message>
+    <message>
+        <source>Channel 15</source>
+        <translation>Canal 15</translation>
+    </message>
+    <message>
+        <source>Channel 16</source>
+        <translation>Canal 16</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Très lente</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Lente</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>Très rapide</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>Aftertouch</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>CW</source>
+        <translation>Horaire</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Undefine</source>
+        <translation>Non défini</translation>
+    </message>
+    <message>
+        <source>Slider[1]</source>
+        <translation>Curseur[1]</translation>
+    </message>
+    <message>
+        <source>DAW</source>
+        <translation>DAW</translation>
+    </message>
+    <message>
+        <source>Track Button[1][1]</source>
+        <translation>Bouton de piste[1][1]</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>CC Single</source>
+        <translation>CC simple</translation>
+    </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC bascule</translation>
+    </message>
+    <message>
+        <source>CC Push</source>
+        <translation>CC appui</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Prog.</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Perso.</translation>
+    </message>
+    <message>
+        <source>SysEx</source>
+        <translation>SysEx</translation>
+    </message>
+    <message>
+        <source>Led</source>
+        <translation>Led</translation>
+    </message>
+    <message>
+        <source>Globe Button[1]</source>
+        <translation>Bouton global[1]</translation>
+    </message>
+    <message>
+        <source>Export  config</source>
+        <translation>Exporter la config</translation>
+    </message>
+    <message>
+        <source>Import config</source>
+        <translation>Importer la config</translation>
+    </message>
+    <message>
+        <source>Restore factory Presets</source>
+        <translation>Restaurer les préréglages d&apos;usine</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>Valeur 1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>Valeur 2</translation>
+    </message>
+    <message>
+        <source>Export success!</source>
+        <translation>Exportation réussie !</translation>
+    </message>
+    <message>
+        <source>Export failure!</source>
+        <translation>Échec de l&apos;exportation !</translation>
+    </message>
+    <message>
+        <source>Import success!</source>
+        <translation>Importation réussie !</translation>
+    </message>
+    <message>
+        <source>Import failure!</source>
+        <translation>Échec de l&apos;importation !</translation>
+    </message>
+    <message>
+        <source>Continue to Config to factory setting ?</source>
+        <translation>Rétablir les réglages d&apos;usine ?</translation>
+    </message>
+    <message>
+        <source>The configuration has been restored to factory Settings but has not been persisted. Click Save  to persist</source>
+        <translation>La configuration a été rétablie aux réglages d&apos;usine mais n&apos;a pas été enregistrée. Cliquez sur Enregistrer pour la conserver</translation>
+    </message>
+</context>
+<context>
+    <name>PavMixerTest</name>
+    <message>
+        <source>Mixer factory test</source>
+        <translation>Test d&apos;usine du mixeur</translation>
+    </message>
+    <message>
+        <source>Burn factory presets</source>
+        <translation>Graver les préréglages d&apos;usine</translation>
+    </message>
+    <message>
+        <source>Connect a mixer controller, or burn the one connected.</source>
+        <translation>Connectez un contrôleur mixeur ou gravez celui qui est connecté.</translation>
+    </message>
+    <message>
+        <source>The factory image %1 is missing or is not %2 bytes.</source>
+        <translation>L&apos;image d&apos;usine %1 est absente ou ne fait pas %2 octets.</translation>
+    </message>
+    <message>
+        <source>Factory presets written and saved.</source>
+        <translation>Préréglages d&apos;usine écrits et enregistrés.</translation>
+    </message>
+    <message>
+        <source>Writing the factory presets failed; nothing was saved.</source>
+        <translation>L&apos;écriture des préréglages d&apos;usine a échoué ; rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>The factory presets were written but saving them failed.</source>
+        <translation>Les préréglages d&apos;usine ont été écrits mais leur enregistrement a échoué.</translation>
+    </message>
+    <message>
+        <source>The connected device is not a mixer controller; nothing was written.</source>
+        <translation>L&apos;appareil connecté n&apos;est pas un contrôleur mixeur ; rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>The factory image %1 is missing or is not %2 bytes; nothing was written.</source>
+        <translation>L&apos;image d&apos;usine %1 est absente ou ne fait pas %2 octets ; rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Write the factory presets into the connected %1 and save them?</source>
+        <translation>Écrire les préréglages d&apos;usine dans le %1 connecté et les enregistrer ?</translation>
+    </message>
+</context>
+<context>
     <name>PavPad</name>
     <message>
         <source>Pav-Pad</source>

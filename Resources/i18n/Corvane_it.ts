@@ -1974,6 +1974,308 @@ file di configurazione</translation>
     </message>
 </context>
 <context>
+    <name>PavMixer</name>
+    <message>
+        <source>PavMixer</source>
+        <translation>PavMixer</translation>
+    </message>
+    <message>
+        <source>Midi Code View</source>
+        <translation>Monitor MIDI</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>DAW Mode</source>
+        <translation>Modo DAW</translation>
+    </message>
+    <message>
+        <source>CC Mode</source>
+        <translation>Modo CC</translation>
+    </message>
+    <message>
+        <source>Knob[1]</source>
+        <translation>Manopola[1]</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canale</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vel.</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>Canale 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>Canale 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>Canale 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>Canale 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>Canale 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>Canale 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>Canale 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>Canale 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>Canale 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>Canale 10</translation>
+    </message>
+    <message>
+        <source>Channel 11</source>
+        <translation>Canale 11</translation>
+    </message>
+    <message>
+        <source>Channel 12</source>
+        <translation>Canale 12</translation>
+    </message>
+    <message>
+        <source>Channel 13</source>
+        <translation>Canale 13</translation>
+    </message>
+    <message>
+        <source>Channel 14</source>
+        <translation>Canale 14</translation>
+    </message>
+    <message>
+        <source>Channel 15</source>
+        <translation>Canale 15</translation>
+    </message>
+    <message>
+        <source>Channel 16</source>
+        <translation>Canale 16</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Minima</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bassa</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Veloce</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>Massima</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>Aftertouch</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>CW</source>
+        <translation>Orario</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Undefine</source>
+        <translation>Non definito</translation>
+    </message>
+    <message>
+        <source>Slider[1]</source>
+        <translation>Cursore[1]</translation>
+    </message>
+    <message>
+        <source>DAW</source>
+        <translation>DAW</translation>
+    </message>
+    <message>
+        <source>Track Button[1][1]</source>
+        <translation>Tasto traccia[1][1]</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>CC Single</source>
+        <translation>CC singolo</translation>
+    </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC Toggle</translation>
+    </message>
+    <message>
+        <source>CC Push</source>
+        <translation>CC pressione</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Prog.</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Utente</translation>
+    </message>
+    <message>
+        <source>SysEx</source>
+        <translation>SysEx</translation>
+    </message>
+    <message>
+        <source>Led</source>
+        <translation>Led</translation>
+    </message>
+    <message>
+        <source>Globe Button[1]</source>
+        <translation>Tasto globale[1]</translation>
+    </message>
+    <message>
+        <source>Export  config</source>
+        <translation>Esporta config</translation>
+    </message>
+    <message>
+        <source>Import config</source>
+        <translation>Importa config</translation>
+    </message>
+    <message>
+        <source>Restore factory Presets</source>
+        <translation>Ripristina preset di fabbrica</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>Valore 1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>Valore 2</translation>
+    </message>
+    <message>
+        <source>Export success!</source>
+        <translation>Esportazione riuscita!</translation>
+    </message>
+    <message>
+        <source>Export failure!</source>
+        <translation>Esportazione non riuscita!</translation>
+    </message>
+    <message>
+        <source>Import success!</source>
+        <translation>Importazione riuscita!</translation>
+    </message>
+    <message>
+        <source>Import failure!</source>
+        <translation>Importazione non riuscita!</translation>
+    </message>
+    <message>
+        <source>Continue to Config to factory setting ?</source>
+        <translation>Ripristinare le impostazioni di fabbrica?</translation>
+    </message>
+    <message>
+        <source>The configuration has been restored to factory Settings but has not been persisted. Click Save  to persist</source>
+        <translation>La configurazione è stata ripristinata alle impostazioni di fabbrica ma non è stata resa permanente. Fai clic su Salva per renderla permanente</translation>
+    </message>
+</context>
+<context>
+    <name>PavMixerTest</name>
+    <message>
+        <source>Mixer factory test</source>
+        <translation>Test di fabbrica del mixer</translation>
+    </message>
+    <message>
+        <source>Burn factory presets</source>
+        <translation>Scrivi preset di fabbrica</translation>
+    </message>
+    <message>
+        <source>Connect a mixer controller, or burn the one connected.</source>
+        <translation>Collega un controller mixer o scrivi quello collegato.</translation>
+    </message>
+    <message>
+        <source>The factory image %1 is missing or is not %2 bytes.</source>
+        <translation>L&apos;immagine di fabbrica %1 manca o non è di %2 byte.</translation>
+    </message>
+    <message>
+        <source>Factory presets written and saved.</source>
+        <translation>Preset di fabbrica scritti e salvati.</translation>
+    </message>
+    <message>
+        <source>Writing the factory presets failed; nothing was saved.</source>
+        <translation>Scrittura dei preset di fabbrica non riuscita; non è stato salvato nulla.</translation>
+    </message>
+    <message>
+        <source>The factory presets were written but saving them failed.</source>
+        <translation>I preset di fabbrica sono stati scritti ma il salvataggio non è riuscito.</translation>
+    </message>
+    <message>
+        <source>The connected device is not a mixer controller; nothing was written.</source>
+        <translation>Il dispositivo collegato non è un controller mixer; non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>The factory image %1 is missing or is not %2 bytes; nothing was written.</source>
+        <translation>L&apos;immagine di fabbrica %1 manca o non è di %2 byte; non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>Write the factory presets into the connected %1 and save them?</source>
+        <translation>Scrivere i preset di fabbrica nel %1 collegato e salvarli?</translation>
+    </message>
+</context>
+<context>
     <name>PavPad</name>
     <message>
         <source>Pav-Pad</source>

@@ -1974,6 +1974,308 @@ a configuration file</source>
     </message>
 </context>
 <context>
+    <name>PavMixer</name>
+    <message>
+        <source>PavMixer</source>
+        <translation>PavMixer</translation>
+    </message>
+    <message>
+        <source>Midi Code View</source>
+        <translation>MIDI モニター</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>DAW Mode</source>
+        <translation>DAW モード</translation>
+    </message>
+    <message>
+        <source>CC Mode</source>
+        <translation>CC モード</translation>
+    </message>
+    <message>
+        <source>Knob[1]</source>
+        <translation>ノブ[1]</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>ﾁｬﾝﾈﾙ</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>ﾁｬﾝﾈﾙ 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>ﾁｬﾝﾈﾙ 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>ﾁｬﾝﾈﾙ 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>ﾁｬﾝﾈﾙ 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>ﾁｬﾝﾈﾙ 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>ﾁｬﾝﾈﾙ 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>ﾁｬﾝﾈﾙ 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>ﾁｬﾝﾈﾙ 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>ﾁｬﾝﾈﾙ 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>ﾁｬﾝﾈﾙ 10</translation>
+    </message>
+    <message>
+        <source>Channel 11</source>
+        <translation>ﾁｬﾝﾈﾙ 11</translation>
+    </message>
+    <message>
+        <source>Channel 12</source>
+        <translation>ﾁｬﾝﾈﾙ 12</translation>
+    </message>
+    <message>
+        <source>Channel 13</source>
+        <translation>ﾁｬﾝﾈﾙ 13</translation>
+    </message>
+    <message>
+        <source>Channel 14</source>
+        <translation>ﾁｬﾝﾈﾙ 14</translation>
+    </message>
+    <message>
+        <source>Channel 15</source>
+        <translation>ﾁｬﾝﾈﾙ 15</translation>
+    </message>
+    <message>
+        <source>Channel 16</source>
+        <translation>ﾁｬﾝﾈﾙ 16</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>最小</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>最低</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>速い</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>最速</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>ｱﾌﾀｰﾀｯﾁ</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>ノート</translation>
+    </message>
+    <message>
+        <source>CW</source>
+        <translation>時計回り</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Undefine</source>
+        <translation>未定義</translation>
+    </message>
+    <message>
+        <source>Slider[1]</source>
+        <translation>スライダー[1]</translation>
+    </message>
+    <message>
+        <source>DAW</source>
+        <translation>DAW</translation>
+    </message>
+    <message>
+        <source>Track Button[1][1]</source>
+        <translation>トラックボタン[1][1]</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>モード</translation>
+    </message>
+    <message>
+        <source>CC Single</source>
+        <translation>CC シングル</translation>
+    </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC トグル</translation>
+    </message>
+    <message>
+        <source>CC Push</source>
+        <translation>CC プッシュ</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>プログラム</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>SysEx</source>
+        <translation>SysEx</translation>
+    </message>
+    <message>
+        <source>Led</source>
+        <translation>Led</translation>
+    </message>
+    <message>
+        <source>Globe Button[1]</source>
+        <translation>グローバルボタン[1]</translation>
+    </message>
+    <message>
+        <source>Export  config</source>
+        <translation>設定をエクスポート</translation>
+    </message>
+    <message>
+        <source>Import config</source>
+        <translation>設定をインポート</translation>
+    </message>
+    <message>
+        <source>Restore factory Presets</source>
+        <translation>工場出荷時のプリセットに戻す</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>値 1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>値 2</translation>
+    </message>
+    <message>
+        <source>Export success!</source>
+        <translation>エクスポートに成功しました！</translation>
+    </message>
+    <message>
+        <source>Export failure!</source>
+        <translation>エクスポートに失敗しました！</translation>
+    </message>
+    <message>
+        <source>Import success!</source>
+        <translation>インポートに成功しました！</translation>
+    </message>
+    <message>
+        <source>Import failure!</source>
+        <translation>インポートに失敗しました！</translation>
+    </message>
+    <message>
+        <source>Continue to Config to factory setting ?</source>
+        <translation>工場出荷時の設定に戻しますか？</translation>
+    </message>
+    <message>
+        <source>The configuration has been restored to factory Settings but has not been persisted. Click Save  to persist</source>
+        <translation>設定は工場出荷時の状態に復元されましたが、まだ永続化されていません。[保存] をクリックして永続化してください</translation>
+    </message>
+</context>
+<context>
+    <name>PavMixerTest</name>
+    <message>
+        <source>Mixer factory test</source>
+        <translation>ミキサー工場テスト</translation>
+    </message>
+    <message>
+        <source>Burn factory presets</source>
+        <translation>工場プリセットを書き込む</translation>
+    </message>
+    <message>
+        <source>Connect a mixer controller, or burn the one connected.</source>
+        <translation>ミキサーコントローラーを接続するか、接続中の機器に書き込んでください。</translation>
+    </message>
+    <message>
+        <source>The factory image %1 is missing or is not %2 bytes.</source>
+        <translation>工場イメージ %1 が見つからないか、%2 バイトではありません。</translation>
+    </message>
+    <message>
+        <source>Factory presets written and saved.</source>
+        <translation>工場プリセットを書き込んで保存しました。</translation>
+    </message>
+    <message>
+        <source>Writing the factory presets failed; nothing was saved.</source>
+        <translation>工場プリセットの書き込みに失敗しました。何も保存されていません。</translation>
+    </message>
+    <message>
+        <source>The factory presets were written but saving them failed.</source>
+        <translation>工場プリセットは書き込まれましたが、保存に失敗しました。</translation>
+    </message>
+    <message>
+        <source>The connected device is not a mixer controller; nothing was written.</source>
+        <translation>接続中の機器はミキサーコントローラーではありません。何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>The factory image %1 is missing or is not %2 bytes; nothing was written.</source>
+        <translation>工場イメージ %1 が見つからないか、%2 バイトではありません。何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>Write the factory presets into the connected %1 and save them?</source>
+        <translation>接続中の %1 に工場プリセットを書き込んで保存しますか？</translation>
+    </message>
+</context>
+<context>
     <name>PavPad</name>
     <message>
         <source>Pav-Pad</source>

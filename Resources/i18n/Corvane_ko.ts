@@ -1974,6 +1974,308 @@ a configuration file</source>
     </message>
 </context>
 <context>
+    <name>PavMixer</name>
+    <message>
+        <source>PavMixer</source>
+        <translation>PavMixer</translation>
+    </message>
+    <message>
+        <source>Midi Code View</source>
+        <translation>MIDI 모니터</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>지우기</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>DAW Mode</source>
+        <translation>DAW 모드</translation>
+    </message>
+    <message>
+        <source>CC Mode</source>
+        <translation>CC 모드</translation>
+    </message>
+    <message>
+        <source>Knob[1]</source>
+        <translation>노브[1]</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>채널</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>속도</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>채널 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>채널 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>채널 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>채널 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>채널 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>채널 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>채널 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>채널 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>채널 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>채널 10</translation>
+    </message>
+    <message>
+        <source>Channel 11</source>
+        <translation>채널 11</translation>
+    </message>
+    <message>
+        <source>Channel 12</source>
+        <translation>채널 12</translation>
+    </message>
+    <message>
+        <source>Channel 13</source>
+        <translation>채널 13</translation>
+    </message>
+    <message>
+        <source>Channel 14</source>
+        <translation>채널 14</translation>
+    </message>
+    <message>
+        <source>Channel 15</source>
+        <translation>채널 15</translation>
+    </message>
+    <message>
+        <source>Channel 16</source>
+        <translation>채널 16</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>최대</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>최소</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>최저</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>낮음</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>빠름</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>최고</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>애프터터치</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>노트</translation>
+    </message>
+    <message>
+        <source>CW</source>
+        <translation>시계 방향</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>유형</translation>
+    </message>
+    <message>
+        <source>Undefine</source>
+        <translation>미정의</translation>
+    </message>
+    <message>
+        <source>Slider[1]</source>
+        <translation>슬라이더[1]</translation>
+    </message>
+    <message>
+        <source>DAW</source>
+        <translation>DAW</translation>
+    </message>
+    <message>
+        <source>Track Button[1][1]</source>
+        <translation>트랙 버튼[1][1]</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>모드</translation>
+    </message>
+    <message>
+        <source>CC Single</source>
+        <translation>CC 단일</translation>
+    </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC 토글</translation>
+    </message>
+    <message>
+        <source>CC Push</source>
+        <translation>CC 푸시</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>프로그램</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>사용자</translation>
+    </message>
+    <message>
+        <source>SysEx</source>
+        <translation>SysEx</translation>
+    </message>
+    <message>
+        <source>Led</source>
+        <translation>Led</translation>
+    </message>
+    <message>
+        <source>Globe Button[1]</source>
+        <translation>전역 버튼[1]</translation>
+    </message>
+    <message>
+        <source>Export  config</source>
+        <translation>구성 내보내기</translation>
+    </message>
+    <message>
+        <source>Import config</source>
+        <translation>구성 가져오기</translation>
+    </message>
+    <message>
+        <source>Restore factory Presets</source>
+        <translation>공장 프리셋 복원</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>값 1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>값 2</translation>
+    </message>
+    <message>
+        <source>Export success!</source>
+        <translation>내보내기 성공!</translation>
+    </message>
+    <message>
+        <source>Export failure!</source>
+        <translation>내보내기 실패!</translation>
+    </message>
+    <message>
+        <source>Import success!</source>
+        <translation>가져오기 성공!</translation>
+    </message>
+    <message>
+        <source>Import failure!</source>
+        <translation>가져오기 실패!</translation>
+    </message>
+    <message>
+        <source>Continue to Config to factory setting ?</source>
+        <translation>공장 설정으로 구성을 복원하시겠습니까 ?</translation>
+    </message>
+    <message>
+        <source>The configuration has been restored to factory Settings but has not been persisted. Click Save  to persist</source>
+        <translation>구성이 공장 설정으로 복원되었지만 아직 영구 적용되지 않았습니다. 영구 적용하려면 저장을 클릭하십시오</translation>
+    </message>
+</context>
+<context>
+    <name>PavMixerTest</name>
+    <message>
+        <source>Mixer factory test</source>
+        <translation>믹서 공장 테스트</translation>
+    </message>
+    <message>
+        <source>Burn factory presets</source>
+        <translation>공장 프리셋 기록</translation>
+    </message>
+    <message>
+        <source>Connect a mixer controller, or burn the one connected.</source>
+        <translation>믹서 컨트롤러를 연결하거나 연결된 장치에 기록하십시오.</translation>
+    </message>
+    <message>
+        <source>The factory image %1 is missing or is not %2 bytes.</source>
+        <translation>공장 이미지 %1이(가) 없거나 %2바이트가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Factory presets written and saved.</source>
+        <translation>공장 프리셋을 기록하고 저장했습니다.</translation>
+    </message>
+    <message>
+        <source>Writing the factory presets failed; nothing was saved.</source>
+        <translation>공장 프리셋 기록에 실패했습니다. 아무것도 저장되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The factory presets were written but saving them failed.</source>
+        <translation>공장 프리셋을 기록했지만 저장하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>The connected device is not a mixer controller; nothing was written.</source>
+        <translation>연결된 장치는 믹서 컨트롤러가 아닙니다. 아무것도 기록되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The factory image %1 is missing or is not %2 bytes; nothing was written.</source>
+        <translation>공장 이미지 %1이(가) 없거나 %2바이트가 아닙니다. 아무것도 기록되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>아무것도 기록되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Write the factory presets into the connected %1 and save them?</source>
+        <translation>연결된 %1에 공장 프리셋을 기록하고 저장하시겠습니까?</translation>
+    </message>
+</context>
+<context>
     <name>PavPad</name>
     <message>
         <source>Pav-Pad</source>

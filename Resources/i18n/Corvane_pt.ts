@@ -1974,6 +1974,308 @@ arquivo de configuração</translation>
     </message>
 </context>
 <context>
+    <name>PavMixer</name>
+    <message>
+        <source>PavMixer</source>
+        <translation>PavMixer</translation>
+    </message>
+    <message>
+        <source>Midi Code View</source>
+        <translation>Monitor MIDI</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>DAW Mode</source>
+        <translation>Modo DAW</translation>
+    </message>
+    <message>
+        <source>CC Mode</source>
+        <translation>Modo CC</translation>
+    </message>
+    <message>
+        <source>Knob[1]</source>
+        <translation>Knob[1]</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vel.</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>Canal 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>Canal 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>Canal 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>Canal 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>Canal 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>Canal 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>Canal 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>Canal 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>Canal 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>Canal 10</translation>
+    </message>
+    <message>
+        <source>Channel 11</source>
+        <translation>Canal 11</translation>
+    </message>
+    <message>
+        <source>Channel 12</source>
+        <translation>Canal 12</translation>
+    </message>
+    <message>
+        <source>Channel 13</source>
+        <translation>Canal 13</translation>
+    </message>
+    <message>
+        <source>Channel 14</source>
+        <translation>Canal 14</translation>
+    </message>
+    <message>
+        <source>Channel 15</source>
+        <translation>Canal 15</translation>
+    </message>
+    <message>
+        <source>Channel 16</source>
+        <translation>Canal 16</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Máx</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Mín</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Mínima</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Baixa</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>Máxima</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>Aftertouch</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>CW</source>
+        <translation>Horário</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Undefine</source>
+        <translation>Indefinido</translation>
+    </message>
+    <message>
+        <source>Slider[1]</source>
+        <translation>Slider[1]</translation>
+    </message>
+    <message>
+        <source>DAW</source>
+        <translation>DAW</translation>
+    </message>
+    <message>
+        <source>Track Button[1][1]</source>
+        <translation>Botão de faixa[1][1]</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>CC Single</source>
+        <translation>CC simples</translation>
+    </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC alternar</translation>
+    </message>
+    <message>
+        <source>CC Push</source>
+        <translation>CC pressionar</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Usuário</translation>
+    </message>
+    <message>
+        <source>SysEx</source>
+        <translation>SysEx</translation>
+    </message>
+    <message>
+        <source>Led</source>
+        <translation>Led</translation>
+    </message>
+    <message>
+        <source>Globe Button[1]</source>
+        <translation>Botão global[1]</translation>
+    </message>
+    <message>
+        <source>Export  config</source>
+        <translation>Exportar config</translation>
+    </message>
+    <message>
+        <source>Import config</source>
+        <translation>Importar config</translation>
+    </message>
+    <message>
+        <source>Restore factory Presets</source>
+        <translation>Restaurar predefinições de fábrica</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>Valor 1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>Valor 2</translation>
+    </message>
+    <message>
+        <source>Export success!</source>
+        <translation>Exportação bem-sucedida!</translation>
+    </message>
+    <message>
+        <source>Export failure!</source>
+        <translation>Falha na exportação!</translation>
+    </message>
+    <message>
+        <source>Import success!</source>
+        <translation>Importação bem-sucedida!</translation>
+    </message>
+    <message>
+        <source>Import failure!</source>
+        <translation>Falha na importação!</translation>
+    </message>
+    <message>
+        <source>Continue to Config to factory setting ?</source>
+        <translation>Continuar restaurando a configuração de fábrica ?</translation>
+    </message>
+    <message>
+        <source>The configuration has been restored to factory Settings but has not been persisted. Click Save  to persist</source>
+        <translation>A configuração foi restaurada para as configurações de fábrica, mas não foi salva. Clique em Salvar para salvar</translation>
+    </message>
+</context>
+<context>
+    <name>PavMixerTest</name>
+    <message>
+        <source>Mixer factory test</source>
+        <translation>Teste de fábrica do mixer</translation>
+    </message>
+    <message>
+        <source>Burn factory presets</source>
+        <translation>Gravar predefinições de fábrica</translation>
+    </message>
+    <message>
+        <source>Connect a mixer controller, or burn the one connected.</source>
+        <translation>Conecte um controlador mixer ou grave o que está conectado.</translation>
+    </message>
+    <message>
+        <source>The factory image %1 is missing or is not %2 bytes.</source>
+        <translation>A imagem de fábrica %1 está ausente ou não tem %2 bytes.</translation>
+    </message>
+    <message>
+        <source>Factory presets written and saved.</source>
+        <translation>Predefinições de fábrica gravadas e salvas.</translation>
+    </message>
+    <message>
+        <source>Writing the factory presets failed; nothing was saved.</source>
+        <translation>Falha ao gravar as predefinições de fábrica; nada foi salvo.</translation>
+    </message>
+    <message>
+        <source>The factory presets were written but saving them failed.</source>
+        <translation>As predefinições de fábrica foram gravadas, mas falhou ao salvá-las.</translation>
+    </message>
+    <message>
+        <source>The connected device is not a mixer controller; nothing was written.</source>
+        <translation>O dispositivo conectado não é um controlador mixer; nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>The factory image %1 is missing or is not %2 bytes; nothing was written.</source>
+        <translation>A imagem de fábrica %1 está ausente ou não tem %2 bytes; nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>Write the factory presets into the connected %1 and save them?</source>
+        <translation>Gravar as predefinições de fábrica no %1 conectado e salvá-las?</translation>
+    </message>
+</context>
+<context>
     <name>PavPad</name>
     <message>
         <source>Pav-Pad</source>

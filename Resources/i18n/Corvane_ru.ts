@@ -1974,6 +1974,308 @@ a configuration file</source>
     </message>
 </context>
 <context>
+    <name>PavMixer</name>
+    <message>
+        <source>PavMixer</source>
+        <translation>PavMixer</translation>
+    </message>
+    <message>
+        <source>Midi Code View</source>
+        <translation>MIDI-монитор</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>DAW Mode</source>
+        <translation>Режим DAW</translation>
+    </message>
+    <message>
+        <source>CC Mode</source>
+        <translation>Режим CC</translation>
+    </message>
+    <message>
+        <source>Knob[1]</source>
+        <translation>Ручка[1]</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Скор.</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>Канал 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>Канал 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>Канал 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>Канал 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>Канал 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>Канал 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>Канал 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>Канал 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>Канал 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>Канал 10</translation>
+    </message>
+    <message>
+        <source>Channel 11</source>
+        <translation>Канал 11</translation>
+    </message>
+    <message>
+        <source>Channel 12</source>
+        <translation>Канал 12</translation>
+    </message>
+    <message>
+        <source>Channel 13</source>
+        <translation>Канал 13</translation>
+    </message>
+    <message>
+        <source>Channel 14</source>
+        <translation>Канал 14</translation>
+    </message>
+    <message>
+        <source>Channel 15</source>
+        <translation>Канал 15</translation>
+    </message>
+    <message>
+        <source>Channel 16</source>
+        <translation>Канал 16</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Макс</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Мин</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Мин.</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Низкая</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Обычная</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Быстрая</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>Макс.</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>Афтертач</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Нота</translation>
+    </message>
+    <message>
+        <source>CW</source>
+        <translation>По час.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Undefine</source>
+        <translation>Не задан</translation>
+    </message>
+    <message>
+        <source>Slider[1]</source>
+        <translation>Слайдер[1]</translation>
+    </message>
+    <message>
+        <source>DAW</source>
+        <translation>DAW</translation>
+    </message>
+    <message>
+        <source>Track Button[1][1]</source>
+        <translation>Кнопка дорожки[1][1]</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>CC Single</source>
+        <translation>CC одиноч.</translation>
+    </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC Toggle</translation>
+    </message>
+    <message>
+        <source>CC Push</source>
+        <translation>CC нажатие</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Прогр.</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Свой</translation>
+    </message>
+    <message>
+        <source>SysEx</source>
+        <translation>SysEx</translation>
+    </message>
+    <message>
+        <source>Led</source>
+        <translation>Led</translation>
+    </message>
+    <message>
+        <source>Globe Button[1]</source>
+        <translation>Общая кнопка[1]</translation>
+    </message>
+    <message>
+        <source>Export  config</source>
+        <translation>Экспорт конфиг.</translation>
+    </message>
+    <message>
+        <source>Import config</source>
+        <translation>Импорт конфиг.</translation>
+    </message>
+    <message>
+        <source>Restore factory Presets</source>
+        <translation>Восстановить заводские пресеты</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>Знач. 1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>Знач. 2</translation>
+    </message>
+    <message>
+        <source>Export success!</source>
+        <translation>Экспорт выполнен успешно!</translation>
+    </message>
+    <message>
+        <source>Export failure!</source>
+        <translation>Ошибка экспорта!</translation>
+    </message>
+    <message>
+        <source>Import success!</source>
+        <translation>Импорт выполнен успешно!</translation>
+    </message>
+    <message>
+        <source>Import failure!</source>
+        <translation>Ошибка импорта!</translation>
+    </message>
+    <message>
+        <source>Continue to Config to factory setting ?</source>
+        <translation>Восстановить заводские настройки ?</translation>
+    </message>
+    <message>
+        <source>The configuration has been restored to factory Settings but has not been persisted. Click Save  to persist</source>
+        <translation>Конфигурация восстановлена к заводским настройкам, но не сохранена. Нажмите «Сохранить», чтобы сохранить изменения</translation>
+    </message>
+</context>
+<context>
+    <name>PavMixerTest</name>
+    <message>
+        <source>Mixer factory test</source>
+        <translation>Заводской тест микшера</translation>
+    </message>
+    <message>
+        <source>Burn factory presets</source>
+        <translation>Записать заводские пресеты</translation>
+    </message>
+    <message>
+        <source>Connect a mixer controller, or burn the one connected.</source>
+        <translation>Подключите микшерный контроллер или запишите подключённый.</translation>
+    </message>
+    <message>
+        <source>The factory image %1 is missing or is not %2 bytes.</source>
+        <translation>Заводской образ %1 отсутствует или имеет размер не %2 байт.</translation>
+    </message>
+    <message>
+        <source>Factory presets written and saved.</source>
+        <translation>Заводские пресеты записаны и сохранены.</translation>
+    </message>
+    <message>
+        <source>Writing the factory presets failed; nothing was saved.</source>
+        <translation>Не удалось записать заводские пресеты; ничего не сохранено.</translation>
+    </message>
+    <message>
+        <source>The factory presets were written but saving them failed.</source>
+        <translation>Заводские пресеты записаны, но сохранить их не удалось.</translation>
+    </message>
+    <message>
+        <source>The connected device is not a mixer controller; nothing was written.</source>
+        <translation>Подключённое устройство не является микшерным контроллером; ничего не записано.</translation>
+    </message>
+    <message>
+        <source>The factory image %1 is missing or is not %2 bytes; nothing was written.</source>
+        <translation>Заводской образ %1 отсутствует или имеет размер не %2 байт; ничего не записано.</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Ничего не записано.</translation>
+    </message>
+    <message>
+        <source>Write the factory presets into the connected %1 and save them?</source>
+        <translation>Записать заводские пресеты в подключённый %1 и сохранить их?</translation>
+    </message>
+</context>
+<context>
     <name>PavPad</name>
     <message>
         <source>Pav-Pad</source>

@@ -8,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCharFormat>
-#include <QtDebug>
 
 #include <algorithm>
 #include <cstring>
@@ -116,6 +115,9 @@ PavMixer::PavMixer(CUSBConnect* usb, QWidget* parent, Qt::WindowFlags flags)
 
     ui.setupUi(this);
     setFixedSize(width(), height());
+    // Translated captions may need more than the form's width.
+    for (QPushButton* b : {ui.m_btnExportConfig, ui.m_btnImportConfig, ui.m_btn_reseetfactory})
+        fitButtonRow({b}, width() - 9);
 
     initRange();
     initEventSlot();
@@ -127,13 +129,6 @@ PavMixer::PavMixer(CUSBConnect* usb, QWidget* parent, Qt::WindowFlags flags)
     if (!loadData())
         refresh();
     startDeviceTimers(1000, 50, ui.txtEdit_midiCodeView);
-
-    qDebug() << "track" << offsetof(t_preset, track);
-    qDebug() << "globe" << offsetof(t_preset, globe);
-    qDebug() << "knob" << offsetof(t_preset, knob);
-    qDebug() << "slider" << offsetof(t_preset, slider);
-    qDebug() << "m_usr" << sizeof(t_preset);
-    qDebug() << "m_usr" << sizeof(m_usr);
 }
 
 PavMixer::~PavMixer() = default;
