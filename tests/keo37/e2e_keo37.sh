@@ -193,6 +193,7 @@ send_syx() {  # send_syx FILE: opens the file dialog and chooses FILE
   local chooser
   chooser=$(wait_window "Importing configuration" 15) || return 1
   sleep 0.5
+  xdotool windowfocus --sync "$chooser" 2>/dev/null
   xdotool type --delay 20 "$1"
   xdotool key Return
   return 0
@@ -202,7 +203,8 @@ close_box() {  # close_box: closes the next "Hint" box; prints nothing, fails wh
   box=$(wait_window "Hint" 15) || { import -window root "$artifacts/e2e_keo37_nobox$2.png" 2>/dev/null; return 1; }
   sleep 0.3
   shot "box$2" "$box"
-  xdotool key --window "$box" Return
+  xdotool windowfocus --sync "$box" 2>/dev/null
+  xdotool key Return
   sleep 0.5
   return 0
 }
@@ -215,7 +217,7 @@ emu_cmd sync >/dev/null
 check "the small SysEx file reached the device as it is" grep -q "^other .*wire=F0 7D 01 02 03 F7" <(new_requests)
 
 # 20,000 bytes: more than RtMidi's JACK output carries in one message.
-{ printf '\xF0'; head -c 19998 /dev/zero | tr '\0' '\x11'; printf '\xF7'; } >"$work/big.syx"
+{ printf '\xF0'; head -c 19998 /dev/zero | tr '\000' '\021'; printf '\xF7'; } >"$work/big.syx"
 mark_requests
 check "file dialog opens for a large SysEx file" send_syx "$work/big.syx"
 check "a box says why the large file was refused" close_box refused 2
