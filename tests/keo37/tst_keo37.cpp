@@ -685,6 +685,10 @@ void TestKeo37::edits_data()
         d.ui.pad_sys->setPlainText("f0 7e 7f f7");
     }) << WriteList{{5, b + 278 + 74 + 9, message65({0xF0, 0x7E, 0x7F, 0xF7})},
                     {5, b + 278 + 2 * 74 + 9, message65({0xF0, 0x7E, 0x7F, 0xF7})}};
+    QTest::newRow("pad message: a blank completes no byte and writes nothing") << Action([](Keo37& d) {
+        click(d.ui.pad_but_2);
+        d.ui.pad_sys->setPlainText(d.ui.pad_sys->toPlainText() + "  ");
+    }) << WriteList{};
     QTest::newRow("fader 5 (bank 2)") << Action([](Keo37& d) {
         click(d.ui.fader_but_1);
         d.ui.fader_type->setCurrentIndex(2);
