@@ -229,6 +229,7 @@ void TestMainView::builtDialogsRunAndGo_data()
     QTest::newRow("NIVOPAD MINI") << "NIVOPAD MINI_1";
     QTest::newRow("TRP16") << "trp16_1";
     QTest::newRow("KEO25II") << "KEO25II_1";
+    QTest::newRow("Keo37") << "JOLA-37_1";
 }
 
 // The real dialog of each model that has one: it opens on Connect, is masked when the
@@ -286,12 +287,7 @@ void TestMainView::modelWithoutDialogClosesTheLink_data()
 {
     QTest::addColumn<QString>("reply");
     QTest::addColumn<QStringList>("boxes");
-    const auto notYet = [](const QString& model) {
-        return QStringList{
-            QString("Alert/0/Hint/The editor for %1 is not available in this version of the program.").arg(model)};
-    };
     QTest::newRow("TALVIK is in no group") << "TALVIK_1" << QStringList();
-    QTest::newRow("Keo37") << "JOLA-37_1" << notYet("JOLA-37");
 }
 
 // Connect on the tile of a model without an editor: no dialog, the box says why (a model

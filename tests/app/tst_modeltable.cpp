@@ -40,8 +40,8 @@ void TestModelTable::lookup_data()
     QTest::newRow("KEO25II before Keo25") << "KEO25II" << "Keo25II" << "KEO25II" << true;
     QTest::newRow("RO-STAGEKEY25 -> Keo25II") << "RO-STAGEKEY25" << "Keo25II" << "RO-STAGEKEY25" << true;
     QTest::newRow("TRK25Pro -> Keo25II") << "trk25pro" << "Keo25II" << "trk25pro" << true;
-    QTest::newRow("Keo37 gets its own spelling") << "jola-37" << "Keo37" << "JOLA-37" << false;
-    QTest::newRow("KEO-37 Elite -> Keo37") << "KEO-37 Elite" << "Keo37" << "KEO-37 Elite" << false;
+    QTest::newRow("Keo37 gets its own spelling") << "jola-37" << "Keo37" << "JOLA-37" << true;
+    QTest::newRow("KEO-37 Elite -> Keo37") << "KEO-37 Elite" << "Keo37" << "KEO-37 Elite" << true;
     QTest::newRow("TALVIK has none") << "TALVIK" << QString() << QString() << false;
     QTest::newRow("unknown") << "Nothing" << QString() << QString() << false;
 }

@@ -4,6 +4,7 @@
 #include "Keo25Dlg.h"
 #include "Keo25II.h"
 #include "Keo25MiniDlg.h"
+#include "Keo37.h"
 #include "NivoPadMin.h"
 #include "PavMixer.h"
 #include "PavPad.h"
@@ -51,13 +52,13 @@ QVector<ModelDialogGroup> buildTable()
         {{"Pav-Pad", "TRP16", "BRIOPAD", "RO-STAGEPAD16", "NIVOPAD PRO"}, "PavPad", {},
          withModel<PavPad>()},
         // One name per group from here on; the argument is the name as written here.
-        {{"KEO-37 Pro"}, "Keo37", "KEO-37 Pro", kNotYet},
+        {{"KEO-37 Pro"}, "Keo37", "KEO-37 Pro", withModel<Keo37>()},
         {{"PAV-PAD Pocket"}, "PavPadMin", "PAV-PAD Pocket", withModel<PavPadMin>()},
         {{"RO-STAGEPAD-MINI"}, "PavPadMin", "RO-STAGEPAD-MINI", withModel<PavPadMin>()},
         {{"NIVOPAD MINI"}, "NivoPadMin", "NIVOPAD MINI", withModel<NivoPadMin>()},
-        {{"NIVOKEY-37 PLAY"}, "Keo37", "NIVOKEY-37 PLAY", kNotYet},
-        {{"KEO-37 Elite"}, "Keo37", "KEO-37 Elite", kNotYet},
-        {{"JOLA-37"}, "Keo37", "JOLA-37", kNotYet},
+        {{"NIVOKEY-37 PLAY"}, "Keo37", "NIVOKEY-37 PLAY", withModel<Keo37>()},
+        {{"KEO-37 Elite"}, "Keo37", "KEO-37 Elite", withModel<Keo37>()},
+        {{"JOLA-37"}, "Keo37", "JOLA-37", withModel<Keo37>()},
     };
 }
 
