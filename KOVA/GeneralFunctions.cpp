@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QSettings>
 #include <QStringList>
 #include <QTime>
@@ -32,6 +33,16 @@ bool PeekAndPump()
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     return true;
+}
+
+bool is_ctrl_pressed()
+{
+    return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
+}
+
+bool is_shift_pressed()
+{
+    return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
 }
 
 void Sleep(unsigned int milliseconds)

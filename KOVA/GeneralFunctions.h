@@ -17,6 +17,9 @@ namespace KOVA {
 QString GetAppDir();
 bool PeekAndPump();
 void Sleep(unsigned int milliseconds);
+// Whether Control / Shift is held now (the live keyboard state, not an event's).
+bool is_ctrl_pressed();
+bool is_shift_pressed();
 
 // Settings file "AppConfig.ini" beside the executable
 QString readConfig(const QString& key);

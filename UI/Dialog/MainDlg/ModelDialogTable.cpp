@@ -3,6 +3,7 @@
 #include "BaseProductView.h"
 #include "Keo25Dlg.h"
 #include "Keo25MiniDlg.h"
+#include "Keo37.h"
 
 namespace {
 
@@ -45,13 +46,13 @@ QVector<ModelDialogGroup> buildTable()
         // PavPad gets the model name as it was looked up.
         {{"Pav-Pad", "TRP16", "BRIOPAD", "RO-STAGEPAD16", "NIVOPAD PRO"}, "PavPad", {}, kNotYet},
         // One name per group from here on; the argument is the name as written here.
-        {{"KEO-37 Pro"}, "Keo37", "KEO-37 Pro", kNotYet},
+        {{"KEO-37 Pro"}, "Keo37", "KEO-37 Pro", withModel<Keo37>()},
         {{"PAV-PAD Pocket"}, "PavPadMin", "PAV-PAD Pocket", kNotYet},
         {{"RO-STAGEPAD-MINI"}, "PavPadMin", "RO-STAGEPAD-MINI", kNotYet},
         {{"NIVOPAD MINI"}, "NivoPadMin", "NIVOPAD MINI", kNotYet},
-        {{"NIVOKEY-37 PLAY"}, "Keo37", "NIVOKEY-37 PLAY", kNotYet},
-        {{"KEO-37 Elite"}, "Keo37", "KEO-37 Elite", kNotYet},
-        {{"JOLA-37"}, "Keo37", "JOLA-37", kNotYet},
+        {{"NIVOKEY-37 PLAY"}, "Keo37", "NIVOKEY-37 PLAY", withModel<Keo37>()},
+        {{"KEO-37 Elite"}, "Keo37", "KEO-37 Elite", withModel<Keo37>()},
+        {{"JOLA-37"}, "Keo37", "JOLA-37", withModel<Keo37>()},
     };
 }
 

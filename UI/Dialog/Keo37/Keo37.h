@@ -1,0 +1,195 @@
+#pragma once
+
+#include "BaseProductView.h"
+#include "Keo37Memory.h"
+#include "ui_Keo37.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class DrumDialog;
+class QPushButton;
+
+// The editors one at a time below the picture; each owns one group box of the form.
+enum Keo37ViweType {
+    VIEW_KNOB = 0,
+    VIEW_PAD,
+    VIEW_MOD,
+    VIEW_PITCH,
+    VIEW_PEDAL,
+    VIEW_KEY,
+    VIEW_FADER,
+    VIEW_ARP,
+    VIEW_SCALE,
+    VIEW_CHORD,
+    VIEW_BUTTON,
+    VIEW_REPEAT,
+    VIEW_PATCH,
+};
+
+// Editor of the 37-key keyboards ("KEO-37 Pro", "NIVOKEY-37 PLAY", "KEO-37 Elite",
+// "JOLA-37"): 37 keys, 32 pads and 16 knobs in two banks each, 8 faders, two buttons,
+// pedal, pitch bend, modulation, arpeggiator, note repeat, scales, chords and preset banks.
+//
+// It mirrors the 100-byte global block (area 4) and the eight 18,915-byte preset records
+// (area 5, see Keo37Memory.h). The record edited is the one the global block's current
+// preset names. Knobs, pads and faders are edited through a selection: the editor shows
+// the primary element, and an edit is copied to every selected element, one write each,
+// in selection order.
+class Keo37 : public BaseProductView
+{
+    Q_OBJECT
+
+public:
+    Keo37(CUSBConnect* usb, QString model, QWidget* parent = nullptr, Qt::WindowFlags f = Qt::WindowFlags());
+    ~Keo37() override;
+
+    // --- loading and fills (sending is off inside each) ------------------------------
+    void loadData();
+    void setData();
+    void setGlobData();
+    void changePreset();
+    void setGlobUsrData();
+    void setKnobData();
+    void setPadData();
+    void setKeyData();
+    void setPitchBendData();
+    void setModData();
+    void setPedalData();
+    void setFaderData();
+    void setArpData();
+    void setScAndChData();
+    void setButtonData();
+    void setRepeatData();
+
+    // --- selection and views ---------------------------------------------------------
+    void onElementClicked(Keo37ViweType type, int position, QPushButton* button);
+    void switchView(QPushButton* button, Keo37ViweType type, int index);
+    void clearElementSelections();
+    void switchPadGroup();
+    void switchKnobGroup();
+    void switchFaderGroup();
+    void refreshPadSelection();
+    void refreshKnobSelection();
+    void refreshFaderSelection();
+    QList<int> selectedPads() const;
+    QList<int> selectedKnobs() const;
+    QList<int> selectedFaders() const;
+    void setBtnSelected(QPushButton* button, bool sel, bool primary);
+    void applyElementSelStyle(QPushButton* button);
+
+    // --- element editors -------------------------------------------------------------
+    void knobTypeChange();
+    void padTypeChange();
+    void buttonTypeChange();
+    void faderTypeChange();
+    // "F0 7E 7F F7 ": two upper-case hex digits and a blank per message byte.
+    static QString midiCodeToString(const keo37::t_sys_big& message);
+    // White space is dropped, then hex digits are paired; at most 64 bytes.
+    static void stringToMidiCode(QString text, keo37::t_sys_big* message);
+
+    // Record whose controls are edited (current preset, above 7 counts as 7) and record
+    // whose pattern the sequencer edits (current pattern, limited the same way).
+    int currentRecord() const { return keo37::recordIndex(m_global.preset); }
+    int currentPattern() const { return keo37::recordIndex(m_global.pattern); }
+
+    // The 32 preset banks: "rom1a" .. "rom4b", "zet101a" .. "zet112b".
+    static QStringList patchNames();
+    // Path of preset bank `index` (0..31) in the resource folder.
+    QString patchPath(int index) const;
+    // Sends a raw System Exclusive message; a message longer than the link carries, or
+    // one the link refuses, is reported here. True when it went out.
+    bool sendRawSysEx(const unsigned char* data, unsigned int length);
+
+    keo37::t_usr m_presets[keo37::kRecordCount];
+    keo37::t_glob m_global;
+    int m_curKnob;
+    int m_curPad;
+    int m_curKey;
+    int m_curFader;
+    int m_curButton;
+    int m_padBank;
+    int m_knobBank;
+    int m_faderBank;
+    QList<int> m_selPads;
+    QList<int> m_selKnobs;
+    QList<int> m_selFaders;
+    // The step-sequencer window; made on the first click on btn_seq.
+    DrumDialog* m_drumDialog;
+    Ui_Keo37 ui;
+    QPushButton* m_lastViewButton;
+    QList<QPushButton*> m_padButtons;
+    QList<QPushButton*> m_knobButtons;
+    QList<QPushButton*> m_faderButtons;
+    QStringList m_patchNames;
+
+protected:
+    void fillView() override;
+    void pollDevice() override;
+    void sysexReceived(const QString& text) override;
+
+    // --- the step sequencer's place ----------------------------------------------------
+    // btn_seq: opens the step-sequencer window on this dialog's mirror.
+    virtual void openSequencer();
+    // The device's SysEx text of one monitor tick, for the sequencer's echo.
+    virtual void sequencerMonitor(const QString& text);
+    // The device changed the global block; the sequencer reloads its pattern settings.
+    virtual void sequencerGlobalChanged();
+
+private slots:
+    // Thin forwarders of the bound settings (by signature, sender() is the widget).
+    void settingCombo(int);
+    void settingSpin(int);
+    void settingSwitch(bool);
+    // Knob, pad and fader fields, copied to the selection.
+    void elementCombo(int value);
+    void elementSpin(int value);
+    // Left / right button fields.
+    void buttonCombo(int value);
+    void buttonSpin(int value);
+    void padMessageEdited();
+    void buttonMessageEdited();
+    void padColorClicked();
+    void keyEnableToggled(bool on);
+    void keyNoteChanged(int value);
+    void patchChosen(int index);
+
+private:
+    enum class Kind { Knob, Pad, Fader };
+    struct ElementField {
+        Kind kind;
+        unsigned int offset;    // within the element's record
+        QWidget* widget;
+    };
+
+    void initView();
+    void initRanges();
+    void initSettings();
+    void initElementEditors();
+    void initCommands();
+
+    unsigned int recordAddress(unsigned int offset) const;
+    unsigned int elementOffset(Kind kind, int index) const;
+    int primaryOf(Kind kind) const;
+    QList<int> selectionOf(Kind kind) const;
+    void editElement(const ElementField& field, int value);
+    void elementEdited(QWidget* widget);
+    void editButton(QObject* widget, int value);
+    void relabelPadOrButton(int type, int data1, bool known, QSpinBox* d1, QSpinBox* d2, QSpinBox* d3,
+                            QLabel* l1, QLabel* l2, QLabel* l3, QLabel* name, QTextEdit* message);
+    void fillChordTypes();
+    void switchGroup(int& bank, int bankSize, unsigned char& stored, unsigned int address,
+                     const QList<QPushButton*>& buttons, QList<int>& selection);
+    void refreshSelection(const QList<QPushButton*>& buttons, int bankSize, int bank, const QList<int>& effective,
+                          int primary);
+    void importPreset();
+    void importSysEx();
+
+    int m_globalArea;
+    int m_presetArea;
+    QHash<QObject*, ElementField> m_elementFields;
+    QHash<QObject*, unsigned int> m_buttonFields;
+    QList<QGroupBox*> m_viewGroups;
+};
