@@ -223,6 +223,7 @@ void TestMainView::builtDialogsRunAndGo_data()
     QTest::addColumn<QString>("reply");
     QTest::newRow("KEO25") << "KEO25_1";
     QTest::newRow("KEO25Mini") << "KEO25Mini_1";
+    QTest::newRow("Keo37") << "JOLA-37_1";
 }
 
 // The real dialog of each model that has one: it opens on Connect, is masked when the
@@ -290,7 +291,6 @@ void TestMainView::modelWithoutDialogClosesTheLink_data()
     QTest::newRow("PavPad") << "trp16_1" << notYet("TRP16");  // named as the model table writes it
     QTest::newRow("PavPadMin") << "PAV-PAD Pocket_1" << notYet("PAV-PAD Pocket");
     QTest::newRow("NivoPadMin") << "NIVOPAD MINI_1" << notYet("NIVOPAD MINI");
-    QTest::newRow("Keo37") << "JOLA-37_1" << notYet("JOLA-37");
 }
 
 // Connect on the tile of a model without an editor: no dialog, the box says why (a model

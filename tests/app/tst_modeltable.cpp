@@ -36,8 +36,8 @@ void TestModelTable::lookup_data()
     QTest::newRow("RO-STAGEPAD-MINI -> PavPadMin") << "RO-STAGEPAD-MINI" << "PavPadMin" << "RO-STAGEPAD-MINI" << false;
     QTest::newRow("NIVOPAD MINI -> NivoPadMin") << "NIVOPAD MINI" << "NivoPadMin" << "NIVOPAD MINI" << false;
     QTest::newRow("KEO25II before Keo25") << "KEO25II" << "Keo25II" << "KEO25II" << false;
-    QTest::newRow("Keo37 gets its own spelling") << "jola-37" << "Keo37" << "JOLA-37" << false;
-    QTest::newRow("KEO-37 Elite -> Keo37") << "KEO-37 Elite" << "Keo37" << "KEO-37 Elite" << false;
+    QTest::newRow("Keo37 gets its own spelling") << "jola-37" << "Keo37" << "JOLA-37" << true;
+    QTest::newRow("KEO-37 Elite -> Keo37") << "KEO-37 Elite" << "Keo37" << "KEO-37 Elite" << true;
     QTest::newRow("TALVIK has none") << "TALVIK" << QString() << QString() << false;
     QTest::newRow("unknown") << "Nothing" << QString() << QString() << false;
 }

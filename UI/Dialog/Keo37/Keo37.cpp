@@ -75,6 +75,10 @@ Keo37::Keo37(CUSBConnect* usb, QString model, QWidget* parent, Qt::WindowFlags f
                                  + QString("#m_body {border-image:url(%1)\uFF1B}").arg(row.picture));
         break;
     }
+    // The labelled buttons lie over the picture's own printed labels: a half-transparent
+    // background showed both texts on top of each other.
+    for (QPushButton* b : {ui.btn_pedal, ui.btn_pad_switch, ui.btn_knob_switch, ui.btn_fader_switch})
+        b->setStyleSheet("QPushButton{background-color: rgb(205, 115, 0); color: white;}");
 }
 
 Keo37::~Keo37()
