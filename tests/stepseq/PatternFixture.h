@@ -20,7 +20,7 @@ struct RecordBuffer {
     unsigned char& at(unsigned int offset) { return bytes[kGuard + offset]; }
 };
 
-struct NoteSpec {
+struct TestNote {
     int tick;
     int key;
     int velocity;
@@ -29,14 +29,14 @@ struct NoteSpec {
 };
 
 // A file as the reader leaves it: one track per list, note pairs linked, times analysed.
-inline smf::MidiFile makeFile(const std::vector<std::vector<NoteSpec>>& tracks)
+inline smf::MidiFile makeFile(const std::vector<std::vector<TestNote>>& tracks)
 {
     smf::MidiFile file;
     file.setTPQ(96);
     for (std::size_t t = 1; t < tracks.size(); ++t)
         file.addTrack();
     for (std::size_t t = 0; t < tracks.size(); ++t) {
-        for (const NoteSpec& n : tracks[t]) {
+        for (const TestNote& n : tracks[t]) {
             file.addNoteOn(int(t), n.tick, n.channel, n.key, n.velocity);
             if (n.offTick >= 0)
                 file.addNoteOff(int(t), n.offTick, n.channel, n.key);

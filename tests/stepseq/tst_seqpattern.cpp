@@ -215,7 +215,7 @@ void TstSeqPattern::liveImportFullSlotStaysInside()
     // no free entry and is dropped whole; a twelfth ending elsewhere still fits its slots.
     RecordBuffer buffer;
     const std::vector<unsigned char> before = buffer.bytes;
-    std::vector<NoteSpec> notes;
+    std::vector<TestNote> notes;
     for (int i = 0; i < 11; ++i)
         notes.push_back({255 * 24, 40 + i, 10 + i, 0, 255 * 24 + 10});
     notes.push_back({254 * 24, 90, 99, 0, 254 * 24 + 10});
