@@ -1,7 +1,9 @@
 // Construction, loading, fills and the device poll of the 37-key keyboard editor.
 #include "Keo37.h"
 
+#include "DrumDialog.h"
 #include "GeneralFunctions.h"
+#include "SequencerBridge.h"
 #include "StyleSheet.h"
 #include "SwitchButton.h"
 
@@ -502,12 +504,22 @@ void Keo37::sysexReceived(const QString& text)
 
 void Keo37::openSequencer()
 {
+    if (!m_drumDialog) {
+        m_drumDialog = new DrumDialog(this, m_presets, &m_global);
+        SequencerBridge::attach(*m_drumDialog, *this, m_global, m_presets,
+                                [this](int octave) { ui.glob_oct->setValue(octave); });
+    }
+    SequencerBridge::open(*m_drumDialog, *this, m_global);
 }
 
-void Keo37::sequencerMonitor(const QString&)
+void Keo37::sequencerMonitor(const QString& text)
 {
+    if (m_drumDialog && m_drumDialog->m_opened)
+        m_drumDialog->updateMidi(text);
 }
 
 void Keo37::sequencerGlobalChanged()
 {
+    if (m_drumDialog)
+        m_drumDialog->updateData();
 }

@@ -1,0 +1,369 @@
+// The 37-key editor's side of the step sequencer against an emulated "KEO-37 Pro": what
+// each change in the sequencer writes to the device, opening and closing, the note
+// pages and the octave, the import's block write and save, polls and echoes.
+#include "DevicePoll.h"
+#include "DrumDialog.h"
+#include "InProcessDevice.h"
+#include "Keo37.h"
+#include "PatternFixture.h"
+#include "USBConnect.h"
+
+#include "../app/AppTestSupport.h"
+
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace SeqPattern;
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+struct Write {
+    int type;
+    unsigned int address;
+    Bytes data;
+    bool operator==(const Write& o) const { return type == o.type && address == o.address && data == o.data; }
+};
+
+QString describe(const std::vector<Write>& writes)
+{
+    QStringList out;
+    for (const Write& w : writes) {
+        QString bytes;
+        for (std::size_t i = 0; i < w.data.size() && i < 8; ++i)
+            bytes += QString("%1 ").arg(w.data[i], 2, 16, QChar('0')).toUpper();
+        out << QString("(%1, %2, %3: %4)").arg(w.type).arg(w.address).arg(w.data.size()).arg(bytes.trimmed());
+    }
+    return out.join(' ');
+}
+
+// The editor on an emulated keyboard whose global block is `glob` and whose records are
+// zeros but for what `records` sets.
+class Bench
+{
+public:
+    explicit Bench(const keo37::t_glob& glob, const std::function<void(keo37::t_usr*)>& records = {})
+        : m_scope("KEO-37 Pro_1")
+    {
+        const auto* g = reinterpret_cast<const std::uint8_t*>(&glob);
+        device().setMemory(4, 0, Bytes(g, g + sizeof glob));
+        if (records) {
+            std::vector<keo37::t_usr> usr(8);
+            records(usr.data());
+            const auto* u = reinterpret_cast<const std::uint8_t*>(usr.data());
+            device().setMemory(5, 0, Bytes(u, u + 8 * kRecordSize));
+        }
+        if (!InProcessDevice::connect(m_link))
+            qFatal("no emulated device");
+        dialog = std::make_unique<Keo37>(&m_link, "KEO-37 Pro");
+        dialog->show();
+        m_mark = device().requestCount();
+    }
+
+    DeviceEmulator& device() { return m_scope.device(); }
+    DrumDialog& sequencer() { return *dialog->m_drumDialog; }
+    void open() { QTest::mouseClick(dialog->ui.btn_seq, Qt::LeftButton); }
+
+    // Writes (with data) since the last call.
+    std::vector<Write> writes()
+    {
+        std::vector<Write> out;
+        for (const auto& r : device().requestsSince(m_mark))
+            if (r.packet && r.command == 0x22 && r.length > 0)
+                out.push_back({r.type, r.address, r.data});
+        m_mark = device().requestCount();
+        return out;
+    }
+
+    std::unique_ptr<Keo37> dialog;
+
+private:
+    InProcessDevice::Scope m_scope;
+    CUSBConnect m_link;
+    std::size_t m_mark = 0;
+};
+
+keo37::t_glob globWith(int pattern, int mode, int preset = 0)
+{
+    keo37::t_glob g{};
+    g.preset = static_cast<unsigned char>(preset);
+    g.pattern = static_cast<unsigned char>(pattern);
+    g.seqMode[pattern] = static_cast<unsigned char>(mode);
+    for (int p = 0; p < 8; ++p) {
+        keo37::writeU16(g.seqTempo[p], 120);
+        g.seqGate[p] = 50;
+        g.seqSwing[p] = 55;
+    }
+    return g;
+}
+
+constexpr unsigned int kRecord = 18915;
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::vector<Write>)
+
+class TstSeqBridge : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void openAndClose();
+    void drumCellWrites();
+    void keyCellWrites();
+    void settingWrites_data();
+    void settingWrites();
+    void padPanelWrites();
+    void notePagesSetTheOctave();
+    void importWritesAndSaves();
+    void importWriteFailureSavesNothing();
+    void sendingOff();
+    void pollReloadsWithoutWriting();
+    void echoFromTheDevice();
+};
+
+void TstSeqBridge::openAndClose()
+{
+    // A drum pattern while preset 1 plays octave +1: opening does not touch the octave.
+    Bench bench(globWith(2, SEQ_MODE_DRUM, 1), [](keo37::t_usr* usr) { usr[1].octave = 1; });
+    QCOMPARE(bench.dialog->ui.glob_oct->value(), 1);
+    bench.open();
+    QVERIFY(bench.sequencer().isVisible());
+    QVERIFY(bench.sequencer().m_opened);
+    QCOMPARE(bench.sequencer().parent(), static_cast<QObject*>(bench.dialog.get()));
+    std::vector<Write> writes = bench.writes();
+    QVERIFY2(writes == (std::vector<Write>{{4, 98, {1}}}), qPrintable(describe(writes)));
+    QCOMPARE(bench.dialog->ui.glob_oct->value(), 1);
+
+    DrumDialog* first = bench.dialog->m_drumDialog;
+    bench.open();   // again: the same window, laid out again, byte 98 written again
+    QCOMPARE(bench.dialog->m_drumDialog, first);
+    writes = bench.writes();
+    QVERIFY2(writes == (std::vector<Write>{{4, 98, {1}}}), qPrintable(describe(writes)));
+
+    bench.sequencer().close();
+    QVERIFY(!bench.sequencer().isVisible());
+    QVERIFY(!bench.sequencer().m_opened);
+    writes = bench.writes();
+    QVERIFY2(writes == (std::vector<Write>{{4, 98, {0}}}), qPrintable(describe(writes)));
+    QCOMPARE(bench.device().memory(4)[98], std::uint8_t(0));
+}
+
+void TstSeqBridge::drumCellWrites()
+{
+    Bench bench(globWith(2, SEQ_MODE_DRUM));
+    bench.open();
+    bench.writes();
+    QTest::mousePress(bench.sequencer().cell(5, 10), Qt::LeftButton);
+    // The step, then the drum group from the cell, then again from the group box
+    // following it.
+    const std::vector<Write> writes = bench.writes();
+    QVERIFY2(writes == (std::vector<Write>{{5, 40862, {127}}, {4, 99, {5}}, {4, 99, {5}}}),
+             qPrintable(describe(writes)));
+    QCOMPARE(bench.device().memory(5)[40862], std::uint8_t(127));
+    QCOMPARE(bench.sequencer().form().seq_drum_group->currentIndex(), 5);
+}
+
+void TstSeqBridge::keyCellWrites()
+{
+    Bench bench(globWith(0, SEQ_MODE_KEY));
+    bench.open();
+    bench.writes();
+    QTest::mousePress(bench.sequencer().cell(48, 3), Qt::LeftButton);
+    const std::vector<Write> writes = bench.writes();
+    QVERIFY2(writes == (std::vector<Write>{{5, 4122, {255}}}), qPrintable(describe(writes)));
+}
+
+void TstSeqBridge::settingWrites_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<std::vector<Write>>("expected");
+    QTest::newRow("tempo") << "seq_tempo" << 140 << std::vector<Write>{{4, 60, {0x8C, 0x00}}};
+    QTest::newRow("tempo 300") << "seq_tempo" << 300 << std::vector<Write>{{4, 60, {0x2C, 0x01}}};
+    QTest::newRow("swing") << "seq_swing" << 70 << std::vector<Write>{{4, 77, {70}}};
+    QTest::newRow("gate") << "seq_gate" << 99 << std::vector<Write>{{4, 69, {99}}};
+    QTest::newRow("time") << "seq_time" << 6 << std::vector<Write>{{4, 85, {6}}};
+    QTest::newRow("mode") << "seq_mode" << 1 << std::vector<Write>{{4, 37, {1}}};
+    QTest::newRow("drum group") << "seq_drum_group" << 15 << std::vector<Write>{{4, 99, {15}}};
+    QTest::newRow("pattern") << "seq_pattern" << 3 << std::vector<Write>{{4, 29, {3}}};
+}
+
+void TstSeqBridge::settingWrites()
+{
+    QFETCH(QString, widget);
+    QFETCH(int, value);
+    QFETCH(std::vector<Write>, expected);
+    Bench bench(globWith(7, SEQ_MODE_DRUM));
+    bench.open();
+    bench.writes();
+    QObject* w = bench.sequencer().findChild<QObject*>(widget);
+    QVERIFY(w);
+    if (auto* spin = qobject_cast<QSpinBox*>(w))
+        spin->setValue(value);
+    else
+        qobject_cast<QComboBox*>(w)->setCurrentIndex(value);
+    const std::vector<Write> writes = bench.writes();
+    QVERIFY2(writes == expected, qPrintable(describe(writes)));
+    const Bytes global = bench.device().memory(4);
+    const auto* mirror = reinterpret_cast<const std::uint8_t*>(&bench.dialog->m_global);
+    QVERIFY(std::equal(global.begin(), global.end(), mirror));
+}
+
+void TstSeqBridge::padPanelWrites()
+{
+    Bench bench(globWith(2, SEQ_MODE_DRUM));
+    bench.open();
+    bench.writes();
+    QTest::mousePress(bench.sequencer().rowLabel(3), Qt::LeftButton);
+    QVERIFY(bench.writes().empty());
+    Ui_DrumDialog& ui = bench.sequencer().form();
+    ui.drum_note->setValue(38);
+    ui.drum_ch->setCurrentIndex(9);
+    const unsigned int pad = 2 * kRecord + 2691 + 3 * 66;
+    const std::vector<Write> writes = bench.writes();
+    QVERIFY2(writes == (std::vector<Write>{{5, pad, {38}}, {5, pad + 65, {9}}}), qPrintable(describe(writes)));
+}
+
+void TstSeqBridge::notePagesSetTheOctave()
+{
+    Bench bench(globWith(3, SEQ_MODE_KEY, 1));
+    bench.open();
+    QVERIFY(bench.writes().size() == 1);   // byte 98
+    Ui_DrumDialog& ui = bench.sequencer().form();
+    QTest::mouseClick(ui.page_v_2, Qt::LeftButton);
+    QTest::mouseClick(ui.page_v_1, Qt::LeftButton);
+    std::vector<Write> writes = bench.writes();
+    QVERIFY2(writes == (std::vector<Write>{{5, 18916, {0xFF}}, {5, 18916, {0xFD}}}), qPrintable(describe(writes)));
+    QCOMPARE(bench.dialog->ui.glob_oct->value(), -3);
+    QCOMPARE(int(bench.dialog->m_presets[1].octave), 0xFD);
+
+    QTest::mouseClick(ui.page_v_5, Qt::LeftButton);
+    writes = bench.writes();
+    QVERIFY2(writes == (std::vector<Write>{{5, 18916, {3}}}), qPrintable(describe(writes)));
+    QTest::mouseClick(ui.page_v_3, Qt::LeftButton);
+    QTest::mouseClick(ui.page_v_3, Qt::LeftButton);   // disabled now: nothing more
+    writes = bench.writes();
+    QVERIFY2(writes == (std::vector<Write>{{5, 18916, {0}}}), qPrintable(describe(writes)));
+}
+
+void TstSeqBridge::importWritesAndSaves()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("keys.mid");
+    smf::MidiFile file = makeFile({{{0, 60, 100, 0, 96}, {96, 62, 90, 0, 192}}});
+    QVERIFY(file.write(path.toStdString()));
+
+    Bench bench(globWith(4, SEQ_MODE_KEY));
+    bench.open();
+    bench.writes();
+    BoxLog boxes;
+    boxes.fileAnswers << path;
+    QTest::mouseClick(bench.sequencer().form().importBut, Qt::LeftButton);
+    // One write of the key grid, which the link sends in chunks of up to 1,024 bytes.
+    const std::vector<Write> writes = bench.writes();
+    QVERIFY(!writes.empty());
+    Bytes grid;
+    for (const Write& w : writes) {
+        QCOMPARE(w.type, 5);
+        QCOMPARE(w.address, 4 * kRecord + 3747 + unsigned(grid.size()));
+        grid.insert(grid.end(), w.data.begin(), w.data.end());
+    }
+    QCOMPARE(grid.size(), std::size_t(6976));
+    QCOMPARE(grid[keyCellAt(48, 0) - kKeyBlock], std::uint8_t(228));
+    QCOMPARE(grid[keyCellAt(50, 1) - kKeyBlock], std::uint8_t(218));
+    QCOMPARE(std::count(grid.begin(), grid.end(), 0), 6976 - 2);
+    QCOMPARE(bench.device().saveCount(5), 1);
+    QCOMPARE(boxes.summary(), QStringList{"Alert/1/Hint/save successfully!"});
+    QCOMPARE(bench.sequencer().cell(48, 0)->state(), 2);
+}
+
+void TstSeqBridge::importWriteFailureSavesNothing()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("drums.mid");
+    smf::MidiFile file = makeFile({{{0, 0, 100, 0, 24}}});
+    QVERIFY(file.write(path.toStdString()));
+
+    Bench bench(globWith(1, SEQ_MODE_DRUM));
+    bench.open();
+    bench.writes();
+    BoxLog boxes;
+    boxes.fileAnswers << path;
+    bench.device().setFault(DeviceEmulator::Fault::NackCode, 0x22, 1);
+    bench.sequencer().importPattern();
+    QCOMPARE(bench.device().saveCount(5), 0);
+    QCOMPARE(boxes.summary(), QStringList{"Alert/2/Hint/Failed to send data!"});
+}
+
+void TstSeqBridge::sendingOff()
+{
+    Bench bench(globWith(2, SEQ_MODE_DRUM));
+    bench.open();
+    bench.writes();
+    bench.dialog->m_sendEnabled = false;
+    QTest::mousePress(bench.sequencer().cell(4, 4), Qt::LeftButton);
+    bench.sequencer().form().seq_gate->setValue(90);
+    bench.dialog->m_sendEnabled = true;
+    QVERIFY(bench.writes().empty());
+    QCOMPARE(int(bench.dialog->m_presets[2].drumPads[4].steps[4]), 127);
+    QCOMPARE(int(bench.dialog->m_global.seqGate[2]), 50);
+}
+
+void TstSeqBridge::pollReloadsWithoutWriting()
+{
+    Bench bench(globWith(2, SEQ_MODE_DRUM, 1), [](keo37::t_usr* usr) {
+        usr[1].octave = 2;
+        usr[5].keyGrid[7][30] = 255;
+    });
+    bench.open();
+    bench.sequencer().close();
+    bench.writes();
+    // The keyboard moves to pattern 5 in key mode, with a tempo and a gate the spin
+    // boxes cannot show.
+    Bytes global = bench.device().memory(4);
+    global[29] = 5;
+    global[35] = SEQ_MODE_KEY;
+    global[56] = 0;
+    global[57] = 0;
+    global[67] = 5;
+    bench.device().setMemory(4, 0, global);
+    DevicePoll poll(bench.device(), [](const DeviceEmulator::Request& r) { return r.type == 4; });
+    QVERIFY(poll.waitFor(bench.dialog.get()));
+    DrumDialog& seq = bench.sequencer();
+    QTRY_COMPARE(seq.form().seq_pattern->currentIndex(), 5);
+    QCOMPARE(seq.form().seq_tempo->value(), 30);
+    QCOMPARE(seq.form().seq_gate->value(), 20);
+    QCOMPARE(seq.cell(30, 7)->state(), 2);
+    QVERIFY(poll.waitFor(bench.dialog.get()));   // a later poll of the same block
+    const std::vector<Write> writes = bench.writes();
+    QVERIFY2(writes.empty(), qPrintable(describe(writes)));
+    QCOMPARE(bench.dialog->ui.glob_oct->value(), 2);
+    QCOMPARE(bench.device().memory(4), global);
+}
+
+void TstSeqBridge::echoFromTheDevice()
+{
+    Bench bench(globWith(3, SEQ_MODE_DRUM));
+    bench.open();
+    bench.writes();
+    QVERIFY(InProcessDevice::sendFromDevice({0xF0, 0x35, 0x73, 0x64, 0x02, 0x05, 0x01, 0x00, 0xF7}));
+    QTRY_COMPARE(bench.sequencer().cell(2, 5)->state(), 2);
+    QCOMPARE(int(bench.dialog->m_presets[3].drumPads[2].steps[5]), 127);
+    QVERIFY(bench.writes().empty());
+
+    // With the window closed the echo is not applied.
+    bench.sequencer().close();
+    bench.writes();
+    QVERIFY(InProcessDevice::sendFromDevice({0xF0, 0x35, 0x73, 0x64, 0x02, 0x06, 0x01, 0x00, 0xF7}));
+    QTest::qWait(300);
+    QCOMPARE(int(bench.dialog->m_presets[3].drumPads[2].steps[6]), 0);
+}
+
+QTEST_MAIN(TstSeqBridge)
+#include "tst_seqbridge.moc"
