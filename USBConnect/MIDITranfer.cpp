@@ -219,7 +219,10 @@ unsigned int CMIDITranfer::read(unsigned char* buf, unsigned int len, unsigned i
         }
         if (complete)
             break;
-        KOVA::Sleep(1);
+        if (m_backend)
+            m_backend->wait(1);
+        else
+            KOVA::Sleep(1);
     }
 
     // What came after the reply, or was not taken, is discarded.
