@@ -129,7 +129,8 @@ void poll(CUSBConnect& link, bool withText, Received& received)
     Window window(polled.data(), polled.data() + polled.size());
 
     QPlainTextEdit& view = pane();
-    view.clear();
+    if (!view.document()->isEmpty())
+        view.clear();
     if (withText)
         window.sysex(KOVA::showSysEx1(&link, &view));
     else
