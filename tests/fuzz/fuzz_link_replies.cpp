@@ -14,7 +14,9 @@
 //
 // Whatever comes, no operation writes past the buffer it was given, a wait ends, and
 // afterwards a well-behaved device is served again: the link (re)opens, names the
-// device and reads its memory right.
+// device and reads its memory right. An operation whose answers were the device's own
+// replies, whole or in parts, with only whole channel or real-time messages around and
+// between them, ends as it does against the device alone.
 
 #include "FuzzSupport.h"
 
@@ -25,6 +27,7 @@
 #include <algorithm>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -38,6 +41,12 @@ struct Run {
     fuzz::Reader in;
     bool hostile = true;
     std::deque<Bytes> later;   // delivered one per step of a wait
+    // Whether the answers since the operation began were only what a sound device on a
+    // busy port sends: its true replies, possibly in parts, with whole channel or
+    // real-time messages before, after or between them.
+    bool benign = true;
+
+    bool trueReply = false;    // the current answer holds the device's own reply
 
     Run(const std::uint8_t* data, std::size_t size) : in(data, size) {}
 
@@ -50,6 +59,12 @@ struct Run {
         if ((status & 0xE0) != 0xC0)   // program change and channel pressure carry one data byte
             m.push_back(static_cast<std::uint8_t>(in.byte() & 0x7F));
         return m;
+    }
+
+    // A whole message that may come between the parts of a reply.
+    static bool interleavable(const Bytes& m)
+    {
+        return !m.empty() && (m[0] < 0xF0 || m[0] == 0xF6 || m[0] >= 0xF8);
     }
 
     static Bytes changed(const Messages& replies, unsigned int position, std::uint8_t value, bool fixSum)
@@ -141,6 +156,11 @@ struct Run {
             made.push_back(nameReply(variant));
             break;
         }
+        const unsigned int kind = tag & 7;
+        if (!(kind == 1 || (kind == 4 && !(tag & 0x20))) || (tag & 0x18))
+            benign = false;
+        else if (kind == 1)
+            trueReply = true;
         if (made.empty())
             return;
         Bytes& last = made.back();
@@ -152,7 +172,10 @@ struct Run {
             const std::size_t at = 1 + in.u16() % (last.size() - 1);
             Bytes tail(last.begin() + static_cast<std::ptrdiff_t>(at), last.end());
             last.resize(at);
-            made.push_back(channelMessage());
+            Bytes between = channelMessage();
+            if (!interleavable(between))
+                benign = false;
+            made.push_back(std::move(between));
             made.push_back(std::move(tail));
         }
         for (Bytes& m : made) {
@@ -174,8 +197,11 @@ struct Run {
         if (count == 0)
             return replies;
         Messages now;
+        trueReply = false;
         for (unsigned int i = 0; i < count; ++i)
             describe(replies, now);
+        if (!trueReply && !replies.empty())
+            benign = false;   // the reply itself never came
         return now;
     }
 
@@ -196,6 +222,11 @@ struct Run {
     }
 };
 
+struct Outcome {
+    int result = 0;
+    Bytes data;
+};
+
 EFlashType areaOf(std::uint8_t b)
 {
     return static_cast<EFlashType>(FLASH_PAD_CALIB + b % 3);
@@ -213,17 +244,26 @@ void operate(Run& run, std::unique_ptr<CUSBConnect>& link)
 {
     fuzz::Reader& in = run.in;
     const std::uint8_t op = in.byte() % 12;
+    // Operations that send requests: run once against the answers from the input, and,
+    // when those were benign, once more against the device's own answers: the outcome
+    // must be the same.
+    std::function<Outcome()> perform;
     switch (op) {
     case 0:
-        link->check_connect();
+        perform = [&link] { return Outcome{link->check_connect()}; };
         break;
     case 1: {
         const EFlashType type = areaOf(in.byte());
         const unsigned int address = in.u16();
-        // Exactly the asked length on the heap: a byte past it is seen.
         const unsigned int len = in.u16() % 2600;
-        std::unique_ptr<unsigned char[]> buf(new unsigned char[std::max(1u, len)]);
-        link->flash_read(type, address, buf.get(), len);
+        perform = [&link, type, address, len] {
+            // Exactly the asked length on the heap: a byte past it is seen.
+            std::unique_ptr<unsigned char[]> buf(new unsigned char[std::max(1u, len)]);
+            Outcome o{link->flash_read(type, address, buf.get(), len)};
+            if (o.result)
+                o.data.assign(buf.get(), buf.get() + len);
+            return o;
+        };
         break;
     }
     case 2:
@@ -231,25 +271,57 @@ void operate(Run& run, std::unique_ptr<CUSBConnect>& link)
         const EFlashType type = areaOf(in.byte());
         const unsigned int address = in.u16();
         const Bytes data = pattern(in.u16() % 2200, in.byte());
+        const auto n = static_cast<unsigned int>(data.size());
         if (op == 2)
-            link->flash_write(type, address, data.data(), static_cast<unsigned int>(data.size()));
+            perform = [&link, type, address, data, n] { return Outcome{link->flash_write(type, address, data.data(), n)}; };
         else
-            link->flash_write_and_verify(type, address, data.data(), static_cast<unsigned int>(data.size()), nullptr);
+            perform = [&link, type, address, data, n] {
+                return Outcome{link->flash_write_and_verify(type, address, data.data(), n, nullptr)};
+            };
         break;
     }
-    case 3:
-        link->flash_save_0(areaOf(in.byte()), in.u16());
+    case 3: {
+        const EFlashType type = areaOf(in.byte());
+        const unsigned int address = in.u16();
+        perform = [&link, type, address] { return Outcome{link->flash_save_0(type, address)}; };
         break;
-    case 4:
-        link->flash_erase(areaOf(in.byte()), in.u16());
+    }
+    case 4: {
+        const EFlashType type = areaOf(in.byte());
+        const unsigned int address = in.u16();
+        perform = [&link, type, address] { return Outcome{link->flash_erase(type, address)}; };
         break;
+    }
     case 5: {
         const EFlashType type = areaOf(in.byte());
         const unsigned int address = in.u16();
-        unsigned int sum = 0;
-        link->flash_checksum(type, address, in.u16(), sum);
+        const unsigned int length = in.u16();
+        perform = [&link, type, address, length] {
+            unsigned int sum = 0;
+            Outcome o{link->flash_checksum(type, address, length, sum)};
+            if (o.result)
+                o.data = {std::uint8_t(sum), std::uint8_t(sum >> 8), std::uint8_t(sum >> 16), std::uint8_t(sum >> 24)};
+            return o;
+        };
         break;
     }
+    default:
+        break;
+    }
+    if (perform) {
+        run.benign = run.later.empty();
+        const Outcome first = perform();
+        if (run.benign && link->is_open()) {
+            run.hostile = false;
+            const Outcome again = perform();
+            run.hostile = true;
+            fuzz::check(first.result == again.result && first.data == again.data,
+                        "messages between the parts of true replies change an operation's outcome");
+        }
+        return;
+    }
+
+    switch (op) {
     case 7: {
         run.unasked();
         EFlashType type = FLASH_USER;
