@@ -13,9 +13,13 @@ namespace {
 const char* const kSysExName = "SyeEx";
 const char* const kSysExColor = "#70ff70";
 
-inline QString hexByte(unsigned char b)
+// Appends "%02X " without a format parse: a poll can hold hundreds of bytes.
+inline void appendHex(QString& text, unsigned char b)
 {
-    return QString::asprintf("%02X ", b);
+    static const char digits[] = "0123456789ABCDEF";
+    text += QLatin1Char(digits[b >> 4]);
+    text += QLatin1Char(digits[b & 0x0F]);
+    text += QLatin1Char(' ');
 }
 
 } // namespace
@@ -37,7 +41,7 @@ MonitorPoll formatMidiData(const unsigned char* data, unsigned int count)
             while (pos < count) {
                 const unsigned char c = data[pos];
                 if (c < 0x80 || pos == start || c == 0xF7) {
-                    text += hexByte(c);
+                    appendHex(text, c);
                     if (c == 0xF7) {
                         terminated = true;
                         break;
@@ -78,7 +82,7 @@ MonitorPoll formatMidiData(const unsigned char* data, unsigned int count)
                 complete = false;
                 break;  // the status byte is looked at again
             }
-            text += hexByte(c);
+            appendHex(text, c);
             ++pos;
         }
         if (complete)

@@ -5,6 +5,24 @@
 #include <cstdint>
 #include <cstring>
 
+namespace {
+
+// Data bytes that follow a status byte (80 .. F6) in a complete message.
+unsigned int dataBytesAfter(unsigned char status)
+{
+    switch (status & 0xF0) {
+    case 0xC0:
+    case 0xD0:
+        return 1;
+    case 0xF0:
+        return status == 0xF2 ? 2 : (status == 0xF1 || status == 0xF3) ? 1 : 0;
+    default:
+        return 2;
+    }
+}
+
+} // namespace
+
 void midi_in_callback(const unsigned char* data, std::size_t len, void* user)
 {
     static_cast<CMIDITranfer*>(user)->ReceiveEvent(data, len);
@@ -183,6 +201,7 @@ unsigned int CMIDITranfer::read(unsigned char* buf, unsigned int len, unsigned i
     unsigned int count = 0;
     unsigned int acc = 0;    // bits not yet stored, lowest first
     unsigned int bits = 0;
+    unsigned int skip = 0;   // data bytes still to pass over
     unsigned char chunk[256];
 
     for (unsigned int cycles = timeout; cycles != 0; --cycles) {
@@ -194,12 +213,31 @@ unsigned int CMIDITranfer::read(unsigned char* buf, unsigned int len, unsigned i
                     inside = (b == 0xF0);
                     continue;
                 }
+                if (b >= 0xF8)
+                    continue;   // real-time bytes may come between any two bytes
+                if (skip > 0 && b < 0x80) {
+                    --skip;     // data of a message that came between the parts of the reply
+                    continue;
+                }
+                skip = 0;
                 if (b == 0xF7) {
                     complete = true;   // bits left over are padding
                     break;
                 }
+                if (b == 0xF0) {
+                    // The reply so far was cut short; the new message replaces it.
+                    count = 0;
+                    acc = 0;
+                    bits = 0;
+                    continue;
+                }
+                if (b >= 0x80) {
+                    // A channel or system common message between the parts of the reply:
+                    // passed over with its data bytes, never taken as reply data.
+                    skip = dataBytesAfter(b);
+                    continue;
+                }
                 if (packed) {
-                    // Not masked to 7 bits: a stray status byte is taken whole.
                     acc |= static_cast<unsigned int>(b) << bits;
                     bits += 7;
                     if (bits < 8)
@@ -219,7 +257,10 @@ unsigned int CMIDITranfer::read(unsigned char* buf, unsigned int len, unsigned i
         }
         if (complete)
             break;
-        KOVA::Sleep(1);
+        if (m_backend)
+            m_backend->wait(1);
+        else
+            KOVA::Sleep(1);
     }
 
     // What came after the reply, or was not taken, is discarded.

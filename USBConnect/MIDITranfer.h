@@ -38,6 +38,8 @@ public:
     unsigned int write_sysex(const unsigned char* data, unsigned int len);
     // Waits up to `timeout` ms (1 ms steps) for one SysEx message and stores its data,
     // unpacked in packed mode, at most `len` bytes. Empties the ring before returning.
+    // Messages between the parts of the reply (real-time bytes, channel messages with
+    // their data) are passed over; an F0 before the F7 starts the reply again.
     unsigned int read(unsigned char* buf, unsigned int len, unsigned int timeout);
     // Moves at most `capacity` waiting bytes into `buf` (packed mode; raw mode discards
     // them and stores nothing); the rest stays for the next call. 0 during a `read`.

@@ -1,5 +1,6 @@
 #include "MidiBackend.h"
 
+#include "GeneralFunctions.h"
 #include "MidiApi.h"
 
 #include <RtMidi.h>
@@ -8,6 +9,11 @@
 #include <chrono>
 #include <mutex>
 #include <thread>
+
+void CMidiBackend::wait(unsigned int milliseconds)
+{
+    KOVA::Sleep(milliseconds);
+}
 
 namespace {
 

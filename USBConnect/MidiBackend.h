@@ -30,6 +30,10 @@ public:
     // Sends one complete message. False with a reason when the back end refuses or
     // drops it (too long for the back end, malformed, driver error).
     virtual bool send(const unsigned char* data, unsigned int len, std::string& error) = 0;
+
+    // A read waiting for its reply lets `milliseconds` pass, once per step. The real
+    // ports just wait; an in-process device may deliver what arrives meanwhile instead.
+    virtual void wait(unsigned int milliseconds);
 };
 
 // Names of the ports the machine offers, in the order the back end indexes them.

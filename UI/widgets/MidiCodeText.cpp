@@ -19,6 +19,16 @@ QString toText(const unsigned char* data, unsigned int length, unsigned int capa
 unsigned int fromText(QString text, unsigned char* data, unsigned int capacity)
 {
     std::memset(data, 0, capacity);
+    // The expression matches nothing in text that is not valid UTF-16, so a lone
+    // surrogate would keep every blank; it becomes U+FFFD, which is no digit either.
+    if (!text.isValidUtf16()) {
+        for (int i = 0; i < text.size(); ++i) {
+            if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+                ++i;
+            else if (text.at(i).isSurrogate())
+                text[i] = QChar::ReplacementCharacter;
+        }
+    }
     static const QRegularExpression whiteSpace(QStringLiteral("\\s"));
     text.remove(whiteSpace);
     text.remove(QStringLiteral("\r\n"));

@@ -86,6 +86,13 @@ void TestMidiCode::fromText_data()
     QTest::newRow("comma between pairs") << QString("F0,7E") << QByteArray::fromHex("F07E");
     QTest::newRow("tabs and line ends") << QString("F0\t7E\r\n7F\nF7") << QByteArray::fromHex("F07E7FF7");
     QTest::newRow("empty") << QString() << QByteArray();
+    // Text that is not valid UTF-16 loses its blanks all the same.
+    QTest::newRow("lone high surrogate")
+        << (QString("F 0") + QChar(0xD800) + "7 E") << QByteArray::fromHex("F07E");
+    QTest::newRow("lone low surrogate at the end")
+        << (QString("1 2 3 4") + QChar(0xDC00)) << QByteArray::fromHex("1234");
+    QTest::newRow("paired surrogates stay one non-digit")
+        << (QString("A") + QChar(0xD83C) + QChar(0xDFB9) + "B C D") << QByteArray::fromHex("BC");
     QTest::newRow("only junk") << QString("xyz!") << QByteArray();
     QTest::newRow("130 digits keep 64 bytes") << QString(digitsOf(65)) << countingBytes(64);
     // The cut at 128 characters comes before pairing, so non-digits count.

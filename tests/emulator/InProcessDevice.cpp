@@ -14,6 +14,7 @@ struct Entry {
     std::string inputName;                    // empty: no input port
     std::string outputName;                   // empty: no output port
     bool plugged = true;
+    InProcessDevice::ReplyFilter filter;
 };
 
 struct Listener {
@@ -31,6 +32,7 @@ struct Registry {
     std::vector<std::size_t> deviceEntries; // device number -> entry
     std::vector<Listener> listeners;
     unsigned generation = 0;               // bumped by uninstall: old bindings die
+    std::function<void(unsigned int)> waitHook;
 };
 
 Registry& registry()
@@ -177,10 +179,29 @@ public:
         }
         Entry& e = r.entries[m_outEntry];
         if (e.device) {
-            for (const auto& reply : e.device->receive(data, len))
-                deliver(r, m_outEntry, reply);
+            auto replies = e.device->receive(data, len);
+            if (e.filter)
+                replies = e.filter(std::vector<std::uint8_t>(data, data + len), std::move(replies));
+            for (const auto& reply : replies) {
+                if (!reply.empty())
+                    deliver(r, m_outEntry, reply);
+            }
         }
         return true;
+    }
+
+    void wait(unsigned int milliseconds) override
+    {
+        std::function<void(unsigned int)> hook;
+        {
+            Registry& r = registry();
+            std::lock_guard<std::mutex> lock(r.mutex);
+            hook = r.waitHook;
+        }
+        if (hook)
+            hook(milliseconds);
+        else
+            CMidiBackend::wait(milliseconds);
     }
 
 private:
@@ -251,7 +272,22 @@ void InProcessDevice::uninstall()
         l.entry = static_cast<std::size_t>(-1);
     r.entries.clear();
     r.deviceEntries.clear();
+    r.waitHook = nullptr;
     ++r.generation;
+}
+
+void InProcessDevice::setReplyFilter(ReplyFilter filter, std::size_t number)
+{
+    Registry& r = registry();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    r.entries[entryOfDevice(r, number)].filter = std::move(filter);
+}
+
+void InProcessDevice::setWaitHook(std::function<void(unsigned int)> hook)
+{
+    Registry& r = registry();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    r.waitHook = std::move(hook);
 }
 
 DeviceEmulator& InProcessDevice::device(std::size_t number)

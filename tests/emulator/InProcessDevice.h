@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +53,16 @@ public:
     // The device sends a message by itself (notes for the MIDI monitor, a device request).
     // Returns false when no open input listens to it.
     static bool sendFromDevice(const std::vector<std::uint8_t>& message, std::size_t number = 0);
+
+    // A hostile device: the filter gets every message sent to the device and the replies
+    // the emulator made for it, and returns what the device sends back instead. It runs
+    // with the ports locked: it must not call InProcessDevice. Empty: the emulator's replies.
+    using ReplyFilter = std::function<std::vector<std::vector<std::uint8_t>>(
+        const std::vector<std::uint8_t>& request, std::vector<std::vector<std::uint8_t>> replies)>;
+    static void setReplyFilter(ReplyFilter filter, std::size_t number = 0);
+    // Runs instead of the clock for each step a read on an in-process port waits; it may
+    // send from the device what arrives meanwhile. Empty: the time passes.
+    static void setWaitHook(std::function<void(unsigned int milliseconds)> hook);
 
     // Input index | output index << 16 of a plugged device, as CUSBConnect::open takes it;
     // -1 when the device is unplugged.

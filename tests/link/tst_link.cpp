@@ -85,6 +85,8 @@ private slots:
     void builders_data();
     void builders();
     void writePacketWire();
+    void acknowledgeInParts_data();
+    void acknowledgeInParts();
     void largestWritePacket();
 
     void acknowledge_data();
@@ -171,6 +173,39 @@ void TestLink::writePacketWire()
     QCOMPARE(hex(m_device->requests[0].wire),
              QByteArray("F0 00 32 09 49 00 00 40 02 12 00 00 00 10 00 00 00 40 4E 02 F7"));
     QCOMPARE(m_device->areas[5][0x12], std::uint8_t(0x40));
+}
+
+// The acknowledge reaches the ring in two parts with another message between them:
+// the outcome is the device's answer (a note-on there once turned a refusal into success).
+void TestLink::acknowledgeInParts_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QByteArray>("between");
+    QTest::addColumn<bool>("written");
+
+    QTest::newRow("refusal, note-on") << 1 << QByteArray::fromHex("903C64") << false;
+    QTest::newRow("refusal, control change") << 1 << QByteArray::fromHex("B00700") << false;
+    QTest::newRow("acceptance, clock") << 0 << QByteArray::fromHex("F8") << true;
+    QTest::newRow("acceptance, program change") << 0 << QByteArray::fromHex("C105") << true;
+}
+
+void TestLink::acknowledgeInParts()
+{
+    QFETCH(int, code);
+    QFETCH(QByteArray, between);
+    QFETCH(bool, written);
+    QVERIFY(openLink());
+    m_device->alter = [this, code, between](const FakeDevice::Request& r, Bytes& packet) {
+        if (r.command != 0x22)
+            return;
+        const Bytes wire = pack7(makePacket(0x00, {std::uint8_t(code)}));
+        m_device->deliver(Bytes(wire.begin(), wire.begin() + 4));
+        m_device->deliver(Bytes(between.begin(), between.end()));
+        m_device->deliver(Bytes(wire.begin() + 4, wire.end()));
+        packet.clear();
+    };
+    const unsigned char byte = 0x40;
+    QCOMPARE(m_link->flash_write(FLASH_USER, 0x12, &byte, 1, nullptr), written);
 }
 
 void TestLink::largestWritePacket()

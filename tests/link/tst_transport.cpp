@@ -62,6 +62,8 @@ private slots:
     void framing();
     void roundTripEveryLength();
     void readSkipsBytesBeforeF0();
+    void readPassesOverMessagesBetweenParts_data();
+    void readPassesOverMessagesBetweenParts();
     void readCutsLongReplyAndEmptiesRing();
     void readTimeoutZero();
     void readTimesOutWithNothing();
@@ -151,6 +153,44 @@ void TestTransport::readSkipsBytesBeforeF0()
     unsigned char buf[8] = {};
     QCOMPARE(m_midi->read(buf, 8, 5), 3u);
     QCOMPARE(QByteArray(reinterpret_cast<char*>(buf), 3), QByteArray::fromHex("8102FF"));
+}
+
+// A reply that reaches the ring in parts, with other messages between them (a clock,
+// a note the player struck), or after a reply cut short, reads as if alone.
+void TestTransport::readPassesOverMessagesBetweenParts_data()
+{
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<bool>("packed");
+    QTest::addColumn<QByteArray>("data");
+
+    const QByteArray worked = QByteArray::fromHex("8102FF");   // F0 01 05 7C 07 F7 packed
+    QTest::newRow("clock byte") << QStringList{"F0 01 05", "F8", "7C 07 F7"} << true << worked;
+    QTest::newRow("note-on") << QStringList{"F0 01 05", "90 3C 64", "7C 07 F7"} << true << worked;
+    QTest::newRow("program change, one data byte")
+        << QStringList{"F0 01", "C5 05", "05 7C 07 F7"} << true << worked;
+    QTest::newRow("active sensing and pitch bend")
+        << QStringList{"F0", "FE", "01 05 7C", "E0 00 40", "07 F7"} << true << worked;
+    QTest::newRow("song position, two data bytes")
+        << QStringList{"F0 01 05 7C", "F2 10 20", "07 F7"} << true << worked;
+    QTest::newRow("reply cut short, then a whole one")
+        << QStringList{"F0 11 22 33", "F0 01 05 7C 07 F7"} << true << worked;
+    QTest::newRow("raw mode, clock and note-off")
+        << QStringList{"F0 10", "F8", "20", "80 3C 00", "30 F7"} << false << QByteArray::fromHex("102030");
+}
+
+void TestTransport::readPassesOverMessagesBetweenParts()
+{
+    QFETCH(QStringList, messages);
+    QFETCH(bool, packed);
+    QFETCH(QByteArray, data);
+    QVERIFY(m_midi->open(0, 0, true));
+    m_midi->set_sysex_8_bit_valid(packed ? 1 : 0);
+    for (const QString& m : messages)
+        m_device->deliver(fromHex(m.toLatin1().constData()));
+    unsigned char buf[8];
+    std::fill(std::begin(buf), std::end(buf), 0xEE);
+    QCOMPARE(m_midi->read(buf, 8, 5), unsigned(data.size()));
+    QCOMPARE(QByteArray(reinterpret_cast<char*>(buf), data.size()), data);
 }
 
 void TestTransport::readCutsLongReplyAndEmptiesRing()

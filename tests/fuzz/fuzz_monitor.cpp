@@ -1,0 +1,213 @@
+// libFuzzer target for the MIDI monitor: whatever a device sends reaches the link's
+// receive ring as messages, and the dialogs' monitor poll (KOVA::showSysEx and
+// KOVA::showSysEx1) turns it into lines of the "Midi Code" pane.
+//
+// Input: a list of steps. A step byte with bit 7 set polls the link (bit 6 picks
+// showSysEx1); otherwise bit 6 asks for a long message (around the ring's size) of one
+// repeated byte, and bits 0-5 give the length of a message taken from the input.
+// After the steps the link is polled until it has nothing left.
+//
+// Every line must be "<name> - XX XX ... " with the bytes of one message as they came,
+// in order and without overlap; a channel line has its kind's length; a System
+// Exclusive line runs from F0 to F7; the pane keeps at most 100 lines. The formatter
+// is also run on the raw input as one poll's bytes.
+
+#include "FuzzSupport.h"
+
+#include "DeviceMonitor.h"
+#include "DeviceTables.h"
+#include "InProcessDevice.h"
+#include "MidiMonitor.h"
+#include "USBConnect.h"
+
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+bool hexText(const QString& text)
+{
+    static const QRegularExpression form(QStringLiteral("\\A(?:[0-9A-F]{2} )*\\z"));
+    return form.match(text).hasMatch();
+}
+
+Bytes bytesOf(const QString& hex)
+{
+    Bytes out;
+    for (int i = 0; i + 2 < hex.size() + 1; i += 3)
+        out.push_back(static_cast<std::uint8_t>(hex.mid(i, 2).toUInt(nullptr, 16)));
+    return out;
+}
+
+// The bytes one poll handed over: each line's bytes must lie in them, after the
+// previous line's.
+class Window
+{
+public:
+    Window(const std::uint8_t* begin, const std::uint8_t* end) : m_begin(begin), m_end(end), m_cursor(begin) {}
+
+    void line(const QString& text)
+    {
+        const int dash = text.indexOf(QStringLiteral(" - "));
+        fuzz::check(dash > 0, "line without \" - \"");
+        const QString name = text.left(dash);
+        const QString hex = text.mid(dash + 3);
+        fuzz::check(!hex.isEmpty() && hexText(hex), "line bytes are not \"XX \" each");
+        const Bytes message = bytesOf(hex);
+        const std::uint8_t* at = std::search(m_cursor, m_end, message.begin(), message.end());
+        fuzz::check(at != m_end, "line bytes are not the poll's bytes in order");
+        m_cursor = at + message.size();
+
+        for (std::size_t i = 1; i < message.size(); ++i)
+            fuzz::check(message[i] < 0x80 || (i + 1 == message.size() && message[i] == 0xF7),
+                        "status byte inside a message");
+        if (message[0] == 0xF0) {
+            fuzz::check(name == QLatin1String("SyeEx"), "System Exclusive line misnamed");
+            if (message.back() != 0xF7) {
+                // Still open: it is what the poll's bytes end with.
+                fuzz::check(std::size_t(m_end - at) >= message.size()
+                                && std::equal(message.begin(), message.end(), m_end - message.size()),
+                            "open System Exclusive line before the poll's end");
+                m_cursor = m_end;
+            }
+            return;
+        }
+        const auto entry = s_mapMidiTypeColor.constFind(message[0] & 0xF0);
+        fuzz::check(entry != s_mapMidiTypeColor.constEnd(), "line of an unknown kind");
+        fuzz::check(name == entry->name, "channel line misnamed");
+        fuzz::check(message.size() == std::size_t(entry->length), "channel line of the wrong length");
+    }
+
+    void sysex(const QString& text)
+    {
+        fuzz::check(hexText(text), "System Exclusive text is not \"XX \" each");
+        const Bytes got = bytesOf(text);
+        fuzz::check(got.empty() || got[0] == 0xF0, "System Exclusive text does not start at F0");
+        fuzz::check(got.size() <= std::size_t(m_end - m_begin), "System Exclusive text longer than the poll");
+        // Its bytes come from the poll, in order.
+        const std::uint8_t* p = m_begin;
+        for (const std::uint8_t b : got) {
+            p = std::find(p, m_end, b);
+            fuzz::check(p != m_end, "System Exclusive text holds bytes the poll did not");
+            ++p;
+        }
+    }
+
+private:
+    const std::uint8_t* m_begin;
+    const std::uint8_t* m_end;
+    const std::uint8_t* m_cursor;
+};
+
+QPlainTextEdit& pane()
+{
+    static QPlainTextEdit* p = [] {
+        auto* edit = new QPlainTextEdit;   // lives as long as the process
+        edit->setMaximumBlockCount(100);
+        return edit;
+    }();
+    return *p;
+}
+
+// The bytes the ring holds, in order (what polls took is gone).
+struct Received {
+    Bytes bytes;
+    std::size_t pending() const { return bytes.size(); }
+};
+
+// One poll as a dialog runs it; checks the lines it appended against the bytes it took.
+void poll(CUSBConnect& link, bool withText, Received& received)
+{
+    const std::size_t n = std::min<std::size_t>(received.pending(), CUSBConnect::kMidiDataSize);
+    const Bytes polled(received.bytes.begin(), received.bytes.begin() + static_cast<std::ptrdiff_t>(n));
+    received.bytes.erase(received.bytes.begin(), received.bytes.begin() + static_cast<std::ptrdiff_t>(n));
+    Window window(polled.data(), polled.data() + polled.size());
+
+    QPlainTextEdit& view = pane();
+    if (!view.document()->isEmpty())
+        view.clear();
+    if (withText)
+        window.sysex(KOVA::showSysEx1(&link, &view));
+    else
+        KOVA::showSysEx(&link, &view);
+    fuzz::check(view.document()->blockCount() <= 100, "pane keeps more than 100 lines");
+    const QString shown = view.toPlainText();
+    if (shown.isEmpty())
+        return;
+    for (const QString& line : shown.split(QLatin1Char('\n')))
+        window.line(line);
+}
+
+void formatRaw(const std::uint8_t* data, std::size_t size)
+{
+    Window window(data, data + size);
+    const KOVA::MonitorPoll result = KOVA::formatMidiData(data, static_cast<unsigned int>(size));
+    for (const KOVA::MonitorLine& line : result.lines)
+        window.line(line.text);
+    window.sysex(result.sysex);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzz::startQt();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    fuzz::startQt();
+    formatRaw(data, size);
+
+    // One emulator and one link for the whole run: the link is large, and making it
+    // anew for every input would take most of the time. Each input opens it afresh.
+    static InProcessDevice::Scope* scope = new InProcessDevice::Scope("KEO25_12");
+    static CUSBConnect* link = new CUSBConnect;
+    scope->device().clearRequests();
+    link->close();
+    fuzz::check(InProcessDevice::connect(*link), "link to the emulator does not open");
+    const CMIDITranfer& transport = link->port().transport();
+
+    Received received;
+    fuzz::Reader in(data, size);
+    while (!in.empty()) {
+        const std::uint8_t step = in.byte();
+        if (step & 0x80) {
+            poll(*link, step & 0x40, received);
+            continue;
+        }
+        Bytes message;
+        if (step & 0x40) {
+            static const unsigned int sizes[] = {CMIDITranfer::kInBufferSize - 2, CMIDITranfer::kInBufferSize - 1,
+                                                 CMIDITranfer::kInBufferSize, CMIDITranfer::kInBufferSize + 1,
+                                                 CUSBConnect::kMidiDataSize, CUSBConnect::kMidiDataSize + 1};
+            message.assign(sizes[(step & 0x3F) % 6], in.byte());
+        } else {
+            message = in.take(step & 0x3F);
+        }
+        if (message.empty())
+            continue;
+        // The ring holds one byte less than its size; a message that does not fit the
+        // free space is dropped whole.
+        const bool fits = message.size() + received.pending() <= CMIDITranfer::kInBufferSize - 1;
+        const unsigned int dropped = transport.overruns();
+        InProcessDevice::sendFromDevice(message);
+        fuzz::check((transport.overruns() == dropped) == fits, "ring took a message it has no room for, or "
+                                                               "dropped one it has room for");
+        if (fits)
+            received.bytes.insert(received.bytes.end(), message.begin(), message.end());
+    }
+    // Whatever is left comes out in polls of at most 520 bytes.
+    for (bool withText = false; received.pending() > 0; withText = !withText)
+        poll(*link, withText, received);
+    unsigned char rest[CUSBConnect::kMidiDataSize];
+    unsigned int len = 0;
+    fuzz::check(!link->getMidiData(rest, len) && len == 0, "bytes left after the last poll");
+    return 0;
+}
