@@ -110,6 +110,297 @@ until  proper operation is achieved.</translation>
     </message>
 </context>
 <context>
+    <name>DrumDialog</name>
+    <message>
+        <source>MidiKeyboard</source>
+        <translation>MidiKeyboard</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Gate</source>
+        <translation>Gate</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>Swing</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Pattern</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>durm</source>
+        <translation>durm</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>key</translation>
+    </message>
+    <message>
+        <source>live</source>
+        <translation>live</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/4T</source>
+        <translation>1/4T</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/8T</source>
+        <translation>1/8T</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/16T</source>
+        <translation>1/16T</translation>
+    </message>
+    <message>
+        <source>1/32</source>
+        <translation>1/32</translation>
+    </message>
+    <message>
+        <source>1/32T</source>
+        <translation>1/32T</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>C(-1)-C(1)</source>
+        <translation>C(-1)-C(1)</translation>
+    </message>
+    <message>
+        <source>C#(1)-C#(3)</source>
+        <translation>C#(1)-C#(3)</translation>
+    </message>
+    <message>
+        <source>D(3)-D(5)</source>
+        <translation>D(3)-D(5)</translation>
+    </message>
+    <message>
+        <source>E(7)-C(8)</source>
+        <translation>E(7)-C(8)</translation>
+    </message>
+    <message>
+        <source>D#(5)-D#(7)</source>
+        <translation>D#(5)-D#(7)</translation>
+    </message>
+    <message>
+        <source>1-16</source>
+        <translation>1-16</translation>
+    </message>
+    <message>
+        <source>17-18</source>
+        <translation>17-18</translation>
+    </message>
+    <message>
+        <source>33-48</source>
+        <translation>33-48</translation>
+    </message>
+    <message>
+        <source>49-64</source>
+        <translation>49-64</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>13</source>
+        <translation>13</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>Channel 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>Channel 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>Channel 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>Channel 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>Channel 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>Channel 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>Channel 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>Channel 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>Channel 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>Channel 10</translation>
+    </message>
+    <message>
+        <source>Channel 11</source>
+        <translation>Channel 11</translation>
+    </message>
+    <message>
+        <source>Channel 12</source>
+        <translation>Channel 12</translation>
+    </message>
+    <message>
+        <source>Channel 13</source>
+        <translation>Channel 13</translation>
+    </message>
+    <message>
+        <source>Channel 14</source>
+        <translation>Channel 14</translation>
+    </message>
+    <message>
+        <source>Channel 15</source>
+        <translation>Channel 15</translation>
+    </message>
+    <message>
+        <source>Channel 16</source>
+        <translation>Channel 16</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Undefine</source>
+        <translation>Undefine</translation>
+    </message>
+    <message>
+        <source>Pad %1</source>
+        <translation>Pad %1</translation>
+    </message>
+    <message>
+        <source>Importing configuration</source>
+        <translation>Importing configuration</translation>
+    </message>
+    <message>
+        <source>File format error!</source>
+        <translation>File format error!</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Exporting configuration</source>
+        <translation>Exporting configuration</translation>
+    </message>
+    <message>
+        <source>Export failure!</source>
+        <translation>Export failure!</translation>
+    </message>
+</context>
+<context>
     <name>ImageTextWidget</name>
     <message>
         <source>Connect</source>
@@ -1888,6 +2179,935 @@ a configuration file</translation>
     </message>
 </context>
 <context>
+    <name>Keo37</name>
+    <message>
+        <source>Keo37</source>
+        <translation>Keo37</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Sustain</source>
+        <translation>Sustain</translation>
+    </message>
+    <message>
+        <source>PAD Bank</source>
+        <translation>PAD Bank</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>13</source>
+        <translation>13</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>17</source>
+        <translation>17</translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation>18</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>22</source>
+        <translation>22</translation>
+    </message>
+    <message>
+        <source>24</source>
+        <translation>24</translation>
+    </message>
+    <message>
+        <source>25</source>
+        <translation>25</translation>
+    </message>
+    <message>
+        <source>27</source>
+        <translation>27</translation>
+    </message>
+    <message>
+        <source>29</source>
+        <translation>29</translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation>30</translation>
+    </message>
+    <message>
+        <source>34</source>
+        <translation>34</translation>
+    </message>
+    <message>
+        <source>36</source>
+        <translation>36</translation>
+    </message>
+    <message>
+        <source>37</source>
+        <translation>37</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>19</source>
+        <translation>19</translation>
+    </message>
+    <message>
+        <source>21</source>
+        <translation>21</translation>
+    </message>
+    <message>
+        <source>23</source>
+        <translation>23</translation>
+    </message>
+    <message>
+        <source>26</source>
+        <translation>26</translation>
+    </message>
+    <message>
+        <source>28</source>
+        <translation>28</translation>
+    </message>
+    <message>
+        <source>31</source>
+        <translation>31</translation>
+    </message>
+    <message>
+        <source>32</source>
+        <translation>32</translation>
+    </message>
+    <message>
+        <source>33</source>
+        <translation>33</translation>
+    </message>
+    <message>
+        <source>35</source>
+        <translation>35</translation>
+    </message>
+    <message>
+        <source>KNOB Bank</source>
+        <translation>KNOB Bank</translation>
+    </message>
+    <message>
+        <source>FADER Bank</source>
+        <translation>FADER Bank</translation>
+    </message>
+    <message>
+        <source>Pitch Bend</source>
+        <translation>Pitch Bend</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>Channel 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>Channel 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>Channel 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>Channel 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>Channel 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>Channel 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>Channel 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>Channel 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>Channel 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>Channel 10</translation>
+    </message>
+    <message>
+        <source>Channel 11</source>
+        <translation>Channel 11</translation>
+    </message>
+    <message>
+        <source>Channel 12</source>
+        <translation>Channel 12</translation>
+    </message>
+    <message>
+        <source>Channel 13</source>
+        <translation>Channel 13</translation>
+    </message>
+    <message>
+        <source>Channel 14</source>
+        <translation>Channel 14</translation>
+    </message>
+    <message>
+        <source>Channel 15</source>
+        <translation>Channel 15</translation>
+    </message>
+    <message>
+        <source>Channel 16</source>
+        <translation>Channel 16</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>Pedal</source>
+        <translation>Pedal</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Undefine</source>
+        <translation>Undefine</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Switch</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Expression</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>[Save All Config]:Persist Settings to the
+ device so that the current Settings remain
+ after it shuts down This saves all presets
+ instead of the currently selected preset</source>
+        <translation>[Save All Config]:Persist Settings to the
+ device so that the current Settings remain
+ after it shuts down This saves all presets
+ instead of the currently selected preset</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>Presets 1</source>
+        <translation>Presets 1</translation>
+    </message>
+    <message>
+        <source>Presets 2</source>
+        <translation>Presets 2</translation>
+    </message>
+    <message>
+        <source>Presets 3</source>
+        <translation>Presets 3</translation>
+    </message>
+    <message>
+        <source>Presets 4</source>
+        <translation>Presets 4</translation>
+    </message>
+    <message>
+        <source>Presets 5</source>
+        <translation>Presets 5</translation>
+    </message>
+    <message>
+        <source>Presets 6</source>
+        <translation>Presets 6</translation>
+    </message>
+    <message>
+        <source>Presets 7</source>
+        <translation>Presets 7</translation>
+    </message>
+    <message>
+        <source>Presets 8</source>
+        <translation>Presets 8</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Persist Settings to the device so that&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;the current Settings remain after it shuts&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;down This saves all presets instead of the&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;currently selected preset&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Persist Settings to the device so that&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;the current Settings remain after it shuts&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;down This saves all presets instead of the&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;currently selected preset&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Save </source>
+        <translation>Save </translation>
+    </message>
+    <message>
+        <source>Patch</source>
+        <translation>Patch</translation>
+    </message>
+    <message>
+        <source>SC</source>
+        <translation>SC</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>C#</source>
+        <translation>C#</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>D#</source>
+        <translation>D#</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>F#</source>
+        <translation>F#</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>G#</source>
+        <translation>G#</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>A#</source>
+        <translation>A#</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Major</source>
+        <translation>Major</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Minor</translation>
+    </message>
+    <message>
+        <source>Dorain</source>
+        <translation>Dorain</translation>
+    </message>
+    <message>
+        <source>Lydian</source>
+        <translation>Lydian</translation>
+    </message>
+    <message>
+        <source>Maj-Pen</source>
+        <translation>Maj-Pen</translation>
+    </message>
+    <message>
+        <source>Min-Pen</source>
+        <translation>Min-Pen</translation>
+    </message>
+    <message>
+        <source>World Ⅰ</source>
+        <translation>World Ⅰ</translation>
+    </message>
+    <message>
+        <source>World Ⅱ</source>
+        <translation>World Ⅱ</translation>
+    </message>
+    <message>
+        <source>World Ⅲ</source>
+        <translation>World Ⅲ</translation>
+    </message>
+    <message>
+        <source>World Ⅳ</source>
+        <translation>World Ⅳ</translation>
+    </message>
+    <message>
+        <source>Arp</source>
+        <translation>Arp</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Gate</source>
+        <translation>Gate</translation>
+    </message>
+    <message>
+        <source>Incl</source>
+        <translation>Incl</translation>
+    </message>
+    <message>
+        <source>Excl</source>
+        <translation>Excl</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Random</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Repeat</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/4T</source>
+        <translation>1/4T</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/8T</source>
+        <translation>1/8T</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/16T</source>
+        <translation>1/16T</translation>
+    </message>
+    <message>
+        <source>1/32</source>
+        <translation>1/32</translation>
+    </message>
+    <message>
+        <source>1/32T</source>
+        <translation>1/32T</translation>
+    </message>
+    <message>
+        <source>Latch</source>
+        <translation>Latch</translation>
+    </message>
+    <message>
+        <source>Octive</source>
+        <translation>Octive</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>Swing</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sync</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Modulation</source>
+        <translation>Modulation</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>MCP[1]</source>
+        <translation>MCP[1]</translation>
+    </message>
+    <message>
+        <source>Knob[1]</source>
+        <translation>Knob[1]</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>Aftertouch</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>CW</source>
+        <translation>CW</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Lowest</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>Fastest</translation>
+    </message>
+    <message>
+        <source>Midi Code </source>
+        <translation>Midi Code </translation>
+    </message>
+    <message>
+        <source>Pad[1]</source>
+        <translation>Pad[1]</translation>
+    </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC Toggle</translation>
+    </message>
+    <message>
+        <source>Momentary</source>
+        <translation>Momentary</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>MCP</source>
+        <translation>MCP</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>Comb MCP</source>
+        <translation>Comb MCP</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Led</source>
+        <translation>Led</translation>
+    </message>
+    <message>
+        <source>CH</source>
+        <translation>CH</translation>
+    </message>
+    <message>
+        <source>Maj</source>
+        <translation>Maj</translation>
+    </message>
+    <message>
+        <source>Dim</source>
+        <translation>Dim</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <source>Chord</source>
+        <translation>Chord</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <translation>Button</translation>
+    </message>
+    <message>
+        <source>Fader[1]</source>
+        <translation>Fader[1]</translation>
+    </message>
+    <message>
+        <source>Glob</source>
+        <translation>Glob</translation>
+    </message>
+    <message>
+        <source>PadCurve</source>
+        <translation>PadCurve</translation>
+    </message>
+    <message>
+        <source>PadAftertouch</source>
+        <translation>PadAftertouch</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt; font-weight:700;&quot;&gt;Persist Settings to the device so that the current Settings remainafter it shuts down This saves all presets instead of the currently selected preset&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt; font-weight:700;&quot;&gt;Persist Settings to the device so that the current Settings remainafter it shuts down This saves all presets instead of the currently selected preset&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>PitchStep</source>
+        <translation>PitchStep</translation>
+    </message>
+    <message>
+        <source>KeyCurve</source>
+        <translation>KeyCurve</translation>
+    </message>
+    <message>
+        <source>Transpose</source>
+        <translation>Transpose</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>MinVel</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>MaxVel</translation>
+    </message>
+    <message>
+        <source>Pad Calibration Mode</source>
+        <translation>Pad Calibration Mode</translation>
+    </message>
+    <message>
+        <source>Unselected</source>
+        <translation>Unselected</translation>
+    </message>
+    <message>
+        <source>rom1a</source>
+        <translation>rom1a</translation>
+    </message>
+    <message>
+        <source>rom1b</source>
+        <translation>rom1b</translation>
+    </message>
+    <message>
+        <source>rom2a</source>
+        <translation>rom2a</translation>
+    </message>
+    <message>
+        <source>rom2b</source>
+        <translation>rom2b</translation>
+    </message>
+    <message>
+        <source>rom3a</source>
+        <translation>rom3a</translation>
+    </message>
+    <message>
+        <source>rom3b</source>
+        <translation>rom3b</translation>
+    </message>
+    <message>
+        <source>rom4a</source>
+        <translation>rom4a</translation>
+    </message>
+    <message>
+        <source>rom4b</source>
+        <translation>rom4b</translation>
+    </message>
+    <message>
+        <source>zet101a</source>
+        <translation>zet101a</translation>
+    </message>
+    <message>
+        <source>zet101b</source>
+        <translation>zet101b</translation>
+    </message>
+    <message>
+        <source>zet102a</source>
+        <translation>zet102a</translation>
+    </message>
+    <message>
+        <source>zet102b</source>
+        <translation>zet102b</translation>
+    </message>
+    <message>
+        <source>zet103a</source>
+        <translation>zet103a</translation>
+    </message>
+    <message>
+        <source>zet103b</source>
+        <translation>zet103b</translation>
+    </message>
+    <message>
+        <source>zet104a</source>
+        <translation>zet104a</translation>
+    </message>
+    <message>
+        <source>zet104b</source>
+        <translation>zet104b</translation>
+    </message>
+    <message>
+        <source>zet105a</source>
+        <translation>zet105a</translation>
+    </message>
+    <message>
+        <source>zet105b</source>
+        <translation>zet105b</translation>
+    </message>
+    <message>
+        <source>zet106a</source>
+        <translation>zet106a</translation>
+    </message>
+    <message>
+        <source>zet106b</source>
+        <translation>zet106b</translation>
+    </message>
+    <message>
+        <source>zet107a</source>
+        <translation>zet107a</translation>
+    </message>
+    <message>
+        <source>zet107b</source>
+        <translation>zet107b</translation>
+    </message>
+    <message>
+        <source>zet108a</source>
+        <translation>zet108a</translation>
+    </message>
+    <message>
+        <source>zet108b</source>
+        <translation>zet108b</translation>
+    </message>
+    <message>
+        <source>zet109a</source>
+        <translation>zet109a</translation>
+    </message>
+    <message>
+        <source>zet109b</source>
+        <translation>zet109b</translation>
+    </message>
+    <message>
+        <source>zet110a</source>
+        <translation>zet110a</translation>
+    </message>
+    <message>
+        <source>zet110b</source>
+        <translation>zet110b</translation>
+    </message>
+    <message>
+        <source>zet111a</source>
+        <translation>zet111a</translation>
+    </message>
+    <message>
+        <source>zet111b</source>
+        <translation>zet111b</translation>
+    </message>
+    <message>
+        <source>zet112a</source>
+        <translation>zet112a</translation>
+    </message>
+    <message>
+        <source>zet112b</source>
+        <translation>zet112b</translation>
+    </message>
+    <message>
+        <source>Import From Local</source>
+        <translation>Import From Local</translation>
+    </message>
+    <message>
+        <source>Select Preset Bank</source>
+        <translation>Select Preset Bank</translation>
+    </message>
+    <message>
+        <source>TRIAD</source>
+        <translation>TRIAD</translation>
+    </message>
+    <message>
+        <source>7th</source>
+        <translation>7th</translation>
+    </message>
+    <message>
+        <source>9Tth</source>
+        <translation>9Tth</translation>
+    </message>
+    <message>
+        <source>11th</source>
+        <translation>11th</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>Value1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>Value2</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Sysex</source>
+        <translation>Sysex</translation>
+    </message>
+    <message>
+        <source>File format error!</source>
+        <translation>File format error!</translation>
+    </message>
+    <message>
+        <source>The SysEx data is too long to send: %1 bytes, the connection carries at most %2 bytes.</source>
+        <translation>The SysEx data is too long to send: %1 bytes, the connection carries at most %2 bytes.</translation>
+    </message>
+    <message>
+        <source>the MIDI output did not take it</source>
+        <translation>the MIDI output did not take it</translation>
+    </message>
+    <message>
+        <source>The SysEx data could not be sent: %1</source>
+        <translation>The SysEx data could not be sent: %1</translation>
+    </message>
+    <message>
+        <source>Knob</source>
+        <translation>Knob</translation>
+    </message>
+    <message>
+        <source>Knob[%1]</source>
+        <translation>Knob[%1]</translation>
+    </message>
+    <message>
+        <source>Pad</source>
+        <translation>Pad</translation>
+    </message>
+    <message>
+        <source>Pad[%1]</source>
+        <translation>Pad[%1]</translation>
+    </message>
+    <message>
+        <source>Fader</source>
+        <translation>Fader</translation>
+    </message>
+    <message>
+        <source>Fader[%1]</source>
+        <translation>Fader[%1]</translation>
+    </message>
+    <message>
+        <source>MCP[%1]</source>
+        <translation>MCP[%1]</translation>
+    </message>
+</context>
+<context>
     <name>MainView</name>
     <message>
         <source>Failed to connect to the device correctly</source>
@@ -2226,6 +3446,22 @@ a configuration file</translation>
     <message>
         <source>The configuration has been restored to factory Settings but has not been persisted. Click Save  to persist</source>
         <translation>The configuration has been restored to factory Settings but has not been persisted. Click Save  to persist</translation>
+    </message>
+    <message>
+        <source>Knob[%1]</source>
+        <translation>Knob[%1]</translation>
+    </message>
+    <message>
+        <source>Slider[%1]</source>
+        <translation>Slider[%1]</translation>
+    </message>
+    <message>
+        <source>Track Button[%1][%2]</source>
+        <translation>Track Button[%1][%2]</translation>
+    </message>
+    <message>
+        <source>Globe Button[%1]</source>
+        <translation>Globe Button[%1]</translation>
     </message>
 </context>
 <context>

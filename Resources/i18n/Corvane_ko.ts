@@ -110,6 +110,297 @@ until  proper operation is achieved.</source>
     </message>
 </context>
 <context>
+    <name>DrumDialog</name>
+    <message>
+        <source>MidiKeyboard</source>
+        <translation>MidiKeyboard</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>가져오기</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>모드</translation>
+    </message>
+    <message>
+        <source>Gate</source>
+        <translation>게이트</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>스윙</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>템포</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>패턴</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>durm</source>
+        <translation>드럼</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>건반</translation>
+    </message>
+    <message>
+        <source>live</source>
+        <translation>라이브</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/4T</source>
+        <translation>1/4T</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/8T</source>
+        <translation>1/8T</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/16T</source>
+        <translation>1/16T</translation>
+    </message>
+    <message>
+        <source>1/32</source>
+        <translation>1/32</translation>
+    </message>
+    <message>
+        <source>1/32T</source>
+        <translation>1/32T</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>음표</translation>
+    </message>
+    <message>
+        <source>C(-1)-C(1)</source>
+        <translation>C(-1)-C(1)</translation>
+    </message>
+    <message>
+        <source>C#(1)-C#(3)</source>
+        <translation>C#(1)-C#(3)</translation>
+    </message>
+    <message>
+        <source>D(3)-D(5)</source>
+        <translation>D(3)-D(5)</translation>
+    </message>
+    <message>
+        <source>E(7)-C(8)</source>
+        <translation>E(7)-C(8)</translation>
+    </message>
+    <message>
+        <source>D#(5)-D#(7)</source>
+        <translation>D#(5)-D#(7)</translation>
+    </message>
+    <message>
+        <source>1-16</source>
+        <translation>1-16</translation>
+    </message>
+    <message>
+        <source>17-18</source>
+        <translation>17-18</translation>
+    </message>
+    <message>
+        <source>33-48</source>
+        <translation>33-48</translation>
+    </message>
+    <message>
+        <source>49-64</source>
+        <translation>49-64</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>13</source>
+        <translation>13</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>그룹</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>노트</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>채널</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>채널 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>채널 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>채널 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>채널 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>채널 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>채널 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>채널 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>채널 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>채널 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>채널 10</translation>
+    </message>
+    <message>
+        <source>Channel 11</source>
+        <translation>채널 11</translation>
+    </message>
+    <message>
+        <source>Channel 12</source>
+        <translation>채널 12</translation>
+    </message>
+    <message>
+        <source>Channel 13</source>
+        <translation>채널 13</translation>
+    </message>
+    <message>
+        <source>Channel 14</source>
+        <translation>채널 14</translation>
+    </message>
+    <message>
+        <source>Channel 15</source>
+        <translation>채널 15</translation>
+    </message>
+    <message>
+        <source>Channel 16</source>
+        <translation>채널 16</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Undefine</source>
+        <translation>미정의</translation>
+    </message>
+    <message>
+        <source>Pad %1</source>
+        <translation>패드 %1</translation>
+    </message>
+    <message>
+        <source>Importing configuration</source>
+        <translation>구성 가져오기</translation>
+    </message>
+    <message>
+        <source>File format error!</source>
+        <translation>파일 형식 오류!</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Exporting configuration</source>
+        <translation>구성 내보내기</translation>
+    </message>
+    <message>
+        <source>Export failure!</source>
+        <translation>내보내기 실패!</translation>
+    </message>
+</context>
+<context>
     <name>ImageTextWidget</name>
     <message>
         <source>Connect</source>
@@ -1888,6 +2179,935 @@ a configuration file</source>
     </message>
 </context>
 <context>
+    <name>Keo37</name>
+    <message>
+        <source>Keo37</source>
+        <translation>Keo37</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>지우기</translation>
+    </message>
+    <message>
+        <source>Sustain</source>
+        <translation>서스테인</translation>
+    </message>
+    <message>
+        <source>PAD Bank</source>
+        <translation>PAD Bank</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>13</source>
+        <translation>13</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>17</source>
+        <translation>17</translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation>18</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>22</source>
+        <translation>22</translation>
+    </message>
+    <message>
+        <source>24</source>
+        <translation>24</translation>
+    </message>
+    <message>
+        <source>25</source>
+        <translation>25</translation>
+    </message>
+    <message>
+        <source>27</source>
+        <translation>27</translation>
+    </message>
+    <message>
+        <source>29</source>
+        <translation>29</translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation>30</translation>
+    </message>
+    <message>
+        <source>34</source>
+        <translation>34</translation>
+    </message>
+    <message>
+        <source>36</source>
+        <translation>36</translation>
+    </message>
+    <message>
+        <source>37</source>
+        <translation>37</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>19</source>
+        <translation>19</translation>
+    </message>
+    <message>
+        <source>21</source>
+        <translation>21</translation>
+    </message>
+    <message>
+        <source>23</source>
+        <translation>23</translation>
+    </message>
+    <message>
+        <source>26</source>
+        <translation>26</translation>
+    </message>
+    <message>
+        <source>28</source>
+        <translation>28</translation>
+    </message>
+    <message>
+        <source>31</source>
+        <translation>31</translation>
+    </message>
+    <message>
+        <source>32</source>
+        <translation>32</translation>
+    </message>
+    <message>
+        <source>33</source>
+        <translation>33</translation>
+    </message>
+    <message>
+        <source>35</source>
+        <translation>35</translation>
+    </message>
+    <message>
+        <source>KNOB Bank</source>
+        <translation>KNOB Bank</translation>
+    </message>
+    <message>
+        <source>FADER Bank</source>
+        <translation>FADER Bank</translation>
+    </message>
+    <message>
+        <source>Pitch Bend</source>
+        <translation>피치 벤드</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>채널 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>채널 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>채널 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>채널 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>채널 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>채널 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>채널 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>채널 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>채널 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>채널 10</translation>
+    </message>
+    <message>
+        <source>Channel 11</source>
+        <translation>채널 11</translation>
+    </message>
+    <message>
+        <source>Channel 12</source>
+        <translation>채널 12</translation>
+    </message>
+    <message>
+        <source>Channel 13</source>
+        <translation>채널 13</translation>
+    </message>
+    <message>
+        <source>Channel 14</source>
+        <translation>채널 14</translation>
+    </message>
+    <message>
+        <source>Channel 15</source>
+        <translation>채널 15</translation>
+    </message>
+    <message>
+        <source>Channel 16</source>
+        <translation>채널 16</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>채널</translation>
+    </message>
+    <message>
+        <source>Pedal</source>
+        <translation>페달</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>다운</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>업</translation>
+    </message>
+    <message>
+        <source>Undefine</source>
+        <translation>미정의</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>스위치</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>익스프레션</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>포트</translation>
+    </message>
+    <message>
+        <source>[Save All Config]:Persist Settings to the
+ device so that the current Settings remain
+ after it shuts down This saves all presets
+ instead of the currently selected preset</source>
+        <translation>[저장]: 설정을 장치에 영구 저장하여
+ 전원을 끈 후에도 유지되도록 합니다.
+ 현재 선택한 프리셋만이 아니라
+ 모든 프리셋을 저장합니다</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>프리셋</translation>
+    </message>
+    <message>
+        <source>Presets 1</source>
+        <translation>프리셋 1</translation>
+    </message>
+    <message>
+        <source>Presets 2</source>
+        <translation>프리셋 2</translation>
+    </message>
+    <message>
+        <source>Presets 3</source>
+        <translation>프리셋 3</translation>
+    </message>
+    <message>
+        <source>Presets 4</source>
+        <translation>프리셋 4</translation>
+    </message>
+    <message>
+        <source>Presets 5</source>
+        <translation>프리셋 5</translation>
+    </message>
+    <message>
+        <source>Presets 6</source>
+        <translation>프리셋 6</translation>
+    </message>
+    <message>
+        <source>Presets 7</source>
+        <translation>프리셋 7</translation>
+    </message>
+    <message>
+        <source>Presets 8</source>
+        <translation>프리셋 8</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>초기화</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>가져오기</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Persist Settings to the device so that&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;the current Settings remain after it shuts&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;down This saves all presets instead of the&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;currently selected preset&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;설정을 장치에 영구 저장하여&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;전원을 끈 후에도 현재 설정이 유지됩니다.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;현재 선택한 프리셋만이 아니라&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;모든 프리셋을 저장합니다.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Save </source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Patch</source>
+        <translation>패치</translation>
+    </message>
+    <message>
+        <source>SC</source>
+        <translation>SC</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>유형</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>C#</source>
+        <translation>C#</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>D#</source>
+        <translation>D#</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>F#</source>
+        <translation>F#</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>G#</source>
+        <translation>G#</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>A#</source>
+        <translation>A#</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>스케일</translation>
+    </message>
+    <message>
+        <source>Major</source>
+        <translation>메이저</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>마이너</translation>
+    </message>
+    <message>
+        <source>Dorain</source>
+        <translation>도리안</translation>
+    </message>
+    <message>
+        <source>Lydian</source>
+        <translation>리디안</translation>
+    </message>
+    <message>
+        <source>Maj-Pen</source>
+        <translation>메이저 펜타</translation>
+    </message>
+    <message>
+        <source>Min-Pen</source>
+        <translation>마이너 펜타</translation>
+    </message>
+    <message>
+        <source>World Ⅰ</source>
+        <translation>월드 Ⅰ</translation>
+    </message>
+    <message>
+        <source>World Ⅱ</source>
+        <translation>월드 Ⅱ</translation>
+    </message>
+    <message>
+        <source>World Ⅲ</source>
+        <translation>월드 Ⅲ</translation>
+    </message>
+    <message>
+        <source>World Ⅳ</source>
+        <translation>월드 Ⅳ</translation>
+    </message>
+    <message>
+        <source>Arp</source>
+        <translation>ARP</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>모드</translation>
+    </message>
+    <message>
+        <source>Gate</source>
+        <translation>게이트</translation>
+    </message>
+    <message>
+        <source>Incl</source>
+        <translation>포함</translation>
+    </message>
+    <message>
+        <source>Excl</source>
+        <translation>제외</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>랜덤</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>순서</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>반복</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/4T</source>
+        <translation>1/4T</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/8T</source>
+        <translation>1/8T</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/16T</source>
+        <translation>1/16T</translation>
+    </message>
+    <message>
+        <source>1/32</source>
+        <translation>1/32</translation>
+    </message>
+    <message>
+        <source>1/32T</source>
+        <translation>1/32T</translation>
+    </message>
+    <message>
+        <source>Latch</source>
+        <translation>래치</translation>
+    </message>
+    <message>
+        <source>Octive</source>
+        <translation>옥타브</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>스윙</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>동기</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>템포</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>음표</translation>
+    </message>
+    <message>
+        <source>Modulation</source>
+        <translation>모듈레이션</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>최소</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>최대</translation>
+    </message>
+    <message>
+        <source>MCP[1]</source>
+        <translation>MCP[1]</translation>
+    </message>
+    <message>
+        <source>Knob[1]</source>
+        <translation>노브[1]</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>속도</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>애프터터치</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>노트</translation>
+    </message>
+    <message>
+        <source>CW</source>
+        <translation>시계 방향</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>최저</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>낮음</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>빠름</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>최고</translation>
+    </message>
+    <message>
+        <source>Midi Code </source>
+        <translation>MIDI 모니터</translation>
+    </message>
+    <message>
+        <source>Pad[1]</source>
+        <translation>패드[1]</translation>
+    </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC 토글</translation>
+    </message>
+    <message>
+        <source>Momentary</source>
+        <translation>모멘터리</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>프로그램</translation>
+    </message>
+    <message>
+        <source>MCP</source>
+        <translation>MCP</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>사용자</translation>
+    </message>
+    <message>
+        <source>Comb MCP</source>
+        <translation>복합 MCP</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>색상</translation>
+    </message>
+    <message>
+        <source>Led</source>
+        <translation>Led</translation>
+    </message>
+    <message>
+        <source>CH</source>
+        <translation>CH</translation>
+    </message>
+    <message>
+        <source>Maj</source>
+        <translation>메이저</translation>
+    </message>
+    <message>
+        <source>Dim</source>
+        <translation>감화음</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>증화음</translation>
+    </message>
+    <message>
+        <source>Chord</source>
+        <translation>코드</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <translation>버튼</translation>
+    </message>
+    <message>
+        <source>Fader[1]</source>
+        <translation>페이더[1]</translation>
+    </message>
+    <message>
+        <source>Glob</source>
+        <translation>전체</translation>
+    </message>
+    <message>
+        <source>PadCurve</source>
+        <translation>패드 커브</translation>
+    </message>
+    <message>
+        <source>PadAftertouch</source>
+        <translation>패드 애프터터치</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt; font-weight:700;&quot;&gt;Persist Settings to the device so that the current Settings remainafter it shuts down This saves all presets instead of the currently selected preset&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt; font-weight:700;&quot;&gt;설정을 장치에 영구 저장하여 전원을 끈 후에도 유지되도록 합니다. 현재 선택한 프리셋만이 아니라 모든 프리셋을 저장합니다.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>PitchStep</source>
+        <translation>피치 단계</translation>
+    </message>
+    <message>
+        <source>KeyCurve</source>
+        <translation>건반 커브</translation>
+    </message>
+    <message>
+        <source>Transpose</source>
+        <translation>트랜스포즈</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>최소값</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>최대값</translation>
+    </message>
+    <message>
+        <source>Pad Calibration Mode</source>
+        <translation>패드 보정 모드</translation>
+    </message>
+    <message>
+        <source>Unselected</source>
+        <translation>선택 안 함</translation>
+    </message>
+    <message>
+        <source>rom1a</source>
+        <translation>rom1a</translation>
+    </message>
+    <message>
+        <source>rom1b</source>
+        <translation>rom1b</translation>
+    </message>
+    <message>
+        <source>rom2a</source>
+        <translation>rom2a</translation>
+    </message>
+    <message>
+        <source>rom2b</source>
+        <translation>rom2b</translation>
+    </message>
+    <message>
+        <source>rom3a</source>
+        <translation>rom3a</translation>
+    </message>
+    <message>
+        <source>rom3b</source>
+        <translation>rom3b</translation>
+    </message>
+    <message>
+        <source>rom4a</source>
+        <translation>rom4a</translation>
+    </message>
+    <message>
+        <source>rom4b</source>
+        <translation>rom4b</translation>
+    </message>
+    <message>
+        <source>zet101a</source>
+        <translation>zet101a</translation>
+    </message>
+    <message>
+        <source>zet101b</source>
+        <translation>zet101b</translation>
+    </message>
+    <message>
+        <source>zet102a</source>
+        <translation>zet102a</translation>
+    </message>
+    <message>
+        <source>zet102b</source>
+        <translation>zet102b</translation>
+    </message>
+    <message>
+        <source>zet103a</source>
+        <translation>zet103a</translation>
+    </message>
+    <message>
+        <source>zet103b</source>
+        <translation>zet103b</translation>
+    </message>
+    <message>
+        <source>zet104a</source>
+        <translation>zet104a</translation>
+    </message>
+    <message>
+        <source>zet104b</source>
+        <translation>zet104b</translation>
+    </message>
+    <message>
+        <source>zet105a</source>
+        <translation>zet105a</translation>
+    </message>
+    <message>
+        <source>zet105b</source>
+        <translation>zet105b</translation>
+    </message>
+    <message>
+        <source>zet106a</source>
+        <translation>zet106a</translation>
+    </message>
+    <message>
+        <source>zet106b</source>
+        <translation>zet106b</translation>
+    </message>
+    <message>
+        <source>zet107a</source>
+        <translation>zet107a</translation>
+    </message>
+    <message>
+        <source>zet107b</source>
+        <translation>zet107b</translation>
+    </message>
+    <message>
+        <source>zet108a</source>
+        <translation>zet108a</translation>
+    </message>
+    <message>
+        <source>zet108b</source>
+        <translation>zet108b</translation>
+    </message>
+    <message>
+        <source>zet109a</source>
+        <translation>zet109a</translation>
+    </message>
+    <message>
+        <source>zet109b</source>
+        <translation>zet109b</translation>
+    </message>
+    <message>
+        <source>zet110a</source>
+        <translation>zet110a</translation>
+    </message>
+    <message>
+        <source>zet110b</source>
+        <translation>zet110b</translation>
+    </message>
+    <message>
+        <source>zet111a</source>
+        <translation>zet111a</translation>
+    </message>
+    <message>
+        <source>zet111b</source>
+        <translation>zet111b</translation>
+    </message>
+    <message>
+        <source>zet112a</source>
+        <translation>zet112a</translation>
+    </message>
+    <message>
+        <source>zet112b</source>
+        <translation>zet112b</translation>
+    </message>
+    <message>
+        <source>Import From Local</source>
+        <translation>파일에서 가져오기</translation>
+    </message>
+    <message>
+        <source>Select Preset Bank</source>
+        <translation>프리셋 뱅크 선택</translation>
+    </message>
+    <message>
+        <source>TRIAD</source>
+        <translation>3화음</translation>
+    </message>
+    <message>
+        <source>7th</source>
+        <translation>7화음</translation>
+    </message>
+    <message>
+        <source>9Tth</source>
+        <translation>9Tth</translation>
+    </message>
+    <message>
+        <source>11th</source>
+        <translation>11th</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>왼쪽</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>오른쪽</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>값 1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>값 2</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Sysex</source>
+        <translation>Sysex</translation>
+    </message>
+    <message>
+        <source>File format error!</source>
+        <translation>파일 형식 오류!</translation>
+    </message>
+    <message>
+        <source>The SysEx data is too long to send: %1 bytes, the connection carries at most %2 bytes.</source>
+        <translation>SysEx 데이터가 너무 깁니다: %1바이트, 연결은 최대 %2바이트까지 전송합니다.</translation>
+    </message>
+    <message>
+        <source>the MIDI output did not take it</source>
+        <translation>MIDI 출력이 받아들이지 않았습니다</translation>
+    </message>
+    <message>
+        <source>The SysEx data could not be sent: %1</source>
+        <translation>SysEx 데이터를 보낼 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>Knob</source>
+        <translation>노브</translation>
+    </message>
+    <message>
+        <source>Knob[%1]</source>
+        <translation>노브[%1]</translation>
+    </message>
+    <message>
+        <source>Pad</source>
+        <translation>패드</translation>
+    </message>
+    <message>
+        <source>Pad[%1]</source>
+        <translation>패드[%1]</translation>
+    </message>
+    <message>
+        <source>Fader</source>
+        <translation>페이더</translation>
+    </message>
+    <message>
+        <source>Fader[%1]</source>
+        <translation>페이더[%1]</translation>
+    </message>
+    <message>
+        <source>MCP[%1]</source>
+        <translation>MCP[%1]</translation>
+    </message>
+</context>
+<context>
     <name>MainView</name>
     <message>
         <source>Failed to connect to the device correctly</source>
@@ -2226,6 +3446,22 @@ a configuration file</source>
     <message>
         <source>The configuration has been restored to factory Settings but has not been persisted. Click Save  to persist</source>
         <translation>구성이 공장 설정으로 복원되었지만 아직 영구 적용되지 않았습니다. 영구 적용하려면 저장을 클릭하십시오</translation>
+    </message>
+    <message>
+        <source>Knob[%1]</source>
+        <translation>노브[%1]</translation>
+    </message>
+    <message>
+        <source>Slider[%1]</source>
+        <translation>슬라이더[%1]</translation>
+    </message>
+    <message>
+        <source>Track Button[%1][%2]</source>
+        <translation>트랙 버튼[%1][%2]</translation>
+    </message>
+    <message>
+        <source>Globe Button[%1]</source>
+        <translation>전역 버튼[%1]</translation>
     </message>
 </context>
 <context>

@@ -110,6 +110,297 @@ until  proper operation is achieved.</source>
     </message>
 </context>
 <context>
+    <name>DrumDialog</name>
+    <message>
+        <source>MidiKeyboard</source>
+        <translation>MidiKeyboard</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Gate</source>
+        <translation>门限</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>摇摆</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>样式</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>durm</source>
+        <translation>鼓</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>键盘</translation>
+    </message>
+    <message>
+        <source>live</source>
+        <translation>实时</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/4T</source>
+        <translation>1/4T</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/8T</source>
+        <translation>1/8T</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/16T</source>
+        <translation>1/16T</translation>
+    </message>
+    <message>
+        <source>1/32</source>
+        <translation>1/32</translation>
+    </message>
+    <message>
+        <source>1/32T</source>
+        <translation>1/32T</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时值</translation>
+    </message>
+    <message>
+        <source>C(-1)-C(1)</source>
+        <translation>C(-1)-C(1)</translation>
+    </message>
+    <message>
+        <source>C#(1)-C#(3)</source>
+        <translation>C#(1)-C#(3)</translation>
+    </message>
+    <message>
+        <source>D(3)-D(5)</source>
+        <translation>D(3)-D(5)</translation>
+    </message>
+    <message>
+        <source>E(7)-C(8)</source>
+        <translation>E(7)-C(8)</translation>
+    </message>
+    <message>
+        <source>D#(5)-D#(7)</source>
+        <translation>D#(5)-D#(7)</translation>
+    </message>
+    <message>
+        <source>1-16</source>
+        <translation>1-16</translation>
+    </message>
+    <message>
+        <source>17-18</source>
+        <translation>17-18</translation>
+    </message>
+    <message>
+        <source>33-48</source>
+        <translation>33-48</translation>
+    </message>
+    <message>
+        <source>49-64</source>
+        <translation>49-64</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>13</source>
+        <translation>13</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>组</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>音符</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>通道 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>通道 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>通道 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>通道 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>通道 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>通道 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>通道 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>通道 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>通道 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>通道 10</translation>
+    </message>
+    <message>
+        <source>Channel 11</source>
+        <translation>通道 11</translation>
+    </message>
+    <message>
+        <source>Channel 12</source>
+        <translation>通道 12</translation>
+    </message>
+    <message>
+        <source>Channel 13</source>
+        <translation>通道 13</translation>
+    </message>
+    <message>
+        <source>Channel 14</source>
+        <translation>通道 14</translation>
+    </message>
+    <message>
+        <source>Channel 15</source>
+        <translation>通道 15</translation>
+    </message>
+    <message>
+        <source>Channel 16</source>
+        <translation>通道 16</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Undefine</source>
+        <translation>未定义</translation>
+    </message>
+    <message>
+        <source>Pad %1</source>
+        <translation>Pad %1</translation>
+    </message>
+    <message>
+        <source>Importing configuration</source>
+        <translation>导入配置</translation>
+    </message>
+    <message>
+        <source>File format error!</source>
+        <translation>文件格式错误！</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Exporting configuration</source>
+        <translation>导出配置</translation>
+    </message>
+    <message>
+        <source>Export failure!</source>
+        <translation>导出失败！</translation>
+    </message>
+</context>
+<context>
     <name>ImageTextWidget</name>
     <message>
         <source>Connect</source>
@@ -762,7 +1053,7 @@ a configuration file</source>
     </message>
     <message>
         <source>Pad %1</source>
-        <translation>打击垫 %1</translation>
+        <translation>Pad %1</translation>
     </message>
     <message>
         <source>Type</source>
@@ -1888,6 +2179,935 @@ a configuration file</source>
     </message>
 </context>
 <context>
+    <name>Keo37</name>
+    <message>
+        <source>Keo37</source>
+        <translation>Keo37</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Sustain</source>
+        <translation>延音</translation>
+    </message>
+    <message>
+        <source>PAD Bank</source>
+        <translation>PAD Bank</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>13</source>
+        <translation>13</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>17</source>
+        <translation>17</translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation>18</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>22</source>
+        <translation>22</translation>
+    </message>
+    <message>
+        <source>24</source>
+        <translation>24</translation>
+    </message>
+    <message>
+        <source>25</source>
+        <translation>25</translation>
+    </message>
+    <message>
+        <source>27</source>
+        <translation>27</translation>
+    </message>
+    <message>
+        <source>29</source>
+        <translation>29</translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation>30</translation>
+    </message>
+    <message>
+        <source>34</source>
+        <translation>34</translation>
+    </message>
+    <message>
+        <source>36</source>
+        <translation>36</translation>
+    </message>
+    <message>
+        <source>37</source>
+        <translation>37</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>19</source>
+        <translation>19</translation>
+    </message>
+    <message>
+        <source>21</source>
+        <translation>21</translation>
+    </message>
+    <message>
+        <source>23</source>
+        <translation>23</translation>
+    </message>
+    <message>
+        <source>26</source>
+        <translation>26</translation>
+    </message>
+    <message>
+        <source>28</source>
+        <translation>28</translation>
+    </message>
+    <message>
+        <source>31</source>
+        <translation>31</translation>
+    </message>
+    <message>
+        <source>32</source>
+        <translation>32</translation>
+    </message>
+    <message>
+        <source>33</source>
+        <translation>33</translation>
+    </message>
+    <message>
+        <source>35</source>
+        <translation>35</translation>
+    </message>
+    <message>
+        <source>KNOB Bank</source>
+        <translation>KNOB Bank</translation>
+    </message>
+    <message>
+        <source>FADER Bank</source>
+        <translation>FADER Bank</translation>
+    </message>
+    <message>
+        <source>Pitch Bend</source>
+        <translation>弯音</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>通道 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>通道 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>通道 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>通道 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>通道 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>通道 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>通道 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>通道 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>通道 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>通道 10</translation>
+    </message>
+    <message>
+        <source>Channel 11</source>
+        <translation>通道 11</translation>
+    </message>
+    <message>
+        <source>Channel 12</source>
+        <translation>通道 12</translation>
+    </message>
+    <message>
+        <source>Channel 13</source>
+        <translation>通道 13</translation>
+    </message>
+    <message>
+        <source>Channel 14</source>
+        <translation>通道 14</translation>
+    </message>
+    <message>
+        <source>Channel 15</source>
+        <translation>通道 15</translation>
+    </message>
+    <message>
+        <source>Channel 16</source>
+        <translation>通道 16</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Pedal</source>
+        <translation>踏板</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下行</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上行</translation>
+    </message>
+    <message>
+        <source>Undefine</source>
+        <translation>未定义</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>开关</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>表情</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>[Save All Config]:Persist Settings to the
+ device so that the current Settings remain
+ after it shuts down This saves all presets
+ instead of the currently selected preset</source>
+        <translation>[保存]：将设置保存到设备中，
+使其在关机后仍然保留。
+保存的是全部预设，
+而不仅是当前选中的预设</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>预设</translation>
+    </message>
+    <message>
+        <source>Presets 1</source>
+        <translation>预设 1</translation>
+    </message>
+    <message>
+        <source>Presets 2</source>
+        <translation>预设 2</translation>
+    </message>
+    <message>
+        <source>Presets 3</source>
+        <translation>预设 3</translation>
+    </message>
+    <message>
+        <source>Presets 4</source>
+        <translation>预设 4</translation>
+    </message>
+    <message>
+        <source>Presets 5</source>
+        <translation>预设 5</translation>
+    </message>
+    <message>
+        <source>Presets 6</source>
+        <translation>预设 6</translation>
+    </message>
+    <message>
+        <source>Presets 7</source>
+        <translation>预设 7</translation>
+    </message>
+    <message>
+        <source>Presets 8</source>
+        <translation>预设 8</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Persist Settings to the device so that&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;the current Settings remain after it shuts&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;down This saves all presets instead of the&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;currently selected preset&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;将设置保存到设备中，&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;使当前设置在关机后仍然保留。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;保存的是全部预设，&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;而不仅是当前选中的预设。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Save </source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Patch</source>
+        <translation>音色</translation>
+    </message>
+    <message>
+        <source>SC</source>
+        <translation>SC</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>C#</source>
+        <translation>C#</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>D#</source>
+        <translation>D#</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>F#</source>
+        <translation>F#</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>G#</source>
+        <translation>G#</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>A#</source>
+        <translation>A#</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>音阶</translation>
+    </message>
+    <message>
+        <source>Major</source>
+        <translation>大调</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>小调</translation>
+    </message>
+    <message>
+        <source>Dorain</source>
+        <translation>多利亚</translation>
+    </message>
+    <message>
+        <source>Lydian</source>
+        <translation>利底亚</translation>
+    </message>
+    <message>
+        <source>Maj-Pen</source>
+        <translation>大调五声</translation>
+    </message>
+    <message>
+        <source>Min-Pen</source>
+        <translation>小调五声</translation>
+    </message>
+    <message>
+        <source>World Ⅰ</source>
+        <translation>世界 Ⅰ</translation>
+    </message>
+    <message>
+        <source>World Ⅱ</source>
+        <translation>世界 Ⅱ</translation>
+    </message>
+    <message>
+        <source>World Ⅲ</source>
+        <translation>世界 Ⅲ</translation>
+    </message>
+    <message>
+        <source>World Ⅳ</source>
+        <translation>世界 Ⅳ</translation>
+    </message>
+    <message>
+        <source>Arp</source>
+        <translation>琶音</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Gate</source>
+        <translation>门限</translation>
+    </message>
+    <message>
+        <source>Incl</source>
+        <translation>包含</translation>
+    </message>
+    <message>
+        <source>Excl</source>
+        <translation>排除</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>随机</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>顺序</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>重复</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/4T</source>
+        <translation>1/4T</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/8T</source>
+        <translation>1/8T</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/16T</source>
+        <translation>1/16T</translation>
+    </message>
+    <message>
+        <source>1/32</source>
+        <translation>1/32</translation>
+    </message>
+    <message>
+        <source>1/32T</source>
+        <translation>1/32T</translation>
+    </message>
+    <message>
+        <source>Latch</source>
+        <translation>锁存</translation>
+    </message>
+    <message>
+        <source>Octive</source>
+        <translation>八度</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>摇摆</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时值</translation>
+    </message>
+    <message>
+        <source>Modulation</source>
+        <translation>调制</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>最小</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>MCP[1]</source>
+        <translation>MCP[1]</translation>
+    </message>
+    <message>
+        <source>Knob[1]</source>
+        <translation>旋钮[1]</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Aftertouch</source>
+        <translation>触后</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>音符</translation>
+    </message>
+    <message>
+        <source>CW</source>
+        <translation>顺时针</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>最慢</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>慢</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>快</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>最快</translation>
+    </message>
+    <message>
+        <source>Midi Code </source>
+        <translation>MIDI 监视</translation>
+    </message>
+    <message>
+        <source>Pad[1]</source>
+        <translation>打击垫[1]</translation>
+    </message>
+    <message>
+        <source>CC Toggle</source>
+        <translation>CC 切换</translation>
+    </message>
+    <message>
+        <source>Momentary</source>
+        <translation>瞬时</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>音色</translation>
+    </message>
+    <message>
+        <source>MCP</source>
+        <translation>MCP</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Comb MCP</source>
+        <translation>组合 MCP</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Led</source>
+        <translation>Led</translation>
+    </message>
+    <message>
+        <source>CH</source>
+        <translation>CH</translation>
+    </message>
+    <message>
+        <source>Maj</source>
+        <translation>大</translation>
+    </message>
+    <message>
+        <source>Dim</source>
+        <translation>减</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>增</translation>
+    </message>
+    <message>
+        <source>Chord</source>
+        <translation>和弦</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <translation>按钮</translation>
+    </message>
+    <message>
+        <source>Fader[1]</source>
+        <translation>推子[1]</translation>
+    </message>
+    <message>
+        <source>Glob</source>
+        <translation>全局</translation>
+    </message>
+    <message>
+        <source>PadCurve</source>
+        <translation>力度曲线</translation>
+    </message>
+    <message>
+        <source>PadAftertouch</source>
+        <translation>打击垫触后</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt; font-weight:700;&quot;&gt;Persist Settings to the device so that the current Settings remainafter it shuts down This saves all presets instead of the currently selected preset&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt; font-weight:700;&quot;&gt;将设置保存到设备中，使其在关机后仍然保留。保存的是全部预设，而不仅是当前选中的预设。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>PitchStep</source>
+        <translation>音高步进</translation>
+    </message>
+    <message>
+        <source>KeyCurve</source>
+        <translation>键盘曲线</translation>
+    </message>
+    <message>
+        <source>Transpose</source>
+        <translation>移调</translation>
+    </message>
+    <message>
+        <source>MinVel</source>
+        <translation>最小值</translation>
+    </message>
+    <message>
+        <source>MaxVel</source>
+        <translation>最大值</translation>
+    </message>
+    <message>
+        <source>Pad Calibration Mode</source>
+        <translation>打击垫校准模式</translation>
+    </message>
+    <message>
+        <source>Unselected</source>
+        <translation>未选择</translation>
+    </message>
+    <message>
+        <source>rom1a</source>
+        <translation>rom1a</translation>
+    </message>
+    <message>
+        <source>rom1b</source>
+        <translation>rom1b</translation>
+    </message>
+    <message>
+        <source>rom2a</source>
+        <translation>rom2a</translation>
+    </message>
+    <message>
+        <source>rom2b</source>
+        <translation>rom2b</translation>
+    </message>
+    <message>
+        <source>rom3a</source>
+        <translation>rom3a</translation>
+    </message>
+    <message>
+        <source>rom3b</source>
+        <translation>rom3b</translation>
+    </message>
+    <message>
+        <source>rom4a</source>
+        <translation>rom4a</translation>
+    </message>
+    <message>
+        <source>rom4b</source>
+        <translation>rom4b</translation>
+    </message>
+    <message>
+        <source>zet101a</source>
+        <translation>zet101a</translation>
+    </message>
+    <message>
+        <source>zet101b</source>
+        <translation>zet101b</translation>
+    </message>
+    <message>
+        <source>zet102a</source>
+        <translation>zet102a</translation>
+    </message>
+    <message>
+        <source>zet102b</source>
+        <translation>zet102b</translation>
+    </message>
+    <message>
+        <source>zet103a</source>
+        <translation>zet103a</translation>
+    </message>
+    <message>
+        <source>zet103b</source>
+        <translation>zet103b</translation>
+    </message>
+    <message>
+        <source>zet104a</source>
+        <translation>zet104a</translation>
+    </message>
+    <message>
+        <source>zet104b</source>
+        <translation>zet104b</translation>
+    </message>
+    <message>
+        <source>zet105a</source>
+        <translation>zet105a</translation>
+    </message>
+    <message>
+        <source>zet105b</source>
+        <translation>zet105b</translation>
+    </message>
+    <message>
+        <source>zet106a</source>
+        <translation>zet106a</translation>
+    </message>
+    <message>
+        <source>zet106b</source>
+        <translation>zet106b</translation>
+    </message>
+    <message>
+        <source>zet107a</source>
+        <translation>zet107a</translation>
+    </message>
+    <message>
+        <source>zet107b</source>
+        <translation>zet107b</translation>
+    </message>
+    <message>
+        <source>zet108a</source>
+        <translation>zet108a</translation>
+    </message>
+    <message>
+        <source>zet108b</source>
+        <translation>zet108b</translation>
+    </message>
+    <message>
+        <source>zet109a</source>
+        <translation>zet109a</translation>
+    </message>
+    <message>
+        <source>zet109b</source>
+        <translation>zet109b</translation>
+    </message>
+    <message>
+        <source>zet110a</source>
+        <translation>zet110a</translation>
+    </message>
+    <message>
+        <source>zet110b</source>
+        <translation>zet110b</translation>
+    </message>
+    <message>
+        <source>zet111a</source>
+        <translation>zet111a</translation>
+    </message>
+    <message>
+        <source>zet111b</source>
+        <translation>zet111b</translation>
+    </message>
+    <message>
+        <source>zet112a</source>
+        <translation>zet112a</translation>
+    </message>
+    <message>
+        <source>zet112b</source>
+        <translation>zet112b</translation>
+    </message>
+    <message>
+        <source>Import From Local</source>
+        <translation>从本地导入</translation>
+    </message>
+    <message>
+        <source>Select Preset Bank</source>
+        <translation>选择预设库</translation>
+    </message>
+    <message>
+        <source>TRIAD</source>
+        <translation>三和弦</translation>
+    </message>
+    <message>
+        <source>7th</source>
+        <translation>七和弦</translation>
+    </message>
+    <message>
+        <source>9Tth</source>
+        <translation>9Tth</translation>
+    </message>
+    <message>
+        <source>11th</source>
+        <translation>11th</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Value1</source>
+        <translation>值 1</translation>
+    </message>
+    <message>
+        <source>Value2</source>
+        <translation>值 2</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Sysex</source>
+        <translation>Sysex</translation>
+    </message>
+    <message>
+        <source>File format error!</source>
+        <translation>文件格式错误！</translation>
+    </message>
+    <message>
+        <source>The SysEx data is too long to send: %1 bytes, the connection carries at most %2 bytes.</source>
+        <translation>SysEx 数据过长：%1 字节，连接最多只能传输 %2 字节。</translation>
+    </message>
+    <message>
+        <source>the MIDI output did not take it</source>
+        <translation>MIDI 输出未接受</translation>
+    </message>
+    <message>
+        <source>The SysEx data could not be sent: %1</source>
+        <translation>无法发送 SysEx 数据：%1</translation>
+    </message>
+    <message>
+        <source>Knob</source>
+        <translation>旋钮</translation>
+    </message>
+    <message>
+        <source>Knob[%1]</source>
+        <translation>旋钮[%1]</translation>
+    </message>
+    <message>
+        <source>Pad</source>
+        <translation>打击垫</translation>
+    </message>
+    <message>
+        <source>Pad[%1]</source>
+        <translation>打击垫[%1]</translation>
+    </message>
+    <message>
+        <source>Fader</source>
+        <translation>推子</translation>
+    </message>
+    <message>
+        <source>Fader[%1]</source>
+        <translation>推子[%1]</translation>
+    </message>
+    <message>
+        <source>MCP[%1]</source>
+        <translation>MCP[%1]</translation>
+    </message>
+</context>
+<context>
     <name>MainView</name>
     <message>
         <source>Failed to connect to the device correctly</source>
@@ -2226,6 +3446,22 @@ a configuration file</source>
     <message>
         <source>The configuration has been restored to factory Settings but has not been persisted. Click Save  to persist</source>
         <translation>配置已恢复为出厂设置，但尚未保存。请点击“保存”以保存。</translation>
+    </message>
+    <message>
+        <source>Knob[%1]</source>
+        <translation>旋钮[%1]</translation>
+    </message>
+    <message>
+        <source>Slider[%1]</source>
+        <translation>推子[%1]</translation>
+    </message>
+    <message>
+        <source>Track Button[%1][%2]</source>
+        <translation>轨道按钮[%1][%2]</translation>
+    </message>
+    <message>
+        <source>Globe Button[%1]</source>
+        <translation>全局按钮[%1]</translation>
     </message>
 </context>
 <context>

@@ -3,11 +3,13 @@
 // <build>/artifacts/i18n/ for a look by eye.
 #include "BaseProductView.h"
 #include "ChangePadData.h"
+#include "DrumDialog.h"
 #include "DeviceEmulator.h"
 #include "GeneralFunctions.h"
 #include "InProcessDevice.h"
 #include "MainView.h"
 #include "ModelDialogTable.h"
+#include "PavMixerTest.h"
 #include "USBConnect.h"
 
 #include <QAbstractButton>
@@ -21,6 +23,7 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTextDocument>
 #include <QTranslator>
@@ -178,8 +181,11 @@ QStringList clippedTexts(QWidget* top)
             continue;
         combo->ensurePolished();
         checkInsideParent(combo, combo->currentText(), combo->geometry().right() + 1, out);
-        // The edit field: the sheet's left padding, the arrow and its padding, the borders.
-        const int have = combo->width() - 30;
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        const int have = combo->style()
+                             ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+                             .width() - 2;
         const QFontMetrics fm(combo->font());
         for (int i = 0; i < combo->count(); ++i) {
             const int need = fm.horizontalAdvance(combo->itemText(i));
@@ -210,6 +216,20 @@ QList<Window> windows()
     QList<Window> list;
     list << Window{"MainView", [](CUSBConnect*) { return new MainView(); }, {}};
     list << Window{"ChangePadData", [](CUSBConnect* usb) { return new ChangePadData(usb, "KEO25"); }, "KEO25_12"};
+    list << Window{"PavMixerTest", [](CUSBConnect* usb) { return new PavMixerTest(usb); }, "TRX8_12"};
+    // The step sequencer in each of its three modes, on pattern 0 of an empty image.
+    static keo37::t_usr records[8];
+    static keo37::t_glob glob;
+    for (const auto& mode : {std::make_pair("drum", keo37::SEQ_MODE_DRUM), std::make_pair("key", keo37::SEQ_MODE_KEY),
+                             std::make_pair("live", keo37::SEQ_MODE_LIVE)}) {
+        const unsigned char byte = mode.second;
+        list << Window{QString("DrumDialog_") + mode.first, [byte](CUSBConnect*) {
+                           glob.seqMode[0] = byte;
+                           auto* dialog = new DrumDialog(nullptr, records, &glob);
+                           dialog->switchMode();
+                           return dialog;
+                       }, {}};
+    }
     for (const ModelDialogGroup& group : modelDialogTable()) {
         if (!group.available())
             continue;

@@ -1,6 +1,8 @@
 // Construction, loading, fills and the device poll of the 37-key keyboard editor.
 #include "Keo37.h"
 
+#include "ControlGroups.h"
+
 #include "DrumDialog.h"
 #include "GeneralFunctions.h"
 #include "SequencerBridge.h"
@@ -61,6 +63,9 @@ Keo37::Keo37(CUSBConnect* usb, QString model, QWidget* parent, Qt::WindowFlags f
     setStyleSheet(Theme::styleSheet(Theme::Sheet::MonitorTextOnly));
     ui.setupUi(this);
     setFixedSize(1236, 812);
+    // Translated captions may need more than the form's widths.
+    fitButtonRow({ui.btn_save, ui.btn_export, ui.btn_import, ui.btn_resetFactory},
+                 ui.btn_save->parentWidget()->width() - 10);
 
     initView();
     startDeviceTimers(1000, 66, ui.txtEdit_midiCodeView);
@@ -77,8 +82,11 @@ Keo37::Keo37(CUSBConnect* usb, QString model, QWidget* parent, Qt::WindowFlags f
     }
     // The labelled buttons lie over the picture's own printed labels: a half-transparent
     // background showed both texts on top of each other.
-    for (QPushButton* b : {ui.btn_pedal, ui.btn_pad_switch, ui.btn_knob_switch, ui.btn_fader_switch})
+    for (QPushButton* b : {ui.btn_pedal, ui.btn_pad_switch, ui.btn_knob_switch, ui.btn_fader_switch}) {
         b->setStyleSheet("QPushButton{background-color: rgb(205, 115, 0); color: white;}");
+        // They sit on the picture: a longer caption gets smaller instead of wider.
+        fitButtonRow({b}, b->geometry().right() + 1);
+    }
 }
 
 Keo37::~Keo37()

@@ -125,14 +125,14 @@ void Keo37::switchView(QPushButton* button, Keo37ViweType type, int index)
         m_viewGroups[i]->setVisible(i == int(type));
 
     // Element numbers run across both banks.
-    const auto titled = [index](const char* name) {
-        return index < 0 ? QString::fromLatin1(name) : QString("%1[%2]").arg(QLatin1String(name)).arg(index + 1);
+    const auto titled = [index](const QString& name, const QString& numbered) {
+        return index < 0 ? name : numbered.arg(index + 1);
     };
     switch (type) {
-    case VIEW_KNOB: ui.g_knob->setTitle(titled("Knob")); break;
-    case VIEW_PAD: ui.g_pad->setTitle(titled("Pad")); break;
-    case VIEW_FADER: ui.g_fader->setTitle(titled("Fader")); break;
-    case VIEW_KEY: ui.g_key->setTitle(QString("MCP[%1]").arg(index + 1)); break;
+    case VIEW_KNOB: ui.g_knob->setTitle(titled(tr("Knob"), tr("Knob[%1]"))); break;
+    case VIEW_PAD: ui.g_pad->setTitle(titled(tr("Pad"), tr("Pad[%1]"))); break;
+    case VIEW_FADER: ui.g_fader->setTitle(titled(tr("Fader"), tr("Fader[%1]"))); break;
+    case VIEW_KEY: ui.g_key->setTitle(tr("MCP[%1]").arg(index + 1)); break;
     default: break;
     }
 }

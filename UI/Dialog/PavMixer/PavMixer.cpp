@@ -245,14 +245,14 @@ void PavMixer::initView()
         ui.widget_knob, kKnobCount, [](int i) { return QRect(10 + 111 * i, 10, 63, 63); },
         [this](int i) {
             markSelector(m_knobSelectors, i);
-            ui.g_knob->setTitle(QString("Knob[%1]").arg(i + 1));
+            ui.g_knob->setTitle(tr("Knob[%1]").arg(i + 1));
             setKnobData(i);
         });
     m_sliderSelectors = makeSelectors(
         ui.widget_center, kSliderCount, [](int i) { return QRect(10 + 111 * i, 10, 50, 225); },
         [this](int i) {
             markSelector(m_sliderSelectors, i);
-            ui.g_Slider->setTitle(QString("Slider[%1]").arg(i + 1));
+            ui.g_Slider->setTitle(tr("Slider[%1]").arg(i + 1));
             setSliderData(i);
         });
     for (QPushButton* b : qAsConst(m_sliderSelectors))
@@ -264,14 +264,14 @@ void PavMixer::initView()
             markSelector(m_trackSelectors, i);
             const int track = i / kTrackRows;
             const int row = i % kTrackRows;
-            ui.g_trackButton->setTitle(QString("Track Button[%1][%2]").arg(track + 1).arg(row + 1));
+            ui.g_trackButton->setTitle(tr("Track Button[%1][%2]").arg(track + 1).arg(row + 1));
             setTrackButtonData(track, row);
         });
     m_globeSelectors = makeSelectors(
         ui.widget_bottom, kGlobeCount, [](int i) { return QRect(int(10 + 77.8 * i), 10, 50, 25); },
         [this](int i) {
             markSelector(m_globeSelectors, i);
-            ui.g_globeButton->setTitle(QString("Globe Button[%1]").arg(i + 1));
+            ui.g_globeButton->setTitle(tr("Globe Button[%1]").arg(i + 1));
             setGlobButtonData(i);
         });
 }

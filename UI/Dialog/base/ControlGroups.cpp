@@ -4,6 +4,9 @@
 
 #include <QCoreApplication>
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QLabel>
 #include <QWidget>
 
@@ -102,4 +105,37 @@ void fitButtonRow(const QList<QAbstractButton*>& row, int right)
         if (layOutRow(row, form, gaps, 4) <= right)
             return;
     }
+}
+
+void growIntoRoom(QWidget* w)
+{
+    w->ensurePolished();
+    int need = w->width();
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        need = label->sizeHint().width();
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        need = button->fontMetrics().horizontalAdvance(QString(button->text()).remove('&')) + 12;
+    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                           QStyle::SC_ComboBoxEditField, combo);
+        int widest = 0;
+        for (int i = 0; i < combo->count(); ++i)
+            widest = qMax(widest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
+        need = widest + 2 + combo->width() - field.width();
+    }
+    if (need <= w->width() || !w->parentWidget())
+        return;
+    int right = w->parentWidget()->width() - 4;
+    const QRect r = w->geometry();
+    for (QObject* o : w->parentWidget()->children()) {
+        auto* s = qobject_cast<QWidget*>(o);
+        if (!s || s == w || s->isWindow())
+            continue;
+        const QRect g = s->geometry();
+        if (g.top() < r.bottom() && g.bottom() > r.top() && g.left() >= r.right())
+            right = qMin(right, g.left() - 4);
+    }
+    w->resize(qMax(w->width(), qMin(need, right - r.x())), w->height());
 }

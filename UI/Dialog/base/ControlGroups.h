@@ -52,3 +52,7 @@ class QAbstractButton;
 // it to the right, keeping the gaps, so that no caption is cut. Nothing moves while every
 // caption fits; a button that would pass `right` moves left into the gap before it.
 void fitButtonRow(const QList<QAbstractButton*>& row, int right);
+
+// A caption, list or button whose (translated) text needs more than its width grows to
+// the right, up to the next widget on its row or its parent's edge.
+void growIntoRoom(QWidget* widget);

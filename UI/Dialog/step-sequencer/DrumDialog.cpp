@@ -1,5 +1,7 @@
 #include "DrumDialog.h"
 
+#include "ControlGroups.h"
+
 #include "AlertDialogs.h"
 #include "GeneralFunctions.h"
 #include "MidiFile.h"
@@ -43,6 +45,16 @@ DrumDialog::DrumDialog(QWidget* parent, keo37::t_usr* usr, keo37::t_glob* glob)
 
     ui.setupUi(this);
     setFixedSize(1000, 1000);
+    // Translated captions and list items may need more than the form's widths.
+    for (QWidget* w : {static_cast<QWidget*>(ui.importBut), static_cast<QWidget*>(ui.exportBut),
+                       static_cast<QWidget*>(ui.label), static_cast<QWidget*>(ui.label_2),
+                       static_cast<QWidget*>(ui.label_3), static_cast<QWidget*>(ui.label_4),
+                       static_cast<QWidget*>(ui.label_6), static_cast<QWidget*>(ui.label_9),
+                       static_cast<QWidget*>(ui.label_10), static_cast<QWidget*>(ui.label_7),
+                       static_cast<QWidget*>(ui.label_8), static_cast<QWidget*>(ui.seq_mode),
+                       static_cast<QWidget*>(ui.seq_time), static_cast<QWidget*>(ui.seq_pattern),
+                       static_cast<QWidget*>(ui.drum_ch)})
+        growIntoRoom(w);
 
     // The callbacks are empty while the window is built; nothing is reported anyway.
     m_filling = true;
