@@ -23,6 +23,13 @@ SingleInstanceGuard::~SingleInstanceGuard()
 
 SingleInstanceGuard::Result SingleInstanceGuard::acquire()
 {
+    // The System V key comes from a file of that name in the temporary folder. In a
+    // fresh folder Qt would make the file only on create(), so a left-behind segment
+    // that meets the new file's key would show only as a failed create; the file is
+    // made first, so that the check below sees such a segment and removes it.
+    QFile keyFile(m_shared.nativeKey());
+    if (!keyFile.exists() && keyFile.open(QIODevice::WriteOnly))
+        keyFile.close();
     {
         // A copy that crashed leaves its System V segment behind with nobody attached,
         // and every later start would take it for a running copy. Attaching and
