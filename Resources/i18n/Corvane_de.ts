@@ -1656,6 +1656,14 @@ Konfigurationsdatei exportieren</translation>
         <source>Sysex</source>
         <translation>Sysex</translation>
     </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
 </context>
 <context>
     <name>Keo25Jiaoyan</name>
@@ -3463,6 +3471,30 @@ Konfigurationsdatei exportieren</translation>
         <source>Globe Button[%1]</source>
         <translation>Globale Taste[%1]</translation>
     </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Write data failed !</source>
+        <translation>Schreiben der Daten fehlgeschlagen !</translation>
+    </message>
+    <message>
+        <source>Save Config Succeed!</source>
+        <translation>Konfiguration erfolgreich gespeichert!</translation>
+    </message>
+    <message>
+        <source>Revert Config Tip</source>
+        <translation>Hinweis zum Zurücksetzen der Konfiguration</translation>
+    </message>
+    <message>
+        <source>Recovery failure!</source>
+        <translation>Wiederherstellung fehlgeschlagen!</translation>
+    </message>
 </context>
 <context>
     <name>PavMixerTest</name>
@@ -3964,6 +3996,14 @@ Konfigurationsdatei exportieren</translation>
     <message>
         <source>Down</source>
         <translation>Ab</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
     </message>
 </context>
 <context>

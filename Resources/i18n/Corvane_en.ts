@@ -1656,6 +1656,14 @@ a configuration file</translation>
         <source>Sysex</source>
         <translation>Sysex</translation>
     </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
 </context>
 <context>
     <name>Keo25Jiaoyan</name>
@@ -3463,6 +3471,30 @@ a configuration file</translation>
         <source>Globe Button[%1]</source>
         <translation>Globe Button[%1]</translation>
     </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Write data failed !</source>
+        <translation>Write data failed !</translation>
+    </message>
+    <message>
+        <source>Save Config Succeed!</source>
+        <translation>Save Config Succeed!</translation>
+    </message>
+    <message>
+        <source>Revert Config Tip</source>
+        <translation>Revert Config Tip</translation>
+    </message>
+    <message>
+        <source>Recovery failure!</source>
+        <translation>Recovery failure!</translation>
+    </message>
 </context>
 <context>
     <name>PavMixerTest</name>
@@ -3964,6 +3996,14 @@ a configuration file</translation>
     <message>
         <source>Down</source>
         <translation>Down</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
     </message>
 </context>
 <context>

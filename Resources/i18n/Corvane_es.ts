@@ -1656,6 +1656,14 @@ archivo de configuración</translation>
         <source>Sysex</source>
         <translation>Sysex</translation>
     </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
 </context>
 <context>
     <name>Keo25Jiaoyan</name>
@@ -3463,6 +3471,30 @@ archivo de configuración</translation>
         <source>Globe Button[%1]</source>
         <translation>Botón global[%1]</translation>
     </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Write data failed !</source>
+        <translation>¡Error al escribir los datos!</translation>
+    </message>
+    <message>
+        <source>Save Config Succeed!</source>
+        <translation>¡Configuración guardada correctamente!</translation>
+    </message>
+    <message>
+        <source>Revert Config Tip</source>
+        <translation>Aviso de restauración de configuración</translation>
+    </message>
+    <message>
+        <source>Recovery failure!</source>
+        <translation>¡Error de restauración!</translation>
+    </message>
 </context>
 <context>
     <name>PavMixerTest</name>
@@ -3964,6 +3996,14 @@ archivo de configuración</translation>
     <message>
         <source>Down</source>
         <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
     </message>
 </context>
 <context>

@@ -1656,6 +1656,14 @@ un fichier de configuration</translation>
         <source>Sysex</source>
         <translation>Sysex</translation>
     </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
 </context>
 <context>
     <name>Keo25Jiaoyan</name>
@@ -3463,6 +3471,30 @@ un fichier de configuration</translation>
         <source>Globe Button[%1]</source>
         <translation>Bouton global[%1]</translation>
     </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Write data failed !</source>
+        <translation>Échec de l&apos;écriture des données !</translation>
+    </message>
+    <message>
+        <source>Save Config Succeed!</source>
+        <translation>Configuration enregistrée !</translation>
+    </message>
+    <message>
+        <source>Revert Config Tip</source>
+        <translation>Info de restauration de config</translation>
+    </message>
+    <message>
+        <source>Recovery failure!</source>
+        <translation>Échec de la restauration !</translation>
+    </message>
 </context>
 <context>
     <name>PavMixerTest</name>
@@ -3964,6 +3996,14 @@ un fichier de configuration</translation>
     <message>
         <source>Down</source>
         <translation>Desc.</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
     </message>
 </context>
 <context>

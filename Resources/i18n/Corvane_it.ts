@@ -1656,6 +1656,14 @@ file di configurazione</translation>
         <source>Sysex</source>
         <translation>Sysex</translation>
     </message>
+    <message>
+        <source>Left</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Destra</translation>
+    </message>
 </context>
 <context>
     <name>Keo25Jiaoyan</name>
@@ -3463,6 +3471,30 @@ file di configurazione</translation>
         <source>Globe Button[%1]</source>
         <translation>Tasto globale[%1]</translation>
     </message>
+    <message>
+        <source>Left</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>Write data failed !</source>
+        <translation>Scrittura dei dati non riuscita!</translation>
+    </message>
+    <message>
+        <source>Save Config Succeed!</source>
+        <translation>Configurazione salvata correttamente!</translation>
+    </message>
+    <message>
+        <source>Revert Config Tip</source>
+        <translation>Avviso ripristino configurazione</translation>
+    </message>
+    <message>
+        <source>Recovery failure!</source>
+        <translation>Ripristino non riuscito!</translation>
+    </message>
 </context>
 <context>
     <name>PavMixerTest</name>
@@ -3964,6 +3996,14 @@ file di configurazione</translation>
     <message>
         <source>Down</source>
         <translation>Giù</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Destra</translation>
     </message>
 </context>
 <context>

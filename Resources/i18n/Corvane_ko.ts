@@ -1656,6 +1656,14 @@ a configuration file</source>
         <source>Sysex</source>
         <translation>Sysex</translation>
     </message>
+    <message>
+        <source>Left</source>
+        <translation>왼쪽</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>오른쪽</translation>
+    </message>
 </context>
 <context>
     <name>Keo25Jiaoyan</name>
@@ -3463,6 +3471,30 @@ a configuration file</source>
         <source>Globe Button[%1]</source>
         <translation>전역 버튼[%1]</translation>
     </message>
+    <message>
+        <source>Left</source>
+        <translation>왼쪽</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>오른쪽</translation>
+    </message>
+    <message>
+        <source>Write data failed !</source>
+        <translation>데이터 쓰기에 실패했습니다 !</translation>
+    </message>
+    <message>
+        <source>Save Config Succeed!</source>
+        <translation>구성 저장 성공!</translation>
+    </message>
+    <message>
+        <source>Revert Config Tip</source>
+        <translation>구성 복원 안내</translation>
+    </message>
+    <message>
+        <source>Recovery failure!</source>
+        <translation>복원 실패!</translation>
+    </message>
 </context>
 <context>
     <name>PavMixerTest</name>
@@ -3964,6 +3996,14 @@ a configuration file</source>
     <message>
         <source>Down</source>
         <translation>다운</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>왼쪽</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>오른쪽</translation>
     </message>
 </context>
 <context>

@@ -1656,6 +1656,14 @@ arquivo de configuração</translation>
         <source>Sysex</source>
         <translation>Sysex</translation>
     </message>
+    <message>
+        <source>Left</source>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Direita</translation>
+    </message>
 </context>
 <context>
     <name>Keo25Jiaoyan</name>
@@ -3463,6 +3471,30 @@ arquivo de configuração</translation>
         <source>Globe Button[%1]</source>
         <translation>Botão global[%1]</translation>
     </message>
+    <message>
+        <source>Left</source>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Direita</translation>
+    </message>
+    <message>
+        <source>Write data failed !</source>
+        <translation>Falha ao gravar os dados !</translation>
+    </message>
+    <message>
+        <source>Save Config Succeed!</source>
+        <translation>Configuração salva com sucesso!</translation>
+    </message>
+    <message>
+        <source>Revert Config Tip</source>
+        <translation>Aviso de restauração da configuração</translation>
+    </message>
+    <message>
+        <source>Recovery failure!</source>
+        <translation>Falha na restauração!</translation>
+    </message>
 </context>
 <context>
     <name>PavMixerTest</name>
@@ -3964,6 +3996,14 @@ arquivo de configuração</translation>
     <message>
         <source>Down</source>
         <translation>Desce</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Direita</translation>
     </message>
 </context>
 <context>

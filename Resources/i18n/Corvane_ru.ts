@@ -1656,6 +1656,14 @@ a configuration file</source>
         <source>Sysex</source>
         <translation>Sysex</translation>
     </message>
+    <message>
+        <source>Left</source>
+        <translation>Влево</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Вправо</translation>
+    </message>
 </context>
 <context>
     <name>Keo25Jiaoyan</name>
@@ -3463,6 +3471,30 @@ a configuration file</source>
         <source>Globe Button[%1]</source>
         <translation>Общая кнопка[%1]</translation>
     </message>
+    <message>
+        <source>Left</source>
+        <translation>Влево</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Вправо</translation>
+    </message>
+    <message>
+        <source>Write data failed !</source>
+        <translation>Не удалось записать данные !</translation>
+    </message>
+    <message>
+        <source>Save Config Succeed!</source>
+        <translation>Конфигурация сохранена!</translation>
+    </message>
+    <message>
+        <source>Revert Config Tip</source>
+        <translation>Подсказка о сбросе конфигурации</translation>
+    </message>
+    <message>
+        <source>Recovery failure!</source>
+        <translation>Ошибка восстановления!</translation>
+    </message>
 </context>
 <context>
     <name>PavMixerTest</name>
@@ -3964,6 +3996,14 @@ a configuration file</source>
     <message>
         <source>Down</source>
         <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Влево</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Вправо</translation>
     </message>
 </context>
 <context>

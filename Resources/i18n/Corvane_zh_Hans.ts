@@ -1656,6 +1656,14 @@ a configuration file</source>
         <source>Sysex</source>
         <translation>Sysex</translation>
     </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
 </context>
 <context>
     <name>Keo25Jiaoyan</name>
@@ -3463,6 +3471,30 @@ a configuration file</source>
         <source>Globe Button[%1]</source>
         <translation>全局按钮[%1]</translation>
     </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Write data failed !</source>
+        <translation>写入数据失败！</translation>
+    </message>
+    <message>
+        <source>Save Config Succeed!</source>
+        <translation>配置保存成功！</translation>
+    </message>
+    <message>
+        <source>Revert Config Tip</source>
+        <translation>恢复出厂提示</translation>
+    </message>
+    <message>
+        <source>Recovery failure!</source>
+        <translation>恢复失败！</translation>
+    </message>
 </context>
 <context>
     <name>PavMixerTest</name>
@@ -3964,6 +3996,14 @@ a configuration file</source>
     <message>
         <source>Down</source>
         <translation>下行</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
     </message>
 </context>
 <context>

@@ -6,7 +6,8 @@
 #   2. the emulator appears, answering "KEO25II": one tile with its picture and name;
 #   3. the emulator's ports go: the waiting text again;
 #   4. a second copy shows the "Error" box and exits 0, the first keeps running;
-#   5. in German (LANG=de_DE.UTF-8) the waiting text is the German one, the title unchanged;
+#   5. in each language of the catalogues (LANG=de_DE.UTF-8, ...) the waiting text is its
+#      own, the title unchanged (screenshots e2e_lang_<language>.png);
 #   6. in Dutch, which has no catalogue, the English one.
 # Screenshots of every state go to the artifact folder (first argument after the programs).
 #   e2e_discovery.sh CORVANE EMULATOR ARTIFACT_DIR
@@ -175,28 +176,33 @@ check "first window still there" test -n "$(xdotool search --name '^Corvane 1.4.
 
 echo quit >&7
 
-# 5. The first copy ends; the editor starts again in German.
+# 5. The first copy ends; the editor starts again in each language of the catalogues.
 kill -TERM "$first" 2>/dev/null
 wait "$first" 2>/dev/null
-LANG=de_DE.UTF-8 LC_ALL= LANGUAGE= "$corvane" >"$work/german.log" 2>&1 &
-german=$!
-pids+=("$german")
-de=$(wait_window "Corvane 1.4.8" 30)
-check "German start keeps the title Corvane 1.4.8" test -n "$de"
-if [ -n "$de" ]; then
-  xdotool windowmove --sync "$de" 1000 60 2>/dev/null || xdotool windowmove "$de" 1000 60
-  sleep 2
-  shot german "$de"
-  keep german
-  check "German start shows the waiting text" shows_waiting "$work/german.png"
-  # Same band, other words: the text differs from the English shot pixel for pixel.
-  diff_px=$(compare -metric AE "$work/waiting.png" "$work/german.png" null: 2>&1 >/dev/null | cut -d' ' -f1)
-  check "the German waiting text is not the English one" above "${diff_px:-0}" 500
-fi
+last=""
+for locale in de_DE es_ES fr_FR it_IT ja_JP ko_KR pt_BR ru_RU zh_CN; do
+  lang=${locale%_*}
+  [ "$locale" = zh_CN ] && lang=zh_CN
+  LANG=$locale.UTF-8 LC_ALL= LANGUAGE= "$corvane" >"$work/$lang.log" 2>&1 &
+  copy=$!
+  pids+=("$copy")
+  id=$(wait_window "Corvane 1.4.8" 30)
+  check "$locale start keeps the title Corvane 1.4.8" test -n "$id"
+  if [ -n "$id" ]; then
+    xdotool windowmove --sync "$id" 1000 60 2>/dev/null || xdotool windowmove "$id" 1000 60
+    sleep 2
+    shot "lang_$lang" "$id"
+    keep "lang_$lang"
+    check "$locale start shows the waiting text" shows_waiting "$work/lang_$lang.png"
+    # Same band, other words: the text differs from the English shot pixel for pixel.
+    diff_px=$(compare -metric AE "$work/waiting.png" "$work/lang_$lang.png" null: 2>&1 >/dev/null | cut -d' ' -f1)
+    check "the $locale waiting text is not the English one" above "${diff_px:-0}" 500
+  fi
+  kill -TERM "$copy" 2>/dev/null
+  wait "$copy" 2>/dev/null
+done
 
 # 6. A language without a catalogue (Dutch): the English texts.
-kill -TERM "$german" 2>/dev/null
-wait "$german" 2>/dev/null
 LANG=nl_NL.UTF-8 LC_ALL= LANGUAGE= "$corvane" >"$work/dutch.log" 2>&1 &
 dutch=$!
 pids+=("$dutch")

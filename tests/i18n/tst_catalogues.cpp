@@ -192,6 +192,79 @@ void TestCatalogues::quotedRows_data()
         row(m.lang, "Keo25Mini", "Save Config", m.save);
         row(m.lang, "Keo25Mini", "Restoring factory Settings", m.restore);
     }
+
+    // The five captions and the save message of the pad and second-generation forms.
+    struct Pad { const char* lang; const char* clear; const char* exp; const char* imp; const char* reset; const char* save; const char* saved; };
+    static const Pad pad[] = {
+        {"de", "Löschen", "Exportieren", "Importieren", "Zurücksetzen", "Speichern ", "Erfolgreich gespeichert!"},
+        {"es", "Borrar", "Exportar", "Importar", "Restablecer", "Guardar", "¡Guardado correctamente!"},
+        {"fr", "Effacer", "Exporter", "Importer", "Réinitialiser", "Enregistrer", "Enregistrement réussi !"},
+        {"it", "Cancella", "Esporta", "Importa", "Ripristina", "Salva ", "Salvataggio riuscito!"},
+        {"ja", "クリア", "エクスポート", "インポート", "リセット", "保存", "保存しました！"},
+        {"ko", "지우기", "내보내기", "가져오기", "초기화", "저장", "저장되었습니다!"},
+        {"pt", "Limpar", "Exportar", "Importar", "Redefinir", "Salvar", "Salvo com sucesso!"},
+        {"ru", "Очистить", "Экспорт", "Импорт", "Сброс", "Сохранить ", "Успешно сохранено!"},
+        {"zh_CN", "清除", "导出", "导入", "重置", "保存", "保存成功！"},
+        {"zh_Hans", "清除", "导出", "导入", "重置", "保存", "保存成功！"},
+    };
+    for (const Pad& p : pad) {
+        for (const char* ctx : {"PavPad", "PavPadMin", "Keo25II"}) {
+            row(p.lang, ctx, "Clear", p.clear);
+            row(p.lang, ctx, "Export", p.exp);
+            row(p.lang, ctx, "Import", p.imp);
+            row(p.lang, ctx, "Reset", p.reset);
+            row(p.lang, ctx, "Save ", p.save);
+        }
+        row(p.lang, "PavPad", "Save successfully!", p.saved);
+    }
+
+    // The mixer's five captions and its messages.
+    struct Mixer { const char* lang; const char* clear; const char* save; const char* exp; const char* imp; const char* restore;
+                   const char* failed; const char* saved; const char* exported; const char* imported; const char* tip;
+                   const char* question; };
+    static const Mixer mixer[] = {
+        {"de", "Löschen", "Speichern", "Konfig. exportieren", "Konfig. importieren", "Werks-Presets wiederherstellen",
+         "Schreiben der Daten fehlgeschlagen !", "Konfiguration erfolgreich gespeichert!", "Export erfolgreich!", "Import erfolgreich!",
+         "Hinweis zum Zurücksetzen der Konfiguration", "Auf Werkseinstellungen zurücksetzen?"},
+        {"es", "Borrar", "Guardar", "Exportar configuración", "Importar configuración", "Restaurar ajustes de fábrica",
+         "¡Error al escribir los datos!", "¡Configuración guardada correctamente!", "¡Exportación correcta!", "¡Importación correcta!",
+         "Aviso de restauración de configuración", "¿Restaurar los ajustes de fábrica?"},
+        {"fr", "Effacer", "Enregistrer", "Exporter la config", "Importer la config", "Restaurer les préréglages d'usine",
+         "Échec de l'écriture des données !", "Configuration enregistrée !", "Exportation réussie !", "Importation réussie !",
+         "Info de restauration de config", "Rétablir les réglages d'usine ?"},
+        {"it", "Cancella", "Salva", "Esporta config", "Importa config", "Ripristina preset di fabbrica",
+         "Scrittura dei dati non riuscita!", "Configurazione salvata correttamente!", "Esportazione riuscita!", "Importazione riuscita!",
+         "Avviso ripristino configurazione", "Ripristinare le impostazioni di fabbrica?"},
+        {"ja", "クリア", "保存", "設定をエクスポート", "設定をインポート", "工場出荷時のプリセットに戻す",
+         "データの書き込みに失敗しました！", "設定を保存しました！", "エクスポートに成功しました！", "インポートに成功しました！",
+         "設定の復元に関するヒント", "工場出荷時の設定に戻しますか？"},
+        {"ko", "지우기", "저장", "구성 내보내기", "구성 가져오기", "공장 프리셋 복원",
+         "데이터 쓰기에 실패했습니다 !", "구성 저장 성공!", "내보내기 성공!", "가져오기 성공!",
+         "구성 복원 안내", "공장 설정으로 구성을 복원하시겠습니까 ?"},
+        {"pt", "Limpar", "Salvar", "Exportar config", "Importar config", "Restaurar predefinições de fábrica",
+         "Falha ao gravar os dados !", "Configuração salva com sucesso!", "Exportação bem-sucedida!", "Importação bem-sucedida!",
+         "Aviso de restauração da configuração", "Continuar restaurando a configuração de fábrica ?"},
+        {"ru", "Очистить", "Сохранить", "Экспорт конфиг.", "Импорт конфиг.", "Восстановить заводские пресеты",
+         "Не удалось записать данные !", "Конфигурация сохранена!", "Экспорт выполнен успешно!", "Импорт выполнен успешно!",
+         "Подсказка о сбросе конфигурации", "Восстановить заводские настройки ?"},
+        {"zh_CN", "清除", "保存", "导出配置", "导入配置", "恢复出厂预设",
+         "写入数据失败！", "配置保存成功！", "导出成功！", "导入成功！", "恢复出厂提示", "确定恢复出厂设置吗？"},
+        {"zh_Hans", "清除", "保存", "导出配置", "导入配置", "恢复出厂预设",
+         "写入数据失败！", "配置保存成功！", "导出成功！", "导入成功！", "恢复出厂提示", "确定恢复出厂设置吗？"},
+    };
+    for (const Mixer& m : mixer) {
+        row(m.lang, "PavMixer", "Clear", m.clear);
+        row(m.lang, "PavMixer", "Save", m.save);
+        row(m.lang, "PavMixer", "Export  config", m.exp);
+        row(m.lang, "PavMixer", "Import config", m.imp);
+        row(m.lang, "PavMixer", "Restore factory Presets", m.restore);
+        row(m.lang, "PavMixer", "Write data failed !", m.failed);
+        row(m.lang, "PavMixer", "Save Config Succeed!", m.saved);
+        row(m.lang, "PavMixer", "Export success!", m.exported);
+        row(m.lang, "PavMixer", "Import success!", m.imported);
+        row(m.lang, "PavMixer", "Revert Config Tip", m.tip);
+        row(m.lang, "PavMixer", "Continue to Config to factory setting ?", m.question);
+    }
 }
 
 void TestCatalogues::quotedRows()

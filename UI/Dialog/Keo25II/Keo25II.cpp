@@ -20,6 +20,15 @@
 
 namespace {
 
+// Texts that the shared relabelling and file messages show in this dialog's context.
+[[maybe_unused]] const char* const kSharedTexts[] = {
+    QT_TRANSLATE_NOOP("Keo25II", "Left"),
+    QT_TRANSLATE_NOOP("Keo25II", "Right"),
+    QT_TRANSLATE_NOOP("Keo25II", "Min"),
+    QT_TRANSLATE_NOOP("Keo25II", "Max"),
+};
+
+
 const QString kColourSheet = QStringLiteral("background-color:rgb(%1,%2,%3);");
 
 // Offset in a preset of `field` of record i of the array at `base`.

@@ -15,6 +15,19 @@
 
 namespace {
 
+// Texts that the shared relabelling and file messages show in this dialog's context.
+[[maybe_unused]] const char* const kSharedTexts[] = {
+    QT_TRANSLATE_NOOP("PavMixer", "Left"),
+    QT_TRANSLATE_NOOP("PavMixer", "Right"),
+    QT_TRANSLATE_NOOP("PavMixer", "Min"),
+    QT_TRANSLATE_NOOP("PavMixer", "Max"),
+    QT_TRANSLATE_NOOP("PavMixer", "Write data failed !"),
+    QT_TRANSLATE_NOOP("PavMixer", "Save Config Succeed!"),
+    QT_TRANSLATE_NOOP("PavMixer", "Revert Config Tip"),
+    QT_TRANSLATE_NOOP("PavMixer", "Recovery failure!"),
+};
+
+
 const char* const kContext = "PavMixer";
 const QString kFilter = QStringLiteral("PAV Files(*.pav)");
 

@@ -18,6 +18,15 @@
 
 namespace {
 
+// Texts that the shared relabelling and file messages show in this dialog's context.
+[[maybe_unused]] const char* const kSharedTexts[] = {
+    QT_TRANSLATE_NOOP("PavPad", "Left"),
+    QT_TRANSLATE_NOOP("PavPad", "Right"),
+    QT_TRANSLATE_NOOP("PavPad", "Min"),
+    QT_TRANSLATE_NOOP("PavPad", "Max"),
+};
+
+
 const char* const kKnobTitles[] = {
     QT_TRANSLATE_NOOP("PavPad", "Knob1"), QT_TRANSLATE_NOOP("PavPad", "Knob2"),
     QT_TRANSLATE_NOOP("PavPad", "Knob3"), QT_TRANSLATE_NOOP("PavPad", "Knob4"),
