@@ -166,6 +166,15 @@ QStringList clippedTexts(QWidget* top)
             need += button->iconSize().width() + 4;
         if (need > button->width() + 1)
             out << describe(button, text, need, button->width());
+        // A button of a row moved or grown onto its neighbour hides part of one of them
+        // (buttons of different shapes, such as the keys of a keyboard, overlap on purpose).
+        for (QObject* o : button->parent()->children()) {
+            auto* other = qobject_cast<QAbstractButton*>(o);
+            if (other && other != button && other->isVisibleTo(top) && !other->text().isEmpty()
+                && other->y() == button->y() && other->height() == button->height()
+                && other->geometry().intersects(button->geometry()) && button < other)
+                out << describe(button, text, 0, 0).section(" needs", 0, 0) + " overlaps " + other->objectName();
+        }
         checkInsideParent(button, text, button->geometry().right() + 1, out);
     }
     for (QGroupBox* box : top->findChildren<QGroupBox*>()) {

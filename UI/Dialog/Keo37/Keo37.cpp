@@ -64,7 +64,7 @@ Keo37::Keo37(CUSBConnect* usb, QString model, QWidget* parent, Qt::WindowFlags f
     ui.setupUi(this);
     setFixedSize(1236, 812);
     // Translated captions may need more than the form's widths.
-    fitButtonRow({ui.btn_save, ui.btn_export, ui.btn_import, ui.btn_resetFactory},
+    fitButtonRow({ui.btn_save, ui.btn_export, ui.btn_import, ui.btn_resetFactory, ui.btn_patch},
                  ui.btn_save->parentWidget()->width() - 10);
 
     initView();
