@@ -1,6 +1,7 @@
 // The 25-key keyboard editor against an emulated "KEO25": loading, every edit with the
 // bytes it writes, the device poll, save, preset files, factory reset, hostile contents.
 #include "DevicePoll.h"
+#include "DeviceWrites.h"
 #include "GeneralFunctions.h"
 #include "InProcessDevice.h"
 #include "Keo25Dlg.h"
@@ -92,45 +93,6 @@ Bytes presetsImage()
         c[472] = std::uint8_t(p);
         c[473] = std::uint8_t(127 - p);
     }
-    return b;
-}
-
-struct Write {
-    int area;
-    quint32 address;
-    QByteArray bytes;
-};
-
-bool operator==(const Write& a, const Write& b)
-{
-    return a.area == b.area && a.address == b.address && a.bytes == b.bytes;
-}
-
-char* toString(const Write& w)
-{
-    return QTest::toString(QString("area %1 address %2 bytes %3")
-                               .arg(w.area)
-                               .arg(w.address)
-                               .arg(QString::fromLatin1(w.bytes.toHex(' '))));
-}
-
-// Writes with data (a save is a write of length 0 and is not listed).
-QList<Write> writesOf(const std::vector<DeviceEmulator::Request>& requests)
-{
-    QList<Write> out;
-    for (const auto& r : requests) {
-        if (r.packet && r.command == 0x22 && r.length > 0)
-            out.append({r.type, r.address,
-                        QByteArray(reinterpret_cast<const char*>(r.data.data()), int(r.data.size()))});
-    }
-    return out;
-}
-
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray b;
-    for (int v : values)
-        b.append(char(v));
     return b;
 }
 

@@ -3,6 +3,7 @@
 // preset banks, calibration and a device that fails.
 #include "AppTestSupport.h"
 #include "DevicePoll.h"
+#include "DeviceWrites.h"
 #include "GeneralFunctions.h"
 #include "InProcessDevice.h"
 #include "Keo37.h"
@@ -144,36 +145,6 @@ Bytes presetsImage()
     return b;
 }
 
-struct Write {
-    int area;
-    quint32 address;
-    QByteArray bytes;
-};
-
-bool operator==(const Write& a, const Write& b)
-{
-    return a.area == b.area && a.address == b.address && a.bytes == b.bytes;
-}
-
-char* toString(const Write& w)
-{
-    return QTest::toString(QString("area %1 address %2 bytes %3")
-                               .arg(w.area)
-                               .arg(w.address)
-                               .arg(QString::fromLatin1(w.bytes.toHex(' '))));
-}
-
-QList<Write> writesOf(const std::vector<DeviceEmulator::Request>& requests)
-{
-    QList<Write> out;
-    for (const auto& r : requests) {
-        if (r.packet && r.command == 0x22 && r.length > 0)
-            out.append({r.type, r.address,
-                        QByteArray(reinterpret_cast<const char*>(r.data.data()), int(r.data.size()))});
-    }
-    return out;
-}
-
 // Messages that are not protocol packets: what the raw sends delivered.
 QList<QByteArray> rawOf(const std::vector<DeviceEmulator::Request>& requests)
 {
@@ -183,14 +154,6 @@ QList<QByteArray> rawOf(const std::vector<DeviceEmulator::Request>& requests)
             out.append(QByteArray(reinterpret_cast<const char*>(r.wire.data()), int(r.wire.size())));
     }
     return out;
-}
-
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray b;
-    for (int v : values)
-        b.append(char(v));
-    return b;
 }
 
 QByteArray message65(std::initializer_list<int> values)

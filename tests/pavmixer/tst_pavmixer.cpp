@@ -5,6 +5,7 @@
 
 #include "AppTestSupport.h"
 #include "DevicePoll.h"
+#include "DeviceWrites.h"
 #include "GeneralFunctions.h"
 #include "DeviceTables.h"
 #include "InProcessDevice.h"
@@ -85,37 +86,6 @@ Bytes presetsImage()
     return b;
 }
 
-struct Write {
-    int area;
-    quint32 address;
-    QByteArray bytes;
-};
-
-bool operator==(const Write& a, const Write& b)
-{
-    return a.area == b.area && a.address == b.address && a.bytes == b.bytes;
-}
-
-char* toString(const Write& w)
-{
-    return QTest::toString(QString("area %1 address %2 bytes %3")
-                               .arg(w.area)
-                               .arg(w.address)
-                               .arg(QString::fromLatin1(w.bytes.toHex(' '))));
-}
-
-// Writes with data (a save is a write of length 0 and is not listed).
-QList<Write> writesOf(const std::vector<DeviceEmulator::Request>& requests)
-{
-    QList<Write> out;
-    for (const auto& r : requests) {
-        if (r.packet && r.command == 0x22 && r.length > 0)
-            out.append({r.type, r.address,
-                        QByteArray(reinterpret_cast<const char*>(r.data.data()), int(r.data.size()))});
-    }
-    return out;
-}
-
 // Chunked writes of one area joined: they must follow each other from `start`.
 QByteArray joined(const QList<Write>& writes, int area, quint32 start)
 {
@@ -126,14 +96,6 @@ QByteArray joined(const QList<Write>& writes, int area, quint32 start)
         all += w.bytes;
     }
     return all;
-}
-
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray b;
-    for (int v : values)
-        b.append(char(v));
-    return b;
 }
 
 QByteArray toBytes(const Bytes& v, std::size_t from = 0, std::size_t n = std::size_t(-1))
