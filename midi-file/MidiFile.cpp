@@ -519,6 +519,7 @@ MidiFile& MidiFile::operator=(const MidiFile& other)
     timeMapValid = other.timeMapValid;
     timeMap = other.timeMap;
     readWriteStatus = other.readWriteStatus;
+    onlyEndOfTrackMissing = other.onlyEndOfTrackMissing;
     smpteDivision = other.smpteDivision;
     if (other.pairsLinked)
         linkEventPairs();
@@ -541,6 +542,7 @@ MidiFile& MidiFile::operator=(MidiFile&& other)
     timeMapValid = other.timeMapValid;
     timeMap = other.timeMap;
     readWriteStatus = other.readWriteStatus;
+    onlyEndOfTrackMissing = other.onlyEndOfTrackMissing;
     smpteDivision = other.smpteDivision;
     return *this;
 }
@@ -559,6 +561,7 @@ bool MidiFile::read(const std::string& filename)
 {
     return withinMemory(readWriteStatus, [&] {
         timeMapValid = false;
+        onlyEndOfTrackMissing = false;
         setFilename(filename);
         std::ifstream input(filename, std::ios::in | std::ios::binary);
         if (!input.is_open()) {
@@ -573,6 +576,7 @@ bool MidiFile::read(std::istream& input)
 {
     return withinMemory(readWriteStatus, [&] {
         readWriteStatus = true;
+        onlyEndOfTrackMissing = false;
         if (input.peek() == 'M')
             return readSmf(input);
 
@@ -593,6 +597,7 @@ bool MidiFile::readSmf(const std::string& filename)
 {
     return withinMemory(readWriteStatus, [&] {
         timeMapValid = false;
+        onlyEndOfTrackMissing = false;
         setFilename(filename);
         std::ifstream input(filename, std::ios::in | std::ios::binary);
         if (!input.is_open()) {
@@ -611,6 +616,7 @@ bool MidiFile::readSmf(std::istream& input)
 bool MidiFile::parseSmf(std::istream& input)
 {
     readWriteStatus = true;
+    onlyEndOfTrackMissing = false;
     ByteSource source(input);
     const std::string& name = fileName;
 
@@ -751,10 +757,21 @@ bool MidiFile::parseSmf(std::istream& input)
             }
 
             std::uint64_t delta = 0;
+            const std::uint64_t eventStart = source.position();
             const VlqResult result = readVlq(source, delta);
             if (result == VlqResult::EndOfInput) {
                 errorLine(kUnexpectedEnd);
                 readWriteStatus = false;
+                // The input ended between two events of the last track, right where its
+                // chunk says the track ends: only the end-of-track is missing, and every
+                // event has been read. A file cut short ends before its chunk does.
+                if (source.position() == eventStart && j + 1 == trackCount
+                    && source.position() - trackStart == chunkSize) {
+                    onlyEndOfTrackMissing = true;
+                    room.finish(source.position() - trackStart);
+                    tickState = 1;
+                    markSequence();
+                }
                 return false;
             }
             if (result == VlqResult::TooLarge || delta > kMaxFileVlq) {
@@ -833,6 +850,11 @@ std::string MidiFile::base64Decode(const std::string& input)
 bool MidiFile::status() const
 {
     return readWriteStatus;
+}
+
+bool MidiFile::endOfTrackMissing() const
+{
+    return !readWriteStatus && onlyEndOfTrackMissing;
 }
 
 void MidiFile::setFilename(const std::string& aname)

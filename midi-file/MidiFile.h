@@ -38,6 +38,10 @@ public:
     bool readBase64(const std::string& base64data);
     bool readBase64(std::istream& instream);
     bool status() const;
+    // After a failed read: true when the last track only lacks its end-of-track event (the
+    // input ended between two events where the track's chunk length says it ends); every
+    // event of the file was read then.
+    bool endOfTrackMissing() const;
     void setFilename(const std::string& aname);
     const char* getFilename() const;
 
@@ -208,6 +212,7 @@ protected:
     std::vector<_TickTime> timeMap;
     bool readWriteStatus = true;
     bool pairsLinked = false;
+    bool onlyEndOfTrackMissing = false;
     // The SMPTE division (bit 15 set) of the file last read, so that writing
     // it back keeps its timing; 0 when there is none or the resolution was
     // set since.

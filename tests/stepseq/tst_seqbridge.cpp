@@ -64,6 +64,8 @@ public:
         dialog->show();
         m_mark = device().requestCount();
     }
+    // The editor goes first, while its link and device are still there to hear it.
+    ~Bench() { dialog.reset(); }
 
     DeviceEmulator& device() { return m_scope.device(); }
     DrumDialog& sequencer() { return *dialog->m_drumDialog; }

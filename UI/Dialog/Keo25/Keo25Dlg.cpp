@@ -224,53 +224,54 @@ void Keo25Dlg::initEventSlot()
 {
     connect(ui.btn_jiaoyan, &QPushButton::clicked, this, [this](bool) { openJiaoYanWindow("KEO25"); });
 
-    // The slots are connected by signature: the shared slots find their widget through sender().
-    for (QObject* s : {static_cast<QObject*>(ui.m_scLatch), static_cast<QObject*>(ui.m_scSync),
-                       static_cast<QObject*>(ui.m_sbPadaft)})
-        connect(s, SIGNAL(toggled(bool)), this, SLOT(toggle(bool)));
+    // The shared slots find their widget through sender().
+    const auto spin = QOverload<int>::of(&QSpinBox::valueChanged);
+    const auto combo = QOverload<int>::of(&QComboBox::currentIndexChanged);
+    for (SwitchButton* s : {ui.m_scLatch, ui.m_scSync, ui.m_sbPadaft})
+        connect(s, &SwitchButton::toggled, this, &Keo25Dlg::toggle);
     for (QSpinBox* s : {ui.m_sbPitchdet, ui.m_sbGate, ui.m_sbSwing, ui.m_sbTempo, ui.m_sbKeybedOctave,
                         ui.m_sbKeybedTranspose, ui.m_sbKeybedMin, ui.m_sbKeybedMax, ui.m_sbMpModCC,
                         ui.m_sbMpModMin, ui.m_sbMpModMax, ui.m_sbSustainCc, ui.m_sbSustainUp,
                         ui.m_sbSustainDown})
-        connect(s, SIGNAL(valueChanged(int)), this, SLOT(spinBoxChange(int)));
+        connect(s, spin, this, &Keo25Dlg::spinBoxChange);
     for (QComboBox* c : {ui.m_cbTime, ui.m_cbMajor, ui.m_cbScale, ui.m_cbChord, ui.m_cbMode, ui.m_cbOct,
                          ui.m_cbPreset, ui.m_cbPadcurve, ui.m_cbKeycurve, ui.m_cbKeybedChan,
                          ui.m_cbMpModChan, ui.m_cbMpPictchChan, ui.m_cbInputmode, ui.m_cbSustainType,
                          ui.m_cbSustainChan})
-        connect(c, SIGNAL(currentIndexChanged(int)), this, SLOT(comBoxChange(int)));
+        connect(c, combo, this, &Keo25Dlg::comBoxChange);
     for (QPushButton* b : {ui.m_btnSaveConfig, ui.m_btnClearMidiCode, ui.m_btnExportConfig,
                            ui.m_btnImportConfig, ui.m_btnResetFactory})
-        connect(b, SIGNAL(clicked()), this, SLOT(btnClick()));
-    connect(ui.m_tabAlone, SIGNAL(tabBarClicked(int)), this, SLOT(tabAloneToggle(int)));
+        connect(b, &QPushButton::clicked, this, &Keo25Dlg::btnClick);
+    connect(ui.m_tabAlone, &QTabWidget::tabBarClicked, this, &Keo25Dlg::tabAloneToggle);
 
     for (const PodEntry& e : m_podEntries) {
-        connect(e.cbType, SIGNAL(currentIndexChanged(int)), this, SLOT(podData1Changed(int)));
-        connect(e.cbChannel, SIGNAL(currentIndexChanged(int)), this, SLOT(podData2Changed(int)));
-        connect(e.sbData1, SIGNAL(valueChanged(int)), this, SLOT(podData3Changed(int)));
-        connect(e.sbData2, SIGNAL(valueChanged(int)), this, SLOT(podData4Changed(int)));
-        connect(e.sbData3, SIGNAL(valueChanged(int)), this, SLOT(podData5Changed(int)));
-        connect(e.btnColor, SIGNAL(clicked()), this, SLOT(podData6Click()));
+        connect(e.cbType, combo, this, &Keo25Dlg::podData1Changed);
+        connect(e.cbChannel, combo, this, &Keo25Dlg::podData2Changed);
+        connect(e.sbData1, spin, this, &Keo25Dlg::podData3Changed);
+        connect(e.sbData2, spin, this, &Keo25Dlg::podData4Changed);
+        connect(e.sbData3, spin, this, &Keo25Dlg::podData5Changed);
+        connect(e.btnColor, &QPushButton::clicked, this, &Keo25Dlg::podData6Click);
     }
     for (const KonbsEntry& e : m_knobEntries) {
-        connect(e.cbType, SIGNAL(currentIndexChanged(int)), this, SLOT(knobData1Changed(int)));
-        connect(e.cbSpeed, SIGNAL(currentIndexChanged(int)), this, SLOT(knobData2Changed(int)));
-        connect(e.cbChannel, SIGNAL(currentIndexChanged(int)), this, SLOT(knobData3Changed(int)));
-        connect(e.sbCc, SIGNAL(valueChanged(int)), this, SLOT(knobData4Changed(int)));
-        connect(e.sbMin, SIGNAL(valueChanged(int)), this, SLOT(knobData5Changed(int)));
-        connect(e.sbMax, SIGNAL(valueChanged(int)), this, SLOT(knobData6Changed(int)));
+        connect(e.cbType, combo, this, &Keo25Dlg::knobData1Changed);
+        connect(e.cbSpeed, combo, this, &Keo25Dlg::knobData2Changed);
+        connect(e.cbChannel, combo, this, &Keo25Dlg::knobData3Changed);
+        connect(e.sbCc, spin, this, &Keo25Dlg::knobData4Changed);
+        connect(e.sbMin, spin, this, &Keo25Dlg::knobData5Changed);
+        connect(e.sbMax, spin, this, &Keo25Dlg::knobData6Changed);
     }
     for (const PPREntry& e : m_pprEntries) {
-        connect(e.cbType, SIGNAL(currentIndexChanged(int)), this, SLOT(pprTypeChanged(int)));
-        connect(e.cbChannel, SIGNAL(currentIndexChanged(int)), this, SLOT(pprChanChanged(int)));
-        connect(e.sbCc, SIGNAL(valueChanged(int)), this, SLOT(pprCcChanged(int)));
-        connect(e.sbValue1, SIGNAL(valueChanged(int)), this, SLOT(pprData1Changed(int)));
-        connect(e.sbValue2, SIGNAL(valueChanged(int)), this, SLOT(pprData2Changed(int)));
-        connect(e.txtSysEx, SIGNAL(textChanged()), this, SLOT(pprCustomMidiChanged()));
+        connect(e.cbType, combo, this, &Keo25Dlg::pprTypeChanged);
+        connect(e.cbChannel, combo, this, &Keo25Dlg::pprChanChanged);
+        connect(e.sbCc, spin, this, &Keo25Dlg::pprCcChanged);
+        connect(e.sbValue1, spin, this, &Keo25Dlg::pprData1Changed);
+        connect(e.sbValue2, spin, this, &Keo25Dlg::pprData2Changed);
+        connect(e.txtSysEx, &QTextEdit::textChanged, this, &Keo25Dlg::pprCustomMidiChanged);
     }
     for (const KeypadEntry& e : m_keypadEntries)
-        connect(e.sbNote, SIGNAL(valueChanged(int)), this, SLOT(keypadSpinBoxChange(int)));
+        connect(e.sbNote, spin, this, &Keo25Dlg::keypadSpinBoxChange);
     for (const KeypadEntry& e : m_keypadEntries)
-        connect(e.btnOn, SIGNAL(clicked()), this, SLOT(keypadBtnClick()));
+        connect(e.btnOn, &QPushButton::clicked, this, &Keo25Dlg::keypadBtnClick);
 }
 
 // ---------------------------------------------------------------------------
@@ -355,7 +356,7 @@ void Keo25Dlg::podData6Click()
     }
     m_colorDialog = new QColorDialog(this);
     m_colorDialog->setAttribute(Qt::WA_DeleteOnClose, false);
-    connect(m_colorDialog, SIGNAL(currentColorChanged(QColor)), this, SLOT(colorChanged(QColor)));
+    connect(m_colorDialog, &QColorDialog::currentColorChanged, this, &Keo25Dlg::colorChanged);
     m_colorDialog->setOption(QColorDialog::NoButtons);
     {
         // Setting the start colour is not a pick.

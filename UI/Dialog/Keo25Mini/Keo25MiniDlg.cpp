@@ -98,8 +98,8 @@ void Keo25MiniDlg::initView()
     fitButtonRow({ui.m_btnSaveConfig, ui.m_btnResetFactory}, ui.m_midiCodeView->x() - 6);
 
     for (QPushButton* b : {ui.m_btnClearMidiCode, ui.m_btnSaveConfig, ui.susPadalMod, ui.m_btnResetFactory})
-        connect(b, SIGNAL(clicked()), this, SLOT(btnClick()));
-    connect(ui.m_tabAlone, SIGNAL(tabBarClicked(int)), this, SLOT(tabAloneToggle(int)));
+        connect(b, &QPushButton::clicked, this, &Keo25MiniDlg::btnClick);
+    connect(ui.m_tabAlone, &QTabWidget::tabBarClicked, this, &Keo25MiniDlg::tabAloneToggle);
 }
 
 // Every editor of a device field, and the slot its change signal reaches.
@@ -165,8 +165,8 @@ void Keo25MiniDlg::bindFields()
         if (r.coding == C::Message)
             field.capacity = sizeof(t_sys::data);
         bindField(r.widget, field, {}, r.edited);
-        connectEditor(r.widget, SLOT(comBoxChange(int)), SLOT(spinBoxChange(int)), SLOT(toggle(bool)),
-                      SLOT(txtChange()));
+        connectEditor(r.widget, &Keo25MiniDlg::comBoxChange, &Keo25MiniDlg::spinBoxChange, &Keo25MiniDlg::toggle,
+                      &Keo25MiniDlg::txtChange);
     }
 }
 

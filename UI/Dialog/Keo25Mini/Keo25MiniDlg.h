@@ -109,7 +109,7 @@ public:
     Keo25MiniDlg(CUSBConnect* link, QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
 
 public slots:
-    // Connected by signature; the editing slots hand the sender to the editor core.
+    // The form's handlers; the editing slots hand the sender to the editor core.
     void toggle(bool on);
     void tabAloneToggle(int index);
     void comBoxChange(int index);

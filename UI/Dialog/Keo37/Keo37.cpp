@@ -91,6 +91,7 @@ Keo37::Keo37(CUSBConnect* usb, QString model, QWidget* parent, Qt::WindowFlags f
 
 Keo37::~Keo37()
 {
+    closeSequencer();
     stopDeviceTimers();
 }
 
@@ -150,11 +151,22 @@ void Keo37::initView()
     initRanges();
 
     // Until the device has been read the editors wait, disabled, under a notice.
-    setEditors({ui.g_knob, ui.g_pad, ui.g_mod, ui.g_pitch, ui.g_pedal, ui.g_key, ui.g_fader, ui.g_arp,
-                ui.g_sc, ui.g_ch, ui.g_button, ui.g_repeat, ui.g_patch, ui.g_glob, ui.groupBox});
+    setEditors(editorWidgets());
 
     onElementClicked(VIEW_KNOB, 0, ui.knob_but_1);
     loadData();
+}
+
+// Everything that writes to the device: the editors, the commands, the bank toggles and
+// the sequencer on the picture, and the sequencer window once it exists.
+QList<QWidget*> Keo37::editorWidgets() const
+{
+    QList<QWidget*> editors{ui.g_knob, ui.g_pad, ui.g_mod, ui.g_pitch, ui.g_pedal, ui.g_key, ui.g_fader,
+                            ui.g_arp, ui.g_sc, ui.g_ch, ui.g_button, ui.g_repeat, ui.g_patch, ui.g_glob,
+                            ui.groupBox, ui.btn_seq, ui.btn_pad_switch, ui.btn_knob_switch, ui.btn_fader_switch};
+    if (m_drumDialog)
+        editors << m_drumDialog;
+    return editors;
 }
 
 void Keo37::initRanges()
@@ -261,12 +273,13 @@ void Keo37::initSettings()
                        static_cast<QObject*>(ui.repeat_tempo), static_cast<QObject*>(ui.arp_latch),
                        static_cast<QObject*>(ui.arp_sync), static_cast<QObject*>(ui.glob_aftouch),
                        static_cast<QObject*>(ui.repeat_latch)})
-        connectEditor(w, SLOT(settingCombo(int)), SLOT(settingSpin(int)), SLOT(settingSwitch(bool)), nullptr);
+        connectEditor(w, &Keo37::settingCombo, &Keo37::settingSpin, &Keo37::settingSwitch, nullptr);
 }
 
 void Keo37::settingCombo(int) { editField(sender()); }
 void Keo37::settingSpin(int) { editField(sender()); }
 void Keo37::settingSwitch(bool) { editField(sender()); }
+void Keo37::settingText() { editField(sender()); }
 
 unsigned int Keo37::recordAddress(unsigned int offset) const
 {
@@ -288,10 +301,12 @@ void Keo37::setData()
     refresh();
 }
 
+
 void Keo37::fillView()
 {
     setGlobData();
     changePreset();
+    sequencerReloaded();
 }
 
 void Keo37::setGlobData()
@@ -307,7 +322,7 @@ void Keo37::setGlobData()
     // The chord-type list depends on the chord, and must be there before it is set.
     fillChordTypes();
     fillFields();
-    setPedalData();
+    showSettingNames();
 }
 
 void Keo37::changePreset()
@@ -316,9 +331,10 @@ void Keo37::changePreset()
     m_selPads.clear();
     m_selKnobs.clear();
     m_selFaders.clear();
-    // The bound settings of the preset now current (and the global ones, unchanged).
+    // The bound fields of the preset now current and of its primary elements (and the
+    // global ones, unchanged).
     fillFields();
-    setModData();
+    showSettingNames();
     setKnobData();
     setPadData();
     setFaderData();
@@ -329,15 +345,11 @@ void Keo37::changePreset()
     refreshFaderSelection();
 }
 
-void Keo37::setGlobUsrData()
+// Names of the stored numbers, also where a spin box limits what it shows.
+void Keo37::showSettingNames()
 {
-    const FillScope scope(this);
-    const t_usr& r = m_presets[currentRecord()];
-    ui.glob_ch->setCurrentIndex(r.channel);
-    ui.glob_oct->setValue(static_cast<signed char>(r.octave));
-    ui.glob_min->setValue(r.minVelocity);
-    ui.glob_max->setValue(r.maxVelocity);
-    ui.glob_tran->setValue(static_cast<signed char>(r.transpose));
+    KOVA::setCcStr(ui.mod_cc, m_presets[currentRecord()].modCc);
+    KOVA::setCcStr(ui.pedal_cc, m_global.pedalCc);
 }
 
 void Keo37::setKnobData()
@@ -345,13 +357,7 @@ void Keo37::setKnobData()
     const FillScope scope(this);
     if (m_curKnob < 0)
         return;
-    const t_knob& k = m_presets[currentRecord()].knobs[m_curKnob];
-    ui.knob_type->setCurrentIndex(k.type);
-    ui.knob_speed->setCurrentIndex(k.speed);
-    ui.knob_channel->setCurrentIndex(k.channel);
-    ui.knob_data1->setValue(k.data1);
-    ui.knob_data2->setValue(k.data2);
-    ui.knob_data3->setValue(k.data3);
+    fillFields(ui.g_knob);
     knobTypeChange();
 }
 
@@ -360,15 +366,7 @@ void Keo37::setPadData()
     const FillScope scope(this);
     if (m_curPad < 0)
         return;
-    const t_pad& p = m_presets[currentRecord()].pads[m_curPad];
-    ui.pad_type->setCurrentIndex(p.type);
-    ui.pad_channel->setCurrentIndex(p.channel);
-    ui.pad_data1->setValue(p.data1);
-    ui.pad_data2->setValue(p.data2);
-    ui.pad_data3->setValue(p.data3);
-    ui.pad_color->setStyleSheet(QString("background-color:rgb(%1,%2,%3);").arg(p.red).arg(p.green).arg(p.blue));
-    ui.pad_led->setValue(p.led);
-    ui.pad_sys->setPlainText(midiCodeToString(p.sys));
+    fillFields(ui.g_pad);
     padTypeChange();
 }
 
@@ -377,40 +375,8 @@ void Keo37::setKeyData()
     const FillScope scope(this);
     if (m_curKey < 0)
         return;
-    unsigned char parts[2];
-    KOVA::bit8ToBitN(m_presets[currentRecord()].keys[m_curKey], 1, parts);
-    ui.mc_note->setValue(parts[1]);
-    KOVA::setOctaveStr(ui.mc_note_cc, parts[1]);
-    ui.mc_enable->setToggle(parts[0] != 0);
-}
-
-void Keo37::setPitchBendData()
-{
-    const FillScope scope(this);
-    ui.pitch_ch->setCurrentIndex(m_presets[currentRecord()].pitchChannel);
-}
-
-void Keo37::setModData()
-{
-    const FillScope scope(this);
-    const t_usr& r = m_presets[currentRecord()];
-    ui.mod_ch->setCurrentIndex(r.modChannel);
-    // The name of the stored number, also where the spin box limits what it shows.
-    KOVA::setCcStr(ui.mod_cc, r.modCc);
-    ui.mod_data1->setValue(r.modCc);
-    ui.mod_data2->setValue(r.modMin);
-    ui.mod_data3->setValue(r.modMax);
-}
-
-void Keo37::setPedalData()
-{
-    const FillScope scope(this);
-    ui.pedal_type->setCurrentIndex(m_global.pedalPort);
-    ui.pedal_channel->setCurrentIndex(m_global.pedalChannel);
-    KOVA::setCcStr(ui.pedal_cc, m_global.pedalCc);
-    ui.pedal_data1->setValue(m_global.pedalCc);
-    ui.pedal_data2->setValue(m_global.pedalUp);
-    ui.pedal_data3->setValue(m_global.pedalDown);
+    fillFields(ui.g_key);
+    KOVA::setOctaveStr(ui.mc_note_cc, static_cast<unsigned char>(ui.mc_note->value()));
 }
 
 void Keo37::setFaderData()
@@ -418,37 +384,8 @@ void Keo37::setFaderData()
     const FillScope scope(this);
     if (m_curFader < 0)
         return;
-    const t_fader& f = m_presets[currentRecord()].faders[m_curFader];
-    ui.fader_type->setCurrentIndex(f.type);
-    ui.fader_ch->setCurrentIndex(f.channel);
-    KOVA::setCcStr(ui.fader_cc, f.data1);
-    ui.fader_data1->setValue(f.data1);
-    ui.fader_data2->setValue(f.data2);
-    ui.fader_data3->setValue(f.data3);
+    fillFields(ui.g_fader);
     faderTypeChange();
-}
-
-void Keo37::setArpData()
-{
-    const FillScope scope(this);
-    ui.arp_mode->setCurrentIndex(m_global.arpMode);
-    ui.arp_oct->setCurrentIndex(m_global.arpOctave);
-    ui.arp_gate->setValue(m_global.arpGate);
-    ui.arp_swing->setValue(m_global.arpSwing);
-    ui.arp_latch->setToggle(m_global.arpLatch != 0);
-    ui.arp_time->setCurrentIndex(m_global.arpTime);
-    ui.arp_sync->setToggle(m_global.arpSync != 0);
-    ui.arp_tempo->setValue(readU16(m_global.arpTempo));
-}
-
-void Keo37::setScAndChData()
-{
-    const FillScope scope(this);
-    ui.sc_type->setCurrentIndex(m_global.scaleType);
-    ui.sc_scale->setCurrentIndex(m_global.scaleRoot);
-    ui.ch_chord->setCurrentIndex(m_global.chord);
-    fillChordTypes();
-    ui.ch_type->setCurrentIndex(m_global.chordType);
 }
 
 void Keo37::fillChordTypes()
@@ -469,24 +406,8 @@ void Keo37::setButtonData()
     if (m_curButton < 0)
         return;
     ui.g_button->setTitle(m_curButton == 0 ? tr("Left") : tr("Right"));
-    const t_button& b = m_presets[currentRecord()].buttons[m_curButton];
-    ui.button_type->setCurrentIndex(b.type);
-    ui.button_ch->setCurrentIndex(b.channel);
-    ui.button_data1->setValue(b.data1);
-    ui.button_data2->setValue(b.data2);
-    ui.button_data3->setValue(b.data3);
-    ui.button_sys->setPlainText(midiCodeToString(b.sys));
+    fillFields(ui.g_button);
     buttonTypeChange();
-}
-
-void Keo37::setRepeatData()
-{
-    const FillScope scope(this);
-    ui.repeat_gate->setValue(m_global.repeatGate);
-    ui.repeat_swing->setValue(m_global.repeatSwing);
-    ui.repeat_latch->setToggle(m_global.repeatLatch != 0);
-    ui.repeat_time->setCurrentIndex(m_global.repeatTime);
-    ui.repeat_tempo->setValue(readU16(m_global.repeatTempo));
 }
 
 // ---------------------------------------------------------------------------
@@ -494,10 +415,10 @@ void Keo37::setRepeatData()
 
 void Keo37::pollDevice()
 {
-    if (pollBlock(m_globalArea, 0, kGlobalSize) != Poll::Changed)
-        return;
-    refresh();
-    sequencerGlobalChanged();
+    // The device changes its global block by itself (preset, pattern, banks); the refill
+    // shows it in the editors and in the sequencer.
+    if (pollBlock(m_globalArea, 0, kGlobalSize) == Poll::Changed)
+        refresh();
 }
 
 void Keo37::sysexReceived(const QString& text)
@@ -505,19 +426,33 @@ void Keo37::sysexReceived(const QString& text)
     sequencerMonitor(text);
 }
 
+void Keo37::done(int result)
+{
+    // However the editor goes, an open sequencer is closed first, and says so.
+    closeSequencer();
+    BaseProductView::done(result);
+}
+
 // ---------------------------------------------------------------------------
 // The step sequencer's place: it edits the pattern part of the records and the pattern
-// settings of the global block in this dialog's mirror (see Keo37Memory.h), through
-// currentPattern(), SendDataToDevice and Save_0.
+// settings of the global block in this dialog's mirror (see Keo37Memory.h); the bridge
+// writes each change through the editor core.
 
 void Keo37::openSequencer()
 {
     if (!m_drumDialog) {
         m_drumDialog = new DrumDialog(this, m_presets, &m_global);
-        SequencerBridge::attach(*m_drumDialog, *this, m_global, m_presets,
-                                [this](int octave) { ui.glob_oct->setValue(octave); });
+        SequencerBridge::attach(*m_drumDialog, *this);
+        // It writes to the device: it waits with the editors while the device is unread.
+        setEditors(editorWidgets());
     }
-    SequencerBridge::open(*m_drumDialog, *this, m_global);
+    SequencerBridge::open(*m_drumDialog, *this);
+}
+
+void Keo37::closeSequencer()
+{
+    if (m_drumDialog && m_drumDialog->m_opened)
+        m_drumDialog->close();
 }
 
 void Keo37::sequencerMonitor(const QString& text)
@@ -526,8 +461,9 @@ void Keo37::sequencerMonitor(const QString& text)
         m_drumDialog->updateMidi(text);
 }
 
-void Keo37::sequencerGlobalChanged()
+void Keo37::sequencerReloaded()
 {
+    // A grid left showing the old cells would clear a step the device has set.
     if (m_drumDialog)
         m_drumDialog->updateData();
 }

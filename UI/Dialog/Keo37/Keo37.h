@@ -4,10 +4,11 @@
 #include "Keo37Memory.h"
 #include "ui_Keo37.h"
 
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class DrumDialog;
 class QPushButton;
@@ -51,18 +52,12 @@ public:
     void setData();
     void setGlobData();
     void changePreset();
-    void setGlobUsrData();
+    // The element editors: the primary knob, pad, fader, the current key and button.
     void setKnobData();
     void setPadData();
     void setKeyData();
-    void setPitchBendData();
-    void setModData();
-    void setPedalData();
     void setFaderData();
-    void setArpData();
-    void setScAndChData();
     void setButtonData();
-    void setRepeatData();
 
     // --- selection and views ---------------------------------------------------------
     void onElementClicked(Keo37ViweType type, int position, QPushButton* button);
@@ -102,6 +97,8 @@ public:
     // Sends a raw System Exclusive message; a message longer than the link carries, or
     // one the link refuses, is reported here. True when it went out.
     bool sendRawSysEx(const unsigned char* data, unsigned int length);
+    // A SysEx file the user chose: sent only when it is complete F0 ... F7 messages.
+    bool sendSysExFile(const unsigned char* data, qint64 size);
 
     keo37::t_usr m_presets[keo37::kRecordCount];
     keo37::t_glob m_global;
@@ -129,67 +126,57 @@ protected:
     void fillView() override;
     void pollDevice() override;
     void sysexReceived(const QString& text) override;
+    void done(int result) override;
 
     // --- the step sequencer's place ----------------------------------------------------
     // btn_seq: opens the step-sequencer window on this dialog's mirror.
     virtual void openSequencer();
     // The device's SysEx text of one monitor tick, for the sequencer's echo.
     virtual void sequencerMonitor(const QString& text);
-    // The device changed the global block; the sequencer reloads its pattern settings.
-    virtual void sequencerGlobalChanged();
+    // The mirrors were filled anew; an existing sequencer shows them.
+    virtual void sequencerReloaded();
+    // Closes an open sequencer window, which tells the device once.
+    void closeSequencer();
 
 private slots:
-    // Thin forwarders of the bound settings (by signature, sender() is the widget).
+    // Thin forwarders of the bound fields (by signature, sender() is the widget).
     void settingCombo(int);
     void settingSpin(int);
     void settingSwitch(bool);
-    // Knob, pad and fader fields, copied to the selection.
-    void elementCombo(int value);
-    void elementSpin(int value);
-    // Left / right button fields.
-    void buttonCombo(int value);
-    void buttonSpin(int value);
-    void padMessageEdited();
-    void buttonMessageEdited();
+    void settingText();
     void padColorClicked();
-    void keyEnableToggled(bool on);
-    void keyNoteChanged(int value);
     void patchChosen(int index);
 
 private:
-    enum class Kind { Knob, Pad, Fader };
-    struct ElementField {
-        Kind kind;
-        unsigned int offset;    // within the element's record
-        QWidget* widget;
-    };
+    friend class SequencerBridge;
 
     void initView();
     void initRanges();
     void initSettings();
     void initElementEditors();
     void initCommands();
+    QList<QWidget*> editorWidgets() const;
 
+    // Where the edited element fields live: the primary's record (shown) and the records
+    // an edit goes to (the effective selection, or the current button or key).
     unsigned int recordAddress(unsigned int offset) const;
-    unsigned int elementOffset(Kind kind, int index) const;
-    int primaryOf(Kind kind) const;
-    QList<int> selectionOf(Kind kind) const;
-    void editElement(const ElementField& field, int value);
-    void elementEdited(QWidget* widget);
-    void editButton(QObject* widget, int value);
+    std::function<unsigned int()> shownElement(std::function<int()> primary,
+                                               unsigned int (*offset)(int)) const;
+    std::function<QVector<unsigned int>()> editedElements(std::function<QList<int>()> selection,
+                                                          unsigned int (*offset)(int)) const;
     void relabelPadOrButton(int type, int data1, bool known, QSpinBox* d1, QSpinBox* d2, QSpinBox* d3,
                             QLabel* l1, QLabel* l2, QLabel* l3, QLabel* name, QTextEdit* message);
     void fillChordTypes();
-    void switchGroup(int& bank, int bankSize, unsigned char& stored, unsigned int address,
-                     const QList<QPushButton*>& buttons, QList<int>& selection);
+    void showSettingNames();
+    void switchGroup(int& bank, int bankSize, unsigned int address, const QList<QPushButton*>& buttons,
+                     QList<int>& selection);
     void refreshSelection(const QList<QPushButton*>& buttons, int bankSize, int bank, const QList<int>& effective,
                           int primary);
     void importPreset();
     void importSysEx();
+    void tooLongToSend(qint64 length);
 
     int m_globalArea;
     int m_presetArea;
-    QHash<QObject*, ElementField> m_elementFields;
-    QHash<QObject*, unsigned int> m_buttonFields;
     QList<QGroupBox*> m_viewGroups;
 };

@@ -2,11 +2,13 @@
 // and right buttons, the keys), their relabelling by type, and the commands.
 #include "Keo37.h"
 
+#include "DeviceCoding.h"
 #include "GeneralFunctions.h"
 #include "MidiCodeText.h"
 #include "MIDITranfer.h"
 #include "SwitchButton.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -20,191 +22,90 @@
 
 using namespace keo37;
 
+// Knob, pad and fader fields are shown from the primary element and copied to the
+// effective selection, one write per element in selection order; button fields go to
+// the current button, key fields to the current key.
 void Keo37::initElementEditors()
 {
-    const struct {
-        QWidget* widget;
-        Kind kind;
-        std::size_t offset;
-    } fields[] = {
-        {ui.knob_type, Kind::Knob, offsetof(t_knob, type)},
-        {ui.knob_speed, Kind::Knob, offsetof(t_knob, speed)},
-        {ui.knob_channel, Kind::Knob, offsetof(t_knob, channel)},
-        {ui.knob_data1, Kind::Knob, offsetof(t_knob, data1)},
-        {ui.knob_data2, Kind::Knob, offsetof(t_knob, data2)},
-        {ui.knob_data3, Kind::Knob, offsetof(t_knob, data3)},
-        {ui.pad_type, Kind::Pad, offsetof(t_pad, type)},
-        {ui.pad_channel, Kind::Pad, offsetof(t_pad, channel)},
-        {ui.pad_data1, Kind::Pad, offsetof(t_pad, data1)},
-        {ui.pad_data2, Kind::Pad, offsetof(t_pad, data2)},
-        {ui.pad_data3, Kind::Pad, offsetof(t_pad, data3)},
-        {ui.pad_led, Kind::Pad, offsetof(t_pad, led)},
-        {ui.fader_type, Kind::Fader, offsetof(t_fader, type)},
-        {ui.fader_ch, Kind::Fader, offsetof(t_fader, channel)},
-        {ui.fader_data1, Kind::Fader, offsetof(t_fader, data1)},
-        {ui.fader_data2, Kind::Fader, offsetof(t_fader, data2)},
-        {ui.fader_data3, Kind::Fader, offsetof(t_fader, data3)},
+    const int u = m_presetArea;
+    const auto knob = shownElement([this] { return m_curKnob; }, knobOffset);
+    const auto knobs = editedElements([this] { return selectedKnobs(); }, knobOffset);
+    const auto pad = shownElement([this] { return m_curPad; }, padOffset);
+    const auto pads = editedElements([this] { return selectedPads(); }, padOffset);
+    const auto fader = shownElement([this] { return m_curFader; }, faderOffset);
+    const auto faders = editedElements([this] { return selectedFaders(); }, faderOffset);
+    const auto validButton = [this] { return m_curButton == 0 || m_curButton == 1; };
+    const auto button = shownElement([this, validButton] { return validButton() ? m_curButton : -1; },
+                                     buttonOffset);
+    const auto buttons = editedElements([this, validButton] { return validButton() ? QList<int>{m_curButton} : QList<int>{}; },
+                                        buttonOffset);
+    const auto key = shownElement([this] { return m_curKey; }, keyOffset);
+    const auto keys = editedElements([this] { return m_curKey >= 0 ? QList<int>{m_curKey} : QList<int>{}; },
+                                     keyOffset);
+
+    const auto element = [u](unsigned int offset, std::function<QVector<unsigned int>()> records,
+                             FieldCoding coding = FieldCoding::Byte) {
+        DeviceField field{u, offset, coding};
+        if (coding == FieldCoding::Message)
+            field.capacity = sizeof(t_sys_big::data);
+        field.records = std::move(records);
+        return field;
     };
-    for (const auto& f : fields) {
-        m_elementFields.insert(f.widget, {f.kind, static_cast<unsigned int>(f.offset), f.widget});
-        if (qobject_cast<QComboBox*>(f.widget))
-            connect(f.widget, SIGNAL(currentIndexChanged(int)), this, SLOT(elementCombo(int)));
-        else
-            connect(f.widget, SIGNAL(valueChanged(int)), this, SLOT(elementSpin(int)));
-    }
+    const auto knobName = [this] { KOVA::setCcStr(ui.knob_cc, static_cast<unsigned char>(ui.knob_data1->value())); };
+    const auto relabelKnob = [this] { knobTypeChange(); };
+    const auto relabelPad = [this] { padTypeChange(); };
+    const auto relabelFader = [this] { faderTypeChange(); };
+    const auto relabelButton = [this] { buttonTypeChange(); };
+    const auto noteName = [this] { KOVA::setOctaveStr(ui.mc_note_cc, static_cast<unsigned char>(ui.mc_note->value() & 0x7F)); };
+
+    bindEditor(ui.knob_type, element(offsetof(t_knob, type), knobs), knob, relabelKnob);
+    bindEditor(ui.knob_speed, element(offsetof(t_knob, speed), knobs), knob);
+    bindEditor(ui.knob_channel, element(offsetof(t_knob, channel), knobs), knob);
+    bindEditor(ui.knob_data1, element(offsetof(t_knob, data1), knobs), knob, knobName);
+    bindEditor(ui.knob_data2, element(offsetof(t_knob, data2), knobs), knob);
+    bindEditor(ui.knob_data3, element(offsetof(t_knob, data3), knobs), knob);
+    bindEditor(ui.pad_type, element(offsetof(t_pad, type), pads), pad, relabelPad);
+    bindEditor(ui.pad_channel, element(offsetof(t_pad, channel), pads), pad);
+    bindEditor(ui.pad_data1, element(offsetof(t_pad, data1), pads), pad, relabelPad);
+    bindEditor(ui.pad_data2, element(offsetof(t_pad, data2), pads), pad);
+    bindEditor(ui.pad_data3, element(offsetof(t_pad, data3), pads), pad);
+    bindField(ui.pad_color, element(offsetof(t_pad, red), pads, FieldCoding::Colour), pad);
     connect(ui.pad_color, &QPushButton::clicked, this, &Keo37::padColorClicked);
-    connect(ui.pad_sys, &QTextEdit::textChanged, this, &Keo37::padMessageEdited);
-    connect(ui.mc_enable, &SwitchButton::toggled, this, &Keo37::keyEnableToggled);
-    connect(ui.mc_note, QOverload<int>::of(&QSpinBox::valueChanged), this, &Keo37::keyNoteChanged);
+    bindEditor(ui.pad_led, element(offsetof(t_pad, led), pads), pad);
+    bindEditor(ui.pad_sys, element(offsetof(t_pad, sys), pads, FieldCoding::Message), pad);
+    bindEditor(ui.mc_enable, element(0, keys, FieldCoding::KeyFlag), key);
+    bindEditor(ui.mc_note, element(0, keys, FieldCoding::KeyNote), key, noteName);
 
-    const struct {
-        QWidget* widget;
-        std::size_t offset;
-    } buttonFields[] = {
-        {ui.button_type, offsetof(t_button, type)},
-        {ui.button_ch, offsetof(t_button, channel)},
-        {ui.button_data1, offsetof(t_button, data1)},
-        {ui.button_data2, offsetof(t_button, data2)},
-        {ui.button_data3, offsetof(t_button, data3)},
+    bindEditor(ui.fader_type, element(offsetof(t_fader, type), faders), fader, relabelFader);
+    bindEditor(ui.fader_ch, element(offsetof(t_fader, channel), faders), fader);
+    bindEditor(ui.fader_data1, element(offsetof(t_fader, data1), faders), fader, relabelFader);
+    bindEditor(ui.fader_data2, element(offsetof(t_fader, data2), faders), fader);
+    bindEditor(ui.fader_data3, element(offsetof(t_fader, data3), faders), fader);
+    bindEditor(ui.button_type, element(offsetof(t_button, type), buttons), button, relabelButton);
+    bindEditor(ui.button_ch, element(offsetof(t_button, channel), buttons), button);
+    bindEditor(ui.button_data1, element(offsetof(t_button, data1), buttons), button, relabelButton);
+    bindEditor(ui.button_data2, element(offsetof(t_button, data2), buttons), button);
+    bindEditor(ui.button_data3, element(offsetof(t_button, data3), buttons), button);
+    bindEditor(ui.button_sys, element(offsetof(t_button, sys), buttons, FieldCoding::Message), button);
+}
+
+std::function<unsigned int()> Keo37::shownElement(std::function<int()> primary, unsigned int (*offset)(int)) const
+{
+    return [this, primary = std::move(primary), offset] {
+        const int index = primary();
+        return userAddress(currentRecord(), index >= 0 ? offset(index) : 0);
     };
-    for (const auto& f : buttonFields) {
-        m_buttonFields.insert(f.widget, static_cast<unsigned int>(f.offset));
-        if (qobject_cast<QComboBox*>(f.widget))
-            connect(f.widget, SIGNAL(currentIndexChanged(int)), this, SLOT(buttonCombo(int)));
-        else
-            connect(f.widget, SIGNAL(valueChanged(int)), this, SLOT(buttonSpin(int)));
-    }
-    connect(ui.button_sys, &QTextEdit::textChanged, this, &Keo37::buttonMessageEdited);
 }
 
-unsigned int Keo37::elementOffset(Kind kind, int index) const
+std::function<QVector<unsigned int>()> Keo37::editedElements(std::function<QList<int>()> selection,
+                                                             unsigned int (*offset)(int)) const
 {
-    switch (kind) {
-    case Kind::Knob: return knobOffset(index);
-    case Kind::Pad: return padOffset(index);
-    case Kind::Fader: return faderOffset(index);
-    }
-    return 0;
-}
-
-int Keo37::primaryOf(Kind kind) const
-{
-    switch (kind) {
-    case Kind::Knob: return m_curKnob;
-    case Kind::Pad: return m_curPad;
-    case Kind::Fader: return m_curFader;
-    }
-    return -1;
-}
-
-QList<int> Keo37::selectionOf(Kind kind) const
-{
-    switch (kind) {
-    case Kind::Knob: return selectedKnobs();
-    case Kind::Pad: return selectedPads();
-    case Kind::Fader: return selectedFaders();
-    }
-    return {};
-}
-
-void Keo37::elementCombo(int value)
-{
-    const auto it = m_elementFields.constFind(sender());
-    if (it != m_elementFields.constEnd())
-        editElement(*it, value);
-}
-
-void Keo37::elementSpin(int value)
-{
-    elementCombo(value);
-}
-
-// Stores the value into the primary element, then copies it to every selected element
-// in selection order, one one-byte write each.
-void Keo37::editElement(const ElementField& field, int value)
-{
-    const int primary = primaryOf(field.kind);
-    if (m_sendEnabled && primary >= 0 && value >= 0) {
-        const int r = currentRecord();
-        auto* record = reinterpret_cast<unsigned char*>(&m_presets[r]);
-        const unsigned char stored = static_cast<unsigned char>(value & 0xFF);
-        record[elementOffset(field.kind, primary) + field.offset] = stored;
-        for (int index : selectionOf(field.kind)) {
-            const unsigned int offset = elementOffset(field.kind, index) + field.offset;
-            record[offset] = stored;
-            // A device that fails one write is not asked again for the rest.
-            if (!writeMirror(m_presetArea, userAddress(r, offset), 1))
-                break;
-        }
-    }
-    elementEdited(field.widget);
-}
-
-void Keo37::elementEdited(QWidget* widget)
-{
-    if (widget == ui.knob_type)
-        knobTypeChange();
-    else if (widget == ui.knob_data1)
-        KOVA::setCcStr(ui.knob_cc, static_cast<unsigned char>(ui.knob_data1->value()));
-    else if (widget == ui.pad_type || widget == ui.pad_data1)
-        padTypeChange();
-    else if (widget == ui.fader_type || widget == ui.fader_data1)
-        faderTypeChange();
-}
-
-void Keo37::buttonCombo(int value)
-{
-    editButton(sender(), value);
-}
-
-void Keo37::buttonSpin(int value)
-{
-    editButton(sender(), value);
-}
-
-void Keo37::editButton(QObject* widget, int value)
-{
-    const auto it = m_buttonFields.constFind(widget);
-    if (it == m_buttonFields.constEnd())
-        return;
-    if (m_sendEnabled && (m_curButton == 0 || m_curButton == 1) && value >= 0) {
-        const unsigned int offset = buttonOffset(m_curButton) + *it;
-        reinterpret_cast<unsigned char*>(&m_presets[currentRecord()])[offset] = static_cast<unsigned char>(value);
-        writeMirror(m_presetArea, recordAddress(offset), 1);
-    }
-    if (widget == ui.button_type || widget == ui.button_data1)
-        buttonTypeChange();
-}
-
-void Keo37::padMessageEdited()
-{
-    if (!m_sendEnabled || m_curPad < 0)
-        return;
-    t_sys_big message;
-    stringToMidiCode(ui.pad_sys->toPlainText(), &message);
-    const int r = currentRecord();
-    for (int index : selectedPads()) {
-        t_sys_big& stored = m_presets[r].pads[index].sys;
-        // A keystroke that completes no byte changes nothing, and writes nothing.
-        if (std::memcmp(&stored, &message, sizeof message) == 0)
-            continue;
-        stored = message;
-        if (!writeMirror(m_presetArea, userAddress(r, padOffset(index) + offsetof(t_pad, sys)), sizeof message))
-            break;
-    }
-}
-
-void Keo37::buttonMessageEdited()
-{
-    if (!m_sendEnabled || (m_curButton != 0 && m_curButton != 1))
-        return;
-    t_sys_big message;
-    stringToMidiCode(ui.button_sys->toPlainText(), &message);
-    t_sys_big& stored = m_presets[currentRecord()].buttons[m_curButton].sys;
-    if (std::memcmp(&stored, &message, sizeof message) == 0)
-        return;
-    stored = message;
-    writeMirror(m_presetArea, recordAddress(buttonOffset(m_curButton) + offsetof(t_button, sys)), sizeof message);
+    return [this, selection = std::move(selection), offset] {
+        QVector<unsigned int> records;
+        for (int index : selection())
+            records << userAddress(currentRecord(), offset(index));
+        return records;
+    };
 }
 
 void Keo37::padColorClicked()
@@ -215,38 +116,8 @@ void Keo37::padColorClicked()
     // Every colour the dialog reports goes to the selected pads at once: red, green and
     // blue in one write per pad.
     KOVA::AlertColorSelect(pad.red, pad.green, pad.blue, [this](unsigned char r, unsigned char g, unsigned char b) {
-        if (!m_sendEnabled)
-            return;
-        const int record = currentRecord();
-        for (int index : selectedPads()) {
-            t_pad& p = m_presets[record].pads[index];
-            p.red = r;
-            p.green = g;
-            p.blue = b;
-            if (!writeMirror(m_presetArea, userAddress(record, padOffset(index) + offsetof(t_pad, red)), 3))
-                break;
-        }
-        ui.pad_color->setStyleSheet(QString("background-color:rgb(%1,%2,%3)").arg(r).arg(g).arg(b));
+        editColour(ui.pad_color, QColor(r, g, b));
     });
-}
-
-void Keo37::keyEnableToggled(bool on)
-{
-    if (!m_sendEnabled || m_curKey < 0)
-        return;
-    unsigned char& key = m_presets[currentRecord()].keys[m_curKey];
-    key = static_cast<unsigned char>(on ? key | 0x80 : key & 0x7F);
-    writeMirror(m_presetArea, recordAddress(keyOffset(m_curKey)), 1);
-}
-
-void Keo37::keyNoteChanged(int value)
-{
-    KOVA::setOctaveStr(ui.mc_note_cc, static_cast<unsigned char>(value & 0x7F));
-    if (!m_sendEnabled || m_curKey < 0)
-        return;
-    unsigned char& key = m_presets[currentRecord()].keys[m_curKey];
-    key = static_cast<unsigned char>((key & 0x80) | (value & 0x7F));
-    writeMirror(m_presetArea, recordAddress(keyOffset(m_curKey)), 1);
 }
 
 // ---------------------------------------------------------------------------
@@ -423,9 +294,37 @@ void Keo37::importPreset()
 
 void Keo37::importSysEx()
 {
-    ImprotConfig("SYX File(*.syx)", [this](char* data, int size) {
-        return sendRawSysEx(reinterpret_cast<const unsigned char*>(data), static_cast<unsigned int>(size));
-    });
+    // The link sends a raw message from a buffer of its own: a longer file is refused
+    // before it is read.
+    const qint64 limit = CMIDITranfer::kMaxRawMessage;
+    ImprotConfig("SYX File(*.syx)", limit,
+                 [this](char* data, int size) {
+                     return sendSysExFile(reinterpret_cast<const unsigned char*>(data), size);
+                 },
+                 [this](qint64 size) {
+                     tooLongToSend(size);
+                     KOVA::AlertMsg(ALERT_ERR, m_files.importFailed, "Hint");
+                 });
+}
+
+bool Keo37::sendSysExFile(const unsigned char* data, qint64 size)
+{
+    // A stray status byte would reach the device as a command of its own (FF resets it).
+    if (!DeviceCoding::isSysExMessages(data, size)) {
+        qWarning() << "SysEx file of" << size << "bytes is not a series of complete F0 ... F7 messages";
+        return false;
+    }
+    return sendRawSysEx(data, static_cast<unsigned int>(size));
+}
+
+void Keo37::tooLongToSend(qint64 length)
+{
+    qWarning() << "raw SysEx of" << length << "bytes refused";
+    KOVA::AlertMsg(ALERT_ERR,
+                   tr("The SysEx data is too long to send: %1 bytes, the connection carries at most %2 bytes.")
+                       .arg(length)
+                       .arg(CMIDITranfer::kMaxRawMessage),
+                   "Hint");
 }
 
 QString Keo37::patchPath(int index) const
@@ -442,22 +341,29 @@ void Keo37::patchChosen(int index)
         KOVA::AlertMsg(ALERT_ERR, tr("File format error!"), "Hint");
         return;
     }
+    const qint64 size = file.size();
+    if (size > qint64(CMIDITranfer::kMaxRawMessage)) {
+        file.close();
+        tooLongToSend(size);
+        return;
+    }
     const QByteArray bank = file.readAll();
     file.close();
+    const auto* data = reinterpret_cast<const unsigned char*>(bank.constData());
+    if (!DeviceCoding::isSysExMessages(data, bank.size())) {
+        qWarning() << "preset bank" << patchPath(index - 1) << "is not System Exclusive";
+        KOVA::AlertMsg(ALERT_ERR, tr("File format error!"), "Hint");
+        return;
+    }
     const PollHold hold(this);
-    sendRawSysEx(reinterpret_cast<const unsigned char*>(bank.constData()), static_cast<unsigned int>(bank.size()));
+    sendRawSysEx(data, static_cast<unsigned int>(bank.size()));
 }
 
 bool Keo37::sendRawSysEx(const unsigned char* data, unsigned int length)
 {
     // The link copies a raw message into its output buffer: a longer one would not fit.
     if (length > CMIDITranfer::kMaxRawMessage) {
-        qWarning() << "raw SysEx of" << length << "bytes refused";
-        KOVA::AlertMsg(ALERT_ERR,
-                       tr("The SysEx data is too long to send: %1 bytes, the connection carries at most %2 bytes.")
-                           .arg(length)
-                           .arg(CMIDITranfer::kMaxRawMessage),
-                       "Hint");
+        tooLongToSend(length);
         return false;
     }
     if (m_usb->send_sysex_code(data, length))

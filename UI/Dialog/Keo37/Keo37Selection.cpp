@@ -108,17 +108,19 @@ void Keo37::switchView(QPushButton* button, Keo37ViweType type, int index)
     switch (type) {
     case VIEW_KNOB: setKnobData(); break;
     case VIEW_PAD: setPadData(); break;
-    case VIEW_MOD: setModData(); break;
-    case VIEW_PITCH: setPitchBendData(); break;
-    case VIEW_PEDAL: setPedalData(); break;
     case VIEW_KEY: setKeyData(); break;
     case VIEW_FADER: setFaderData(); break;
-    case VIEW_ARP: setArpData(); break;
-    case VIEW_SCALE:
-    case VIEW_CHORD: setScAndChData(); break;
     case VIEW_BUTTON: setButtonData(); break;
-    case VIEW_REPEAT: setRepeatData(); break;
     case VIEW_PATCH: break;
+    default: {
+        // A settings editor shows its fields again from the mirror.
+        const FillScope scope(this);
+        if (type == VIEW_CHORD)
+            fillChordTypes();
+        fillFields(m_viewGroups[int(type)]);
+        showSettingNames();
+        break;
+    }
     }
 
     for (int i = 0; i < m_viewGroups.size(); ++i)
@@ -150,15 +152,13 @@ void Keo37::clearElementSelections()
     refreshFaderSelection();
 }
 
-void Keo37::switchGroup(int& bank, int bankSize, unsigned char& stored, unsigned int address,
-                        const QList<QPushButton*>& buttons, QList<int>& selection)
+void Keo37::switchGroup(int& bank, int bankSize, unsigned int address, const QList<QPushButton*>& buttons,
+                        QList<int>& selection)
 {
     bank = bank == 0 ? 1 : 0;
-    // A fill switches banks too, and writes nothing.
-    if (m_sendEnabled) {
-        stored = static_cast<unsigned char>(bank);
-        writeMirror(m_globalArea, globalAddress(address), 1);
-    }
+    // A fill switches banks too, and stores and writes nothing.
+    const unsigned char stored = static_cast<unsigned char>(bank);
+    editMirror(m_globalArea, globalAddress(address), &stored, 1);
     for (int p = 0; p < buttons.size(); ++p)
         buttons[p]->setText(QString::number(p + 1 + bankSize * bank));
     // The primary stays, also when it is now in the hidden bank.
@@ -167,21 +167,19 @@ void Keo37::switchGroup(int& bank, int bankSize, unsigned char& stored, unsigned
 
 void Keo37::switchPadGroup()
 {
-    switchGroup(m_padBank, kPadsPerBank, m_global.padBank, offsetof(t_glob, padBank), m_padButtons, m_selPads);
+    switchGroup(m_padBank, kPadsPerBank, offsetof(t_glob, padBank), m_padButtons, m_selPads);
     refreshPadSelection();
 }
 
 void Keo37::switchKnobGroup()
 {
-    switchGroup(m_knobBank, kKnobsPerBank, m_global.knobBank, offsetof(t_glob, knobBank), m_knobButtons,
-                m_selKnobs);
+    switchGroup(m_knobBank, kKnobsPerBank, offsetof(t_glob, knobBank), m_knobButtons, m_selKnobs);
     refreshKnobSelection();
 }
 
 void Keo37::switchFaderGroup()
 {
-    switchGroup(m_faderBank, kFadersPerBank, m_global.faderBank, offsetof(t_glob, faderBank), m_faderButtons,
-                m_selFaders);
+    switchGroup(m_faderBank, kFadersPerBank, offsetof(t_glob, faderBank), m_faderButtons, m_selFaders);
     refreshFaderSelection();
 }
 

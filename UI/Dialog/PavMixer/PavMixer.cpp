@@ -219,15 +219,15 @@ void PavMixer::initEventSlot()
         if (r.coding == FieldCoding::Message)
             field.capacity = sizeof(t_sys::data);
         bindField(r.widget, field, r.record, r.edited);
-        connectEditor(r.widget, SLOT(comBoxChange(int)), SLOT(spinBoxChange(int)), nullptr, SLOT(txtChange()));
+        connectEditor(r.widget, &PavMixer::comBoxChange, &PavMixer::spinBoxChange, nullptr, &PavMixer::txtChange);
     }
     // The preset byte: a choice writes it, then the editors show that preset.
     bindField(ui.cb_preset, {m_globalArea, 0}, {}, [this] { presetChange(); });
-    connectEditor(ui.cb_preset, SLOT(comBoxChange(int)), nullptr, nullptr, nullptr);
+    connectEditor(ui.cb_preset, &PavMixer::comBoxChange, nullptr, nullptr, nullptr);
 
     for (QPushButton* b : {ui.btn_clearMidiCode, ui.btn_savePreset, ui.m_btnExportConfig, ui.m_btnImportConfig,
                            ui.m_btn_reseetfactory})
-        connect(b, SIGNAL(clicked()), this, SLOT(btnClick()));
+        connect(b, &QPushButton::clicked, this, &PavMixer::btnClick);
 }
 
 QList<QPushButton*> PavMixer::makeSelectors(QWidget* strip, int count, const std::function<QRect(int)>& geometry,

@@ -106,7 +106,7 @@ public:
     }
 
 public slots:
-    // Connected by signature; the editing slots hand the sender to the editor core.
+    // The form's handlers; the editing slots hand the sender to the editor core.
     void comBoxChange(int index);
     void spinBoxChange(int value);
     void txtChange();

@@ -9,6 +9,7 @@
 #include <QtDebug>
 
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -73,7 +74,8 @@ void BaseProductView::Save_0(EFlashType type)
 namespace {
 
 // Reads `size` bytes from the start of the file aside and copies them into `data` only
-// when all arrived, so a short file leaves the caller's buffer as it was.
+// when all arrived, so a short file leaves the caller's buffer as it was. The caller has
+// checked `size` against the file and its own limit before.
 bool readAside(QFile& file, char* data, qint64 size, const char* what)
 {
     std::vector<char> aside(static_cast<size_t>(size) + 1);   // +1: valid for size 0
@@ -175,7 +177,7 @@ void BaseProductView::ImprotConfig(QString filter, char* data, int size, std::fu
         return;
 
     QFile file;
-    if (!KOVA::OpenFile(&file, path, QIODevice::ReadOnly, 1) || file.size() != size) {
+    if (!KOVA::OpenFile(&file, path, QIODevice::ReadOnly, 1) || size < 0 || file.size() != qint64(size)) {
         tell(m_files.plainBoxes, false, m_files.wrongSize);
         return;
     }
@@ -195,6 +197,12 @@ void BaseProductView::ImprotConfig(QString filter, char* data, int size, std::fu
 
 void BaseProductView::ImprotConfig(QString filter, std::function<bool(char*, int)> apply)
 {
+    ImprotConfig(filter, kImportLimit, apply, {});
+}
+
+void BaseProductView::ImprotConfig(QString filter, qint64 limit, std::function<bool(char*, int)> apply,
+                                   std::function<void(qint64)> refuse)
+{
     const QString dir = KOVA::readConfig(m_files.importKey);
     const QString path = KOVA::GetOpenFileName(this, m_files.importCaption, dir, filter);
     if (path.isEmpty())
@@ -205,11 +213,27 @@ void BaseProductView::ImprotConfig(QString filter, std::function<bool(char*, int
         tell(m_files.plainBoxes, false, m_files.wrongSize);
         return;
     }
+    // The size decides before a byte is read: a file of gigabytes must neither fill the
+    // memory nor reach `apply` cut down to an int.
     const qint64 n = file.size();
+    limit = qBound<qint64>(0, limit, std::numeric_limits<int>::max());
+    if (n < 0 || n > limit) {
+        qWarning() << "import of" << path << "refused:" << n << "bytes, at most" << limit;
+        file.close();
+        if (refuse)
+            refuse(n);
+        else
+            tell(m_files.plainBoxes, false, m_files.wrongSize);
+        return;
+    }
     KOVA::writeConfig(m_files.importKey, KOVA::get_folder_from_path(path));
 
-    std::vector<char> buffer(static_cast<size_t>(n) + 1);  // +1: data() is valid for n == 0
-    if (!readAside(file, buffer.data(), n, "import of")) {
+    // One buffer of our own: a short read leaves nobody's data behind.
+    std::vector<char> buffer(static_cast<size_t>(n) + 1);   // +1: data() is valid for n == 0
+    const qint64 got = n > 0 ? file.read(buffer.data(), n) : 0;
+    file.close();
+    if (got != n) {
+        qWarning() << "import of" << path << "gave" << got << "of" << n << "bytes";
         tell(m_files.plainBoxes, false, m_files.wrongSize);
         return;
     }

@@ -8,8 +8,10 @@
 #include <QVector>
 
 #include <functional>
+#include <type_traits>
 
 class MaskWidget;
+class QColor;
 class QLabel;
 class QPlainTextEdit;
 class QTimerEvent;
@@ -31,7 +33,9 @@ enum class FieldCoding {
     OffList,   // combo box whose item 0 "OFF" is 255 and item k is k - 1
     Tempo,     // spin box, 16 bits little-endian, always written as a pair
     KeyNote,   // spin box for bits 0-6; bit 7 (the key's assignment) is kept
+    KeyFlag,   // switch for bit 7; bits 0-6 (the key's note) are kept
     Message,   // text box of a custom message: length byte and `capacity` bytes, hex text
+    Colour,    // red, green, blue: the colour of a button, edited through editColour()
 };
 
 // One device field bound to a widget: where its bytes live and how they are coded.
@@ -42,6 +46,10 @@ struct DeviceField {
     unsigned int capacity = 0;          // Message: data bytes of the record
     std::function<unsigned int()> record;   // start of the edited record in the area; empty: 0
     std::function<void()> edited;       // after an edit was stored and written (relabelling)
+    // When set, the records an edit goes to, in order, one write each (every selected
+    // control gets the field); the widget still shows record(). An empty list means no
+    // control is chosen: an edit stores and writes nothing, a fill leaves the widget.
+    std::function<QVector<unsigned int>()> records;
 
     unsigned int length() const;
 };
@@ -53,18 +61,23 @@ struct DeviceField {
 //
 //   m_presetArea = addArea(FLASH_USER, m_presets, sizeof m_presets);   // mirrors, read on open
 //   const auto preset = [this] { return editedPreset() * kPresetSize; };
-//   bindField(ui.m_cbKeybedChan, {m_presetArea, offsetof(t_preset, keybedChannel)}, preset);
-//   bindField(ui.m_sbTempo, {m_globalArea, offsetof(t_global, tempo), FieldCoding::Tempo});
-//   connect(ui.m_sbTempo, SIGNAL(valueChanged(int)), this, SLOT(spinBoxChange(int)));
-//   void Keo25Dlg::spinBoxChange(int) { editField(sender()); }   // stores, writes, relabels
+//   bindEditor(ui.m_cbKeybedChan, {m_presetArea, offsetof(t_preset, keybedChannel)}, preset);
+//   bindEditor(ui.m_sbTempo, {m_globalArea, offsetof(t_global, tempo), FieldCoding::Tempo});
 //   startDeviceTimers(1000, 50, ui.m_midiCodeView);
 //   loadDevice();                                                  // reads, then fillView()
+//
+// bindEditor() binds a widget and connects its change signal to editField(), which
+// stores, writes and relabels. A form whose named slots must stay binds with bindField()
+// and connects with connectEditor(widget, &Dialog::comboSlot, ...); each slot forwards
+// to editField(sender()). A field whose `records` lists several records is one edit
+// copied to each (a selection of pads); a Colour field is edited with editColour().
 //
 // fillView() (the dialog's override) calls fillFields() and relabels; it runs with
 // sending off, so nothing a fill does reaches the device. Until a complete read has
 // filled the mirrors the editors named by setEditors() are disabled and a notice says
-// so; the poll keeps retrying. pollDevice() (the dialog's override) uses pollBlock().
-// Custom handlers store into the mirror and call writeMirror().
+// so, and nothing is written from the mirrors; the poll keeps retrying. pollDevice()
+// (the dialog's override) uses pollBlock(). Custom handlers store and write with
+// editMirror(), or store themselves and call writeMirror().
 class BaseProductView : public QDialog
 {
     Q_OBJECT
@@ -93,7 +106,14 @@ public:
     // Preset files and factory images; each shows its own outcome.
     void ExportConfig(QString filter, char* data, int size);
     void ImprotConfig(QString filter, char* data, int size, std::function<bool()> apply);
+    // Any size up to kImportLimit.
     void ImprotConfig(QString filter, std::function<bool(char*, int)> apply);
+    // Any size up to `limit` (at most INT_MAX), read into one buffer of its own. A larger
+    // file is refused before it is read: `refuse(size)` tells the user (empty: the
+    // wrong-size box), and nothing is applied.
+    void ImprotConfig(QString filter, qint64 limit, std::function<bool(char*, int)> apply,
+                      std::function<void(qint64)> refuse);
+    static constexpr qint64 kImportLimit = 16 * 1024 * 1024;
     void ResetFactory(QString name, char* data, int size, std::function<bool()> apply,
                       QString question, QString message);
 
@@ -140,26 +160,55 @@ protected:
     // Reads every area aside and takes them only when all arrived; then fills the
     // widgets. On failure the mirrors stay as they were and the editors wait.
     bool loadDevice();
-    // Writes `length` mirror bytes of an area at `address` (the same address in the device).
+    // Writes `length` mirror bytes of an area at `address` (the same address in the device);
+    // refused while the mirrors are unread.
     bool writeMirror(int area, unsigned int address, unsigned int length);
+    // Stores `length` bytes into an area's mirror at `address` and writes them: an edit no
+    // bound widget makes. Nothing is stored or written while filling or unread.
+    bool editMirror(int area, unsigned int address, const void* bytes, unsigned int length);
     // Makes the device persist its presets, with the texts of m_files.
     void saveConfig();
     // The texts of the keyboards that report in plain message boxes, translated in `context`.
     void usePlainMessages(const char* context);
 
     // --- editors --------------------------------------------------------------
+    // A slot of the dialog `View` (not deduced from the argument, so that null fits).
+    template <class View, class... Args>
+    using Slot = typename std::common_type<void (View::*)(Args...)>::type;
+
     void bindField(QObject* widget, DeviceField field);
     void bindField(QObject* widget, DeviceField field, std::function<unsigned int()> record,
                    std::function<void()> edited = {});
-    // Connects a bound widget's change signal, by the widget's kind, to one of the slots:
-    // combo boxes to comboSlot(int), spin boxes to spinSlot(int), switches to
-    // switchSlot(bool), text boxes to textSlot(); each is a SLOT() signature or null.
-    void connectEditor(QObject* widget, const char* comboSlot, const char* spinSlot, const char* switchSlot,
-                       const char* textSlot);
+    // Binds a widget and connects its change signal to editField().
+    void bindEditor(QObject* widget, DeviceField field);
+    void bindEditor(QObject* widget, DeviceField field, std::function<unsigned int()> record,
+                    std::function<void()> edited = {});
+    // Connects a bound widget's change signal, by the widget's kind, to one of the
+    // dialog's slots: combo boxes to comboSlot(int), spin boxes to spinSlot(int),
+    // switches to switchSlot(bool), text boxes to textSlot(); each but the first may be null.
+    template <class View>
+    void connectEditor(QObject* widget, void (View::*comboSlot)(int), Slot<View, int> spinSlot,
+                       Slot<View, bool> switchSlot, Slot<View> textSlot)
+    {
+        View* view = static_cast<View*>(this);
+        connectChanges(
+            widget,
+            comboSlot ? std::function<void(int)>([view, comboSlot](int v) { (view->*comboSlot)(v); }) : nullptr,
+            spinSlot ? std::function<void(int)>([view, spinSlot](int v) { (view->*spinSlot)(v); }) : nullptr,
+            switchSlot ? std::function<void(bool)>([view, switchSlot](bool on) { (view->*switchSlot)(on); })
+                       : nullptr,
+            textSlot ? std::function<void()>([view, textSlot] { (view->*textSlot)(); }) : nullptr);
+    }
     // The widget's shown value into the mirror and the device; false when nothing was written.
     bool editField(QObject* widget);
+    // A colour into the records of a Colour field, then onto the widget.
+    bool editColour(QObject* widget, const QColor& colour);
+    // "background-color:rgb(r,g,b);", the colour a Colour field shows.
+    static QString colourSheet(int red, int green, int blue);
     // Every bound widget from the mirror (sending off meanwhile).
     void fillFields();
+    // The bound widgets of one editor (the widget itself and those inside it).
+    void fillFields(const QWidget* editor);
     // Widgets disabled until the device has been read (a tab widget: its pages).
     void setEditors(const QList<QWidget*>& editors);
 
@@ -230,6 +279,12 @@ private:
         unsigned int length;
         std::function<unsigned int()> address;
     };
+    void connectEdits(QObject* widget, const std::function<void()>& onEdit);
+    void connectChanges(QObject* widget, std::function<void(int)> combo, std::function<void(int)> spin,
+                        std::function<void(bool)> toggle, std::function<void()> text);
+    QVector<unsigned int> targetsOf(const DeviceField& field) const;
+    bool storeAndWrite(const DeviceField& field, const std::function<void(unsigned char*)>& code);
+    bool sendMirrorBytes(EFlashType type, unsigned int address, const unsigned char* data, unsigned int length);
     unsigned char* fieldBytes(const DeviceField& field) const;
     unsigned int fieldAddress(const DeviceField& field) const;
     void showField(const Binding& binding);

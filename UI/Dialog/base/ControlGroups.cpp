@@ -5,10 +5,13 @@
 #include <QCoreApplication>
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QLabel>
 #include <QWidget>
+
+#include <memory>
 
 namespace {
 
@@ -138,4 +141,18 @@ void growIntoRoom(QWidget* w)
             right = qMin(right, g.left() - 4);
     }
     w->resize(qMax(w->width(), qMin(need, right - r.x())), w->height());
+}
+
+void connectSpinEdits(QSpinBox* spin, QObject* context, std::function<void(int)> onValue)
+{
+    // Return in a spin box reports the value it already reported once more: one edit
+    // must make one write.
+    auto last = std::make_shared<int>(spin->value());
+    QObject::connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), context,
+                     [last, onValue = std::move(onValue)](int value) {
+                         if (value == *last)
+                             return;
+                         *last = value;
+                         onValue(value);
+                     });
 }

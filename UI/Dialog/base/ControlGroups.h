@@ -6,6 +6,8 @@
 
 #include <QList>
 
+#include <functional>
+
 class QLabel;
 class QWidget;
 
@@ -56,3 +58,10 @@ void fitButtonRow(const QList<QAbstractButton*>& row, int right);
 // A caption, list or button whose (translated) text needs more than its width grows to
 // the right, up to the next widget on its row or its parent's edge.
 void growIntoRoom(QWidget* widget);
+
+class QObject;
+class QSpinBox;
+
+// Connects a spin box's value changes to `onValue`, once per value: Return in a spin box
+// reports the value it has just reported again, which would make one edit two writes.
+void connectSpinEdits(QSpinBox* spin, QObject* context, std::function<void(int)> onValue);

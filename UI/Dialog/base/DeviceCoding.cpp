@@ -6,6 +6,26 @@
 
 namespace DeviceCoding {
 
+bool isSysExMessages(const unsigned char* data, qint64 size)
+{
+    if (size <= 0)
+        return false;
+    bool inMessage = false;
+    for (qint64 i = 0; i < size; ++i) {
+        const unsigned char b = data[i];
+        if (!inMessage) {
+            if (b != 0xF0)
+                return false;
+            inMessage = true;
+        } else if (b == 0xF7) {
+            inMessage = false;
+        } else if (b >= 0x80) {
+            return false;
+        }
+    }
+    return !inMessage;
+}
+
 unsigned char offListToByte(int index)
 {
     return index <= 0 ? 255 : static_cast<unsigned char>(index - 1);

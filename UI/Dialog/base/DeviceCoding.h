@@ -3,6 +3,7 @@
 // Codings that several device images share.
 
 #include <QString>
+#include <QtGlobal>
 
 class QLabel;
 
@@ -15,6 +16,11 @@ int byteToOffList(unsigned char value);
 // Tempo: 16 bits, little-endian.
 int tempoOf(const unsigned char* bytes);
 void storeTempo(unsigned char* bytes, int tempo);
+
+// True when the bytes are one or more complete System Exclusive messages back to back:
+// each F0, data bytes below 0x80, F7. Nothing else (no status byte, nothing between or
+// after the messages, no empty input) passes.
+bool isSysExMessages(const unsigned char* data, qint64 size);
 
 // Controller and note names; a number outside 0..127 has no name.
 QString ccName(int number);

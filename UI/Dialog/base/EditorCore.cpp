@@ -3,6 +3,7 @@
 
 #include "BaseProductView.h"
 
+#include "ControlGroups.h"
 #include "DeviceCoding.h"
 #include "DeviceMonitor.h"
 #include "GeneralFunctions.h"
@@ -20,6 +21,7 @@
 #include <QtDebug>
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 unsigned int DeviceField::length() const
@@ -29,6 +31,8 @@ unsigned int DeviceField::length() const
         return 2;
     case FieldCoding::Message:
         return 1 + capacity;
+    case FieldCoding::Colour:
+        return 3;
     default:
         return 1;
     }
@@ -69,7 +73,29 @@ bool BaseProductView::writeMirror(int area, unsigned int address, unsigned int l
     const Area& a = m_areas.at(area);
     if (address > a.size || length > a.size - address)
         return false;
-    return SendDataToDevice(a.type, address, a.data + address, length);
+    return sendMirrorBytes(a.type, address, a.data + address, length);
+}
+
+bool BaseProductView::editMirror(int area, unsigned int address, const void* bytes, unsigned int length)
+{
+    const Area& a = m_areas.at(area);
+    if (!m_sendEnabled || !m_loaded || address > a.size || length > a.size - address)
+        return false;
+    std::memcpy(a.data + address, bytes, length);
+    return sendMirrorBytes(a.type, address, a.data + address, length);
+}
+
+bool BaseProductView::sendMirrorBytes(EFlashType type, unsigned int address, const unsigned char* data,
+                                      unsigned int length)
+{
+    // Mirrors no complete read has filled hold nothing of the device's: they are never
+    // written back, whatever asks.
+    if (!m_loaded) {
+        if (m_sendEnabled)
+            qWarning() << "write to area" << int(type) << "address" << address << "refused: the device is unread";
+        return false;
+    }
+    return SendDataToDevice(type, address, data, length);
 }
 
 void BaseProductView::saveConfig()
@@ -161,17 +187,42 @@ void BaseProductView::bindField(QObject* widget, DeviceField field, std::functio
     bindField(widget, std::move(field));
 }
 
-void BaseProductView::connectEditor(QObject* widget, const char* comboSlot, const char* spinSlot,
-                                    const char* switchSlot, const char* textSlot)
+void BaseProductView::bindEditor(QObject* widget, DeviceField field)
 {
-    if (qobject_cast<QComboBox*>(widget) && comboSlot)
-        connect(widget, SIGNAL(currentIndexChanged(int)), this, comboSlot);
-    else if (qobject_cast<QSpinBox*>(widget) && spinSlot)
-        connect(widget, SIGNAL(valueChanged(int)), this, spinSlot);
-    else if (qobject_cast<SwitchButton*>(widget) && switchSlot)
-        connect(widget, SIGNAL(toggled(bool)), this, switchSlot);
-    else if (qobject_cast<QTextEdit*>(widget) && textSlot)
-        connect(widget, SIGNAL(textChanged()), this, textSlot);
+    bindField(widget, std::move(field));
+    connectEdits(widget, [this, widget] { editField(widget); });
+}
+
+void BaseProductView::bindEditor(QObject* widget, DeviceField field, std::function<unsigned int()> record,
+                                 std::function<void()> edited)
+{
+    field.record = std::move(record);
+    field.edited = std::move(edited);
+    bindEditor(widget, std::move(field));
+}
+
+void BaseProductView::connectEdits(QObject* widget, const std::function<void()>& onEdit)
+{
+    const auto forward = [onEdit](auto) { onEdit(); };
+    connectChanges(widget, forward, forward, forward, onEdit);
+}
+
+void BaseProductView::connectChanges(QObject* widget, std::function<void(int)> combo, std::function<void(int)> spin,
+                                     std::function<void(bool)> toggle, std::function<void()> text)
+{
+    if (auto* c = qobject_cast<QComboBox*>(widget)) {
+        if (combo)
+            connect(c, QOverload<int>::of(&QComboBox::currentIndexChanged), this, combo);
+    } else if (auto* s = qobject_cast<QSpinBox*>(widget)) {
+        if (spin)
+            connectSpinEdits(s, this, spin);
+    } else if (auto* sw = qobject_cast<SwitchButton*>(widget)) {
+        if (toggle)
+            connect(sw, &SwitchButton::toggled, this, toggle);
+    } else if (auto* t = qobject_cast<QTextEdit*>(widget)) {
+        if (text)
+            connect(t, &QTextEdit::textChanged, this, text);
+    }
 }
 
 unsigned int BaseProductView::fieldAddress(const DeviceField& field) const
@@ -187,13 +238,21 @@ unsigned char* BaseProductView::fieldBytes(const DeviceField& field) const
     return a.data + address;
 }
 
+QVector<unsigned int> BaseProductView::targetsOf(const DeviceField& field) const
+{
+    if (field.records)
+        return field.records();
+    return {field.record ? field.record() : 0u};
+}
+
 bool BaseProductView::editField(QObject* widget)
 {
     const auto it = m_bindingOf.constFind(widget);
     if (it == m_bindingOf.constEnd() || !m_sendEnabled)
         return false;
     const DeviceField& field = m_bindings.at(*it).field;
-    unsigned char* bytes = fieldBytes(field);
+    if (field.coding == FieldCoding::Colour)
+        return false;   // editColour: a colour has no widget value
 
     int value = 0;
     if (auto* combo = qobject_cast<QComboBox*>(widget)) {
@@ -206,41 +265,93 @@ bool BaseProductView::editField(QObject* widget)
         value = sw->isToggled() ? 1 : 0;
     }
 
-    switch (field.coding) {
-    case FieldCoding::Byte:
-        bytes[0] = static_cast<unsigned char>(value & 0xFF);   // -3 is 0xFD
-        break;
-    case FieldCoding::OffList:
-        bytes[0] = DeviceCoding::offListToByte(value);
-        break;
-    case FieldCoding::Tempo:
-        DeviceCoding::storeTempo(bytes, value);
-        break;
-    case FieldCoding::KeyNote:
-        bytes[0] = static_cast<unsigned char>((value & 0x7F) | (bytes[0] & 0x80));
-        break;
-    case FieldCoding::Message: {
-        auto* text = qobject_cast<QTextEdit*>(widget);
-        if (!text)
-            return false;
-        std::vector<unsigned char> before(bytes, bytes + field.length());
-        bytes[0] = static_cast<unsigned char>(MidiCodeText::fromText(text->toPlainText(), bytes + 1, field.capacity));
-        // Typing writes only when a completed byte pair changes the record.
-        if (std::memcmp(before.data(), bytes, field.length()) == 0)
-            return false;
-        break;
-    }
-    }
-
-    const bool written = SendDataToDevice(m_areas.at(field.area).type, fieldAddress(field), bytes, field.length());
+    const QString text = field.coding == FieldCoding::Message && qobject_cast<QTextEdit*>(widget)
+        ? qobject_cast<QTextEdit*>(widget)->toPlainText()
+        : QString();
+    if (field.coding == FieldCoding::Message && !qobject_cast<QTextEdit*>(widget))
+        return false;
+    const auto code = [&](unsigned char* bytes) {
+        switch (field.coding) {
+        case FieldCoding::Byte:
+            bytes[0] = static_cast<unsigned char>(value & 0xFF);   // -3 is 0xFD
+            break;
+        case FieldCoding::OffList:
+            bytes[0] = DeviceCoding::offListToByte(value);
+            break;
+        case FieldCoding::Tempo:
+            DeviceCoding::storeTempo(bytes, value);
+            break;
+        case FieldCoding::KeyNote:
+            bytes[0] = static_cast<unsigned char>((value & 0x7F) | (bytes[0] & 0x80));
+            break;
+        case FieldCoding::KeyFlag:
+            bytes[0] = static_cast<unsigned char>(value ? bytes[0] | 0x80 : bytes[0] & 0x7F);
+            break;
+        case FieldCoding::Message:
+            bytes[0] = static_cast<unsigned char>(MidiCodeText::fromText(text, bytes + 1, field.capacity));
+            break;
+        case FieldCoding::Colour:
+            break;
+        }
+    };
+    const bool written = storeAndWrite(field, code);
     if (field.edited)
         field.edited();
+    return written;
+}
+
+bool BaseProductView::editColour(QObject* widget, const QColor& colour)
+{
+    const auto it = m_bindingOf.constFind(widget);
+    if (it == m_bindingOf.constEnd() || !m_sendEnabled)
+        return false;
+    const DeviceField& field = m_bindings.at(*it).field;
+    if (field.coding != FieldCoding::Colour)
+        return false;
+    const bool written = storeAndWrite(field, [&colour](unsigned char* bytes) {
+        bytes[0] = static_cast<unsigned char>(colour.red());
+        bytes[1] = static_cast<unsigned char>(colour.green());
+        bytes[2] = static_cast<unsigned char>(colour.blue());
+    });
+    if (auto* w = qobject_cast<QWidget*>(widget))
+        w->setStyleSheet(colourSheet(colour.red(), colour.green(), colour.blue()));
+    if (field.edited)
+        field.edited();
+    return written;
+}
+
+bool BaseProductView::storeAndWrite(const DeviceField& field, const std::function<void(unsigned char*)>& code)
+{
+    const Area& a = m_areas.at(field.area);
+    const unsigned int length = field.length();
+    // Each record the edit goes to gets the field coded over its own bytes (a key keeps
+    // its own assignment bit), one write each, in order. A message rewritten with what
+    // it holds (a keystroke that completes no byte) is not written again.
+    bool written = false;
+    for (unsigned int record : targetsOf(field)) {
+        const unsigned int address = record + field.offset;
+        if (address > a.size || length > a.size - address)
+            return false;
+        unsigned char* bytes = a.data + address;
+        std::vector<unsigned char> coded(bytes, bytes + length);
+        code(coded.data());
+        if (field.coding == FieldCoding::Message && std::memcmp(coded.data(), bytes, length) == 0)
+            continue;
+        std::memcpy(bytes, coded.data(), length);
+        // A device that fails one write is not asked again for the rest.
+        if (!sendMirrorBytes(a.type, address, bytes, length))
+            return false;
+        written = true;
+    }
     return written;
 }
 
 void BaseProductView::showField(const Binding& binding)
 {
     const DeviceField& field = binding.field;
+    // No control chosen: the editor keeps what it shows.
+    if (field.records && field.records().isEmpty())
+        return;
     const unsigned char* bytes = fieldBytes(field);
     QObject* widget = binding.widget;
     switch (field.coding) {
@@ -267,11 +378,24 @@ void BaseProductView::showField(const Binding& binding)
             spin->setValue(parts[1]);
         }
         break;
+    case FieldCoding::KeyFlag:
+        if (auto* sw = qobject_cast<SwitchButton*>(widget))
+            sw->setToggle((bytes[0] & 0x80) != 0);
+        break;
     case FieldCoding::Message:
         if (auto* text = qobject_cast<QTextEdit*>(widget))
             text->setPlainText(MidiCodeText::toText(bytes + 1, bytes[0], field.capacity));
         break;
+    case FieldCoding::Colour:
+        if (auto* w = qobject_cast<QWidget*>(widget))
+            w->setStyleSheet(colourSheet(bytes[0], bytes[1], bytes[2]));
+        break;
     }
+}
+
+QString BaseProductView::colourSheet(int red, int green, int blue)
+{
+    return QString("background-color:rgb(%1,%2,%3);").arg(red).arg(green).arg(blue);
 }
 
 void BaseProductView::fillFields()
@@ -279,6 +403,16 @@ void BaseProductView::fillFields()
     const FillScope scope(this);
     for (const Binding& b : qAsConst(m_bindings))
         showField(b);
+}
+
+void BaseProductView::fillFields(const QWidget* editor)
+{
+    const FillScope scope(this);
+    for (const Binding& b : qAsConst(m_bindings)) {
+        auto* w = qobject_cast<QWidget*>(b.widget);
+        if (w && (w == editor || editor->isAncestorOf(w)))
+            showField(b);
+    }
 }
 
 void BaseProductView::refresh()

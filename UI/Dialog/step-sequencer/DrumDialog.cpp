@@ -57,10 +57,9 @@ DrumDialog::DrumDialog(QWidget* parent, keo37::t_usr* usr, keo37::t_glob* glob)
         growIntoRoom(w);
 
     // The callbacks are empty while the window is built; nothing is reported anyway.
-    m_filling = true;
+    const FillGuard filling(m_filling);
     initView();
     initData();
-    m_filling = false;
 }
 
 DrumDialog::~DrumDialog() = default;
@@ -82,7 +81,7 @@ void DrumDialog::initView()
 
     connect(ui.drum_close, &QPushButton::clicked, ui.drum_group, &QWidget::hide);
     ui.drum_note->setRange(0, 127);
-    connect(ui.drum_note, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int note) {
+    connectSpinEdits(ui.drum_note, this, [this](int note) {
         if (m_filling)
             return;
         record()[drumNoteOffset(m_curDrumPad)] = static_cast<unsigned char>(note);
@@ -115,9 +114,9 @@ void DrumDialog::initView()
                 callback(value);
         };
     };
-    connect(ui.seq_swing, QOverload<int>::of(&QSpinBox::valueChanged), this, report(cbSeqSwing));
-    connect(ui.seq_gate, QOverload<int>::of(&QSpinBox::valueChanged), this, report(cbSeqGate));
-    connect(ui.seq_tempo, QOverload<int>::of(&QSpinBox::valueChanged), this, report(cbSeqTempo));
+    connectSpinEdits(ui.seq_swing, this, report(cbSeqSwing));
+    connectSpinEdits(ui.seq_gate, this, report(cbSeqGate));
+    connectSpinEdits(ui.seq_tempo, this, report(cbSeqTempo));
     connect(ui.seq_time, QOverload<int>::of(&QComboBox::currentIndexChanged), this, report(cbSeqTime));
     connect(ui.seq_drum_group, QOverload<int>::of(&QComboBox::currentIndexChanged), this, report(cbDrumGroup));
     connect(ui.seq_pattern, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -199,25 +198,21 @@ void DrumDialog::initView()
 
 void DrumDialog::initData()
 {
-    const bool was = m_filling;
-    m_filling = true;
+    const FillGuard filling(m_filling);
     const int p = currentPattern(glob());
     loadPatternSettings(p);
     ui.seq_pattern->setCurrentIndex(p);
     ui.seq_drum_group->setCurrentIndex(m_globData->drumGroup < kDrumPads ? m_globData->drumGroup : -1);
-    m_filling = was;
 }
 
 void DrumDialog::loadPatternSettings(int p)
 {
-    const bool was = m_filling;
-    m_filling = true;
+    const FillGuard filling(m_filling);
     ui.seq_mode->setCurrentIndex(m_globData->seqMode[p] <= SEQ_MODE_LIVE ? m_globData->seqMode[p] : -1);
     ui.seq_swing->setValue(m_globData->seqSwing[p]);
     ui.seq_gate->setValue(m_globData->seqGate[p]);
     ui.seq_tempo->setValue(keo37::readU16(m_globData->seqTempo[p]));
     ui.seq_time->setCurrentIndex(m_globData->seqTime[p] < 8 ? m_globData->seqTime[p] : -1);
-    m_filling = was;
 }
 
 void DrumDialog::patternChanged(int pattern)
@@ -227,10 +222,10 @@ void DrumDialog::patternChanged(int pattern)
     cbSeqPattern(pattern);
     // Show the pattern the owner took: the combo too, in case it kept the old one.
     const int p = currentPattern(glob());
-    const bool was = m_filling;
-    m_filling = true;
-    ui.seq_pattern->setCurrentIndex(p);
-    m_filling = was;
+    {
+        const FillGuard filling(m_filling);
+        ui.seq_pattern->setCurrentIndex(p);
+    }
     loadPatternSettings(p);
     switchMode();
 }
@@ -425,12 +420,10 @@ void DrumDialog::setDrumData()
     const unsigned char* rec = record();
     const int note = rec[drumNoteOffset(m_curDrumPad)];
     const int channel = rec[drumChannelOffset(m_curDrumPad)];
-    const bool was = m_filling;
-    m_filling = true;
+    const FillGuard filling(m_filling);
     ui.drum_note_label->setText(note < 128 ? m_noteNames[note] : tr("Undefine"));
     ui.drum_note->setValue(note);
     ui.drum_ch->setCurrentIndex(channel < 16 ? channel : -1);
-    m_filling = was;
 }
 
 void DrumDialog::updateMidi(QString text)
@@ -464,10 +457,11 @@ void DrumDialog::updateMidi(QString text)
             for (int s = 0; s < kSteps; ++s)
                 showCellState(r, s);
     }
-    if (echo.kind == SEQ_ECHO_KEY) {
+    // The dots follow every echo, as they follow the user's own presses.
+    if (echo.kind == SEQ_ECHO_KEY)
         updatePageButton();
+    if (echo.kind == SEQ_ECHO_KEY || echo.kind == SEQ_ECHO_DRUM)
         updateStepPageButton();
-    }
 }
 
 void DrumDialog::importPattern()
@@ -478,8 +472,9 @@ void DrumDialog::importPattern()
         return;
     smf::MidiFile file;
     // A file read only in part would replace the pattern with a fragment, and the
-    // owner saves what an import leaves: import only what was read whole.
-    if (!file.read(path.toLocal8Bit().toStdString())) {
+    // owner saves what an import leaves: import only what was read whole. Many programs
+    // leave out the last track's end-of-track; such a file has been read whole.
+    if (!file.read(path.toLocal8Bit().toStdString()) && !file.endOfTrackMissing()) {
         qWarning() << "pattern import: cannot read" << path;
         KOVA::AlertMsg(ALERT_ERR, tr("File format error!"), tr("Hint"));
         return;

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QScopedValueRollback>
 #include <QString>
 
 #include <functional>
@@ -115,4 +116,13 @@ private:
     // Set while the widgets are loaded from the mirror: their change signals then
     // report nothing, so a value a widget had to limit is never written back.
     bool m_filling = false;
+    // Sets m_filling for its lifetime; a nested load leaves it as it found it.
+    class FillGuard
+    {
+    public:
+        explicit FillGuard(bool& filling) : m_rollback(filling, true) {}
+
+    private:
+        QScopedValueRollback<bool> m_rollback;
+    };
 };

@@ -98,8 +98,9 @@ void importLive(const smf::MidiEventList& events, uchar* record)
         const smf::MidiEvent& event = events[i];
         if (!event.isNoteOn())
             continue;
-        const int duration = event.getTickDuration();
-        int length;
+        // A note may last to the largest tick: the rounding sum needs more than an int.
+        const long long duration = event.getTickDuration();
+        long long length;
         if (duration % kTicksPerStep == 0)
             length = duration / kTicksPerStep;
         else if (duration < kTicksPerStep)
@@ -109,8 +110,7 @@ void importLive(const smf::MidiEventList& events, uchar* record)
         const int start = stepOfTick(event.tick);
         if (length <= 0 || start >= kLiveSlots)
             continue;
-        const int end = static_cast<int>(std::min<long long>(static_cast<long long>(start) + length - 1,
-                                                             kLiveSlots - 1));
+        const int end = static_cast<int>(std::min<long long>(start + length - 1, kLiveSlots - 1));
         uchar* on = record + liveSlotOffset(start);
         uchar* off = record + liveSlotOffset(end) + kLiveEntries;
         const int onEntry = static_cast<int>(std::find(on, on + kLiveEntries, kFreeKey) - on);
