@@ -9,6 +9,7 @@
 #include "USBConnect.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -81,6 +82,8 @@ private slots:
     void importMissingFile();
     void importAnySize_data();
     void importAnySize();
+    void importTooLargeIsNotRead_data();
+    void importTooLargeIsNotRead();
     void resetFactory_data();
     void resetFactory();
     void resetFactoryCancelled();
@@ -451,6 +454,61 @@ void TestBaseView::importAnySize()
     QCOMPARE(received, file);
     QCOMPARE(log.summary(), boxes);
     QCOMPARE(KOVA::readConfig(kImportKey), QDir(m_dir.path()).absolutePath() + "/");
+}
+
+void TestBaseView::importTooLargeIsNotRead_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("overload");
+    const qint64 gib3 = qint64(3) << 30;
+    const qint64 wraps = (qint64(1) << 32) + 2;   // an int of 2
+    QTest::newRow("any size, 3 GiB") << gib3 << "any";
+    QTest::newRow("any size, 2^32 + 2") << wraps << "any";
+    QTest::newRow("any size, one above the limit") << qint64(BaseProductView::kImportLimit) + 1 << "any";
+    QTest::newRow("own limit, one above") << qint64(1001) << "limit";
+    QTest::newRow("exact size, 2^32 + 2") << wraps << "exact";
+}
+
+void TestBaseView::importTooLargeIsNotRead()
+{
+    QFETCH(qint64, size);
+    QFETCH(QString, overload);
+    // A sparse file: nothing of it is on disk, and nothing of it may be read.
+    const QString path = m_dir.filePath("huge.syx");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write("\xF0\xF7", 2), qint64(2));
+    if (!file.resize(size))
+        QSKIP("no sparse file of that size here");
+    file.close();
+
+    BoxLog log;
+    ProbeView view(m_link.get());
+    KOVA::writeConfig(kImportKey, "/before/");
+    log.fileAnswers << path;
+    bool called = false;
+    qint64 refused = -1;
+    QElapsedTimer clock;
+    clock.start();
+    const auto apply = [&](char*, int) { return called = true; };
+    QByteArray mirror(2, 0);
+    if (overload == "any")
+        view.ImprotConfig("SYX File(*.syx)", apply);
+    else if (overload == "limit")
+        view.ImprotConfig("SYX File(*.syx)", 1000, apply, [&](qint64 n) { refused = n; });
+    else
+        view.ImprotConfig("PVP File(*.pvp)", mirror.data(), 2, [&] { return called = true; });
+    QVERIFY2(clock.elapsed() < 2000, "the file was read");
+    QFile::remove(path);
+    QVERIFY(!called);
+    QCOMPARE(mirror, QByteArray(2, 0));
+    if (overload == "limit") {
+        QCOMPARE(refused, size);
+        QVERIFY(log.boxes.isEmpty());
+    } else {
+        QCOMPARE(log.summary(), QStringList{"Alert/2/Hint/File format error!"});
+    }
+    QCOMPARE(KOVA::readConfig(kImportKey), QString("/before/"));
 }
 
 void TestBaseView::resetFactory_data()

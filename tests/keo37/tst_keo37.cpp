@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -225,6 +226,11 @@ private slots:
     void importOfWrongSizeIsRefused();
     void sysexFile_data();
     void sysexFile();
+    void sysexFileMustBeSysEx_data();
+    void sysexFileMustBeSysEx();
+    void hugeSysExFileIsNotRead_data();
+    void hugeSysExFileIsNotRead();
+    void returnInASpinBoxWritesOnce();
     void presetBanks();
     void calibration();
     void failedLoadIsReported();
@@ -962,6 +968,88 @@ void TestKeo37::sysexFile()
     QCOMPARE(rawOf(device().requestsSince(first)), sent ? QList<QByteArray>{data} : QList<QByteArray>{});
     QCOMPARE(m_boxes->summary(), boxes);
     QVERIFY(writesSince(first).isEmpty());
+}
+
+void TestKeo37::sysexFileMustBeSysEx_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("system reset") << bytes({0xFF}) << false;
+    QTest::newRow("note-on") << bytes({0x90, 0x3C, 0x7F}) << false;
+    QTest::newRow("F0 without F7") << bytes({0xF0, 0x7E, 0x01}) << false;
+    QTest::newRow("F7 alone") << bytes({0xF7}) << false;
+    QTest::newRow("status byte inside") << bytes({0xF0, 0x7E, 0x90, 0xF7}) << false;
+    QTest::newRow("note-on after a message") << bytes({0xF0, 0x01, 0xF7, 0x90, 0x3C, 0x7F}) << false;
+    QTest::newRow("byte after a message") << bytes({0xF0, 0x01, 0xF7, 0x00}) << false;
+    QTest::newRow("one message") << bytes({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7}) << true;
+    QTest::newRow("two messages") << bytes({0xF0, 0x01, 0xF7, 0xF0, 0x02, 0x03, 0xF7}) << true;
+    QTest::newRow("empty message") << bytes({0xF0, 0xF7}) << true;
+}
+
+void TestKeo37::sysexFileMustBeSysEx()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, sent);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("bank.syx");
+    QVERIFY(writeFile(path, file));
+    auto dlg = open();
+    const std::size_t first = device().requestCount();
+    m_boxes->fileAnswers << path;
+    QTest::mouseClick(dlg->ui.btn_import_sys, Qt::LeftButton);
+    QCOMPARE(rawOf(device().requestsSince(first)), sent ? QList<QByteArray>{file} : QList<QByteArray>{});
+    QCOMPARE(m_boxes->summary(), QStringList{sent ? "Alert/1/Hint/Import successfully!" : "Alert/2/Hint/Import failure!"});
+    QVERIFY(writesSince(first).isEmpty());
+}
+
+void TestKeo37::hugeSysExFileIsNotRead_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::newRow("3 GiB") << (qint64(3) << 30);
+    QTest::newRow("2^32 + 2, an int of 2") << (qint64(1) << 32) + 2;
+}
+
+void TestKeo37::hugeSysExFileIsNotRead()
+{
+    QFETCH(qint64, size);
+    // A sparse file: F0 F7, then zeros nobody stores.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("huge.syx");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write("\xF0\xF7", 2), qint64(2));
+    if (!file.resize(size))
+        QSKIP("no sparse file of that size here");
+    file.close();
+    auto dlg = open();
+    const std::size_t first = device().requestCount();
+    m_boxes->fileAnswers << path;
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(dlg->ui.btn_import_sys, Qt::LeftButton);
+    QVERIFY2(clock.elapsed() < 2000, "the file was read");
+    QVERIFY(rawOf(device().requestsSince(first)).isEmpty());
+    QCOMPARE(m_boxes->summary(),
+             (QStringList{QString("Alert/2/Hint/The SysEx data is too long to send: %1 bytes, the connection carries "
+                                  "at most 51200 bytes.")
+                              .arg(size),
+                          "Alert/2/Hint/Import failure!"}));
+}
+
+void TestKeo37::returnInASpinBoxWritesOnce()
+{
+    // Typing a velocity and pressing Return is one edit: one write.
+    auto dlg = open();
+    const std::size_t first = device().requestCount();
+    dlg->ui.glob_min->setFocus();
+    dlg->ui.glob_min->selectAll();
+    QTest::keyClicks(dlg->ui.glob_min, "5");
+    QTest::keyClick(dlg->ui.glob_min, Qt::Key_Return);
+    QCOMPARE(writesSince(first), (WriteList{{5, kBase + 3, bytes({5})}}));
+    // Arrow steps write each value they reach.
+    QTest::keyClick(dlg->ui.glob_min, Qt::Key_Up);
+    QTest::keyClick(dlg->ui.glob_min, Qt::Key_Return);
+    QCOMPARE(writesSince(first), (WriteList{{5, kBase + 3, bytes({5})}, {5, kBase + 3, bytes({6})}}));
 }
 
 void TestKeo37::presetBanks()

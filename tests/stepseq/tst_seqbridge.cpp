@@ -10,6 +10,8 @@
 
 #include "../app/AppTestSupport.h"
 
+#include <QFile>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -47,7 +49,9 @@ QString describe(const std::vector<Write>& writes)
 class Bench
 {
 public:
-    explicit Bench(const keo37::t_glob& glob, const std::function<void(keo37::t_usr*)>& records = {})
+    // `unreadFor`: the first that many read requests get no reply, so the opening read fails.
+    explicit Bench(const keo37::t_glob& glob, const std::function<void(keo37::t_usr*)>& records = {},
+                   int unreadFor = 0)
         : m_scope("KEO-37 Pro_1")
     {
         const auto* g = reinterpret_cast<const std::uint8_t*>(&glob);
@@ -60,6 +64,8 @@ public:
         }
         if (!InProcessDevice::connect(m_link))
             qFatal("no emulated device");
+        if (unreadFor > 0)
+            device().setFault(DeviceEmulator::Fault::NoReply, 0x23, unreadFor);
         dialog = std::make_unique<Keo37>(&m_link, "KEO-37 Pro");
         dialog->show();
         m_mark = device().requestCount();
@@ -127,6 +133,14 @@ private slots:
     void sendingOff();
     void pollReloadsWithoutWriting();
     void echoFromTheDevice();
+    void unreadDeviceIsNotWrittenFromThePicture();
+    void sequencerOfAnUnreadDeviceWritesNothing();
+    void reloadRefreshesTheOpenSequencer();
+    void sequencerClosesOnce_data();
+    void sequencerClosesOnce();
+    void patternFileWithoutFinalEndOfTrack_data();
+    void patternFileWithoutFinalEndOfTrack();
+    void drumEchoUpdatesTheStepDots();
 };
 
 void TstSeqBridge::openAndClose()
@@ -365,6 +379,193 @@ void TstSeqBridge::echoFromTheDevice()
     QVERIFY(InProcessDevice::sendFromDevice({0xF0, 0x35, 0x73, 0x64, 0x02, 0x06, 0x01, 0x00, 0xF7}));
     QTest::qWait(300);
     QCOMPARE(int(bench.dialog->m_presets[3].drumPads[2].steps[6]), 0);
+}
+
+void TstSeqBridge::unreadDeviceIsNotWrittenFromThePicture()
+{
+    // The opening read fails: nothing on the picture writes from the zero mirror.
+    Bench bench(globWith(3, SEQ_MODE_DRUM), {}, 1);
+    QVERIFY(!bench.dialog->isLoaded());
+    Ui_Keo37& ui = bench.dialog->ui;
+    for (QPushButton* b : {ui.btn_seq, ui.btn_pad_switch, ui.btn_knob_switch, ui.btn_fader_switch}) {
+        QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    QVERIFY(bench.dialog->m_drumDialog == nullptr);
+    const std::vector<Write> writes = bench.writes();
+    QVERIFY2(writes.empty(), qPrintable(describe(writes)));
+}
+
+void TstSeqBridge::sequencerOfAnUnreadDeviceWritesNothing()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("drums.mid");
+    smf::MidiFile file = makeFile({{{0, 0, 100, 0, 24}}});
+    QVERIFY(file.write(path.toStdString()));
+
+    // Open on a read device; the device comes back and cannot be read again.
+    Bench bench(globWith(2, SEQ_MODE_DRUM));
+    bench.open();
+    bench.writes();
+    bench.dialog->DisConnect();
+    bench.device().setFault(DeviceEmulator::Fault::NoReply, 0x23, 1);
+    bench.dialog->ReConnect();
+    QVERIFY(!bench.dialog->isLoaded());
+    DrumDialog& seq = bench.sequencer();
+    QVERIFY(!seq.isEnabled());
+    QVERIFY(!bench.dialog->ui.btn_seq->isEnabled());
+
+    // Whatever still reaches the window's handlers refuses to write.
+    BoxLog boxes;
+    boxes.fileAnswers << path;
+    seq.cbDrumCell(5, 10);
+    seq.form().seq_gate->setValue(90);
+    seq.form().seq_tempo->setValue(200);
+    seq.form().seq_pattern->setCurrentIndex(0);
+    seq.importPattern();
+    seq.close();
+    const std::vector<Write> writes = bench.writes();
+    QVERIFY2(writes.empty(), qPrintable(describe(writes)));
+    QCOMPARE(bench.device().saveCount(5), 0);
+    QVERIFY2(!boxes.summary().contains("Alert/1/Hint/save successfully!"), qPrintable(boxes.summary().join(' ')));
+}
+
+void TstSeqBridge::reloadRefreshesTheOpenSequencer()
+{
+    Bench bench(globWith(2, SEQ_MODE_DRUM));
+    bench.open();
+    DrumDialog& seq = bench.sequencer();
+    QCOMPARE(seq.cell(4, 9)->state(), 1);
+    // Meanwhile the keyboard set pad 4, step 9 of pattern 2; the link comes back.
+    const unsigned int step = 2 * kRecord + 2691 + 4 * 66 + 1 + 9;
+    bench.device().setMemory(5, step, {100});
+    bench.dialog->DisConnect();
+    bench.dialog->ReConnect();
+    QCOMPARE(int(bench.dialog->m_presets[2].drumPads[4].steps[9]), 100);
+    QCOMPARE(seq.cell(4, 9)->state(), 2);
+    QVERIFY(seq.form().stepPageButton1->isEnabled());
+    bench.writes();
+    // The cell shows the step as set; pressing it clears it, as it looks.
+    QTest::mousePress(seq.cell(4, 9), Qt::LeftButton);
+    const std::vector<Write> writes = bench.writes();
+    QVERIFY2(writes == (std::vector<Write>{{5, step, {0}}, {4, 99, {4}}, {4, 99, {4}}}), qPrintable(describe(writes)));
+    QCOMPARE(seq.cell(4, 9)->state(), 1);
+}
+
+void TstSeqBridge::sequencerClosesOnce_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("the sequencer's own close") << "sequencer";
+    QTest::newRow("the editor closes") << "editor";
+    QTest::newRow("the editor is destroyed") << "destroyed";
+    QTest::newRow("the sequencer, then the editor") << "both";
+}
+
+void TstSeqBridge::sequencerClosesOnce()
+{
+    QFETCH(QString, how);
+    Bench bench(globWith(1, SEQ_MODE_KEY));
+    bench.open();
+    bench.writes();
+    QPointer<DrumDialog> seq = bench.dialog->m_drumDialog;
+    if (how == "sequencer" || how == "both")
+        seq->close();
+    if (how == "editor" || how == "both")
+        bench.dialog->close();
+    if (how == "destroyed")
+        bench.dialog.reset();
+    else
+        QVERIFY(!seq->m_opened);
+    bench.dialog.reset();
+    // Byte 98 back to 0, once.
+    const std::vector<Write> writes = bench.writes();
+    QVERIFY2(writes == (std::vector<Write>{{4, 98, {0}}}), qPrintable(describe(writes)));
+    QCOMPARE(bench.device().memory(4)[98], std::uint8_t(0));
+}
+
+void TstSeqBridge::patternFileWithoutFinalEndOfTrack_data()
+{
+    QTest::addColumn<int>("cut");          // bytes taken off the end of the file
+    QTest::addColumn<bool>("fixLength");   // the track's chunk length says so
+    QTest::addColumn<bool>("imported");
+    QTest::newRow("whole file") << 0 << false << true;
+    QTest::newRow("only the end-of-track missing") << 4 << true << true;
+    QTest::newRow("cut after an event, chunk longer") << 4 << false << false;
+    QTest::newRow("cut inside an event") << 6 << true << false;
+}
+
+void TstSeqBridge::patternFileWithoutFinalEndOfTrack()
+{
+    QFETCH(int, cut);
+    QFETCH(bool, fixLength);
+    QFETCH(bool, imported);
+    smf::MidiFile file = makeFile({{{0, 36, 100, 9, 24}, {48, 38, 90, 9, 72}}});
+    std::string bytes = fileBytes(file);
+    QCOMPARE(bytes.substr(bytes.size() - 4), std::string("\x00\xFF\x2F\x00", 4));
+    bytes.resize(bytes.size() - std::size_t(cut));
+    if (fixLength) {
+        // The only track's chunk length, big-endian at byte 18.
+        const std::uint32_t length = std::uint32_t(bytes.size() - 22);
+        for (int i = 0; i < 4; ++i)
+            bytes[std::size_t(18 + i)] = char((length >> (24 - 8 * i)) & 0xFF);
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pattern.mid");
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    QCOMPARE(out.write(bytes.data(), qint64(bytes.size())), qint64(bytes.size()));
+    out.close();
+
+    Bench bench(globWith(1, SEQ_MODE_DRUM), [](keo37::t_usr* usr) {
+        usr[1].drumPads[0].note = 36;
+        usr[1].drumPads[1].note = 38;
+    });
+    bench.open();
+    bench.writes();
+    BoxLog boxes;
+    boxes.fileAnswers << path;
+    bench.sequencer().importPattern();
+    const std::vector<Write> writes = bench.writes();
+    if (!imported) {
+        QVERIFY2(writes.empty(), qPrintable(describe(writes)));
+        QCOMPARE(bench.device().saveCount(5), 0);
+        QCOMPARE(boxes.summary(), QStringList{"Alert/2/Hint/File format error!"});
+        return;
+    }
+    // The drum block of pattern 1 in the link's chunks: pad 1 at step 0, pad 2 at step 2.
+    Bytes block;
+    for (const Write& w : writes) {
+        QCOMPARE(w.type, 5);
+        QCOMPARE(w.address, kRecord + 2691 + unsigned(block.size()));
+        block.insert(block.end(), w.data.begin(), w.data.end());
+    }
+    Bytes expected(1056, 0);
+    for (int pad = 0; pad < 16; ++pad)
+        expected[std::size_t(pad * 66)] = std::uint8_t(pad == 0 ? 36 : pad == 1 ? 38 : 0);
+    expected[0 * 66 + 1 + 0] = 100;
+    expected[0 * 66 + 65] = 9;
+    expected[1 * 66 + 1 + 2] = 90;
+    expected[1 * 66 + 65] = 9;
+    QVERIFY(block == expected);
+    QCOMPARE(bench.device().saveCount(5), 1);
+    QCOMPARE(boxes.summary(), QStringList{"Alert/1/Hint/save successfully!"});
+}
+
+void TstSeqBridge::drumEchoUpdatesTheStepDots()
+{
+    Bench bench(globWith(3, SEQ_MODE_DRUM));
+    bench.open();
+    bench.writes();
+    Ui_DrumDialog& ui = bench.sequencer().form();
+    QVERIFY(!ui.stepPageButton3->isEnabled());
+    // Pad 2, step 40 set on the keyboard: the third step page now holds a step.
+    QVERIFY(InProcessDevice::sendFromDevice({0xF0, 0x35, 0x73, 0x64, 0x02, 40, 0x01, 0x00, 0xF7}));
+    QTRY_COMPARE(bench.sequencer().cell(2, 40)->state(), 2);
+    QVERIFY(ui.stepPageButton3->isEnabled());
+    QVERIFY(InProcessDevice::sendFromDevice({0xF0, 0x35, 0x73, 0x64, 0x02, 40, 0x00, 0x00, 0xF7}));
+    QTRY_COMPARE(bench.sequencer().cell(2, 40)->state(), 1);
+    QVERIFY(!ui.stepPageButton3->isEnabled());
+    QVERIFY(bench.writes().empty());
 }
 
 QTEST_MAIN(TstSeqBridge)

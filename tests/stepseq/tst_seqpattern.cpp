@@ -45,6 +45,7 @@ private slots:
     void liveImportSlots_data();
     void liveImportSlots();
     void liveImportFullSlotStaysInside();
+    void liveImportOfAFileNoteToTheLastTick();
     void importTakesFirstTrackWithNotes();
     void importWithoutNotesChangesNothing();
     void exportFileShape();
@@ -173,6 +174,8 @@ void TstSeqPattern::liveImportSlots_data()
     QTest::newRow("no note-off") << 0 << -1 << -1 << -1;
     QTest::newRow("starts in slot 256") << 256 * 24 << 256 * 24 + 24 << -1 << -1;
     QTest::newRow("negative tick: slot 0") << -40 << 8 << 0 << 1;
+    // The rounding sum of the longest length passes the largest int.
+    QTest::newRow("lasts to the last tick") << 0 << 2147483647 << 0 << 255;
 }
 
 void TstSeqPattern::liveImportSlots()
@@ -239,6 +242,24 @@ void TstSeqPattern::liveImportFullSlotStaysInside()
     before255[10] = 90;
     before255[20] = 99;
     QCOMPARE(buffer.bytes, expected);
+}
+
+void TstSeqPattern::liveImportOfAFileNoteToTheLastTick()
+{
+    // Note 60 from tick 0 to tick 2,147,483,647, reached through eight empty text events.
+    smf::MidiFile file;
+    QVERIFY(file.readBase64("TVRoZAAAAAYAAQABAGBNVHJrAAAARACQPGT///9//wEA////f/8BAP///3//AQD///9//wEA////f/8BAP"
+                            "///3//AQD///9//wEA////f/8BAAeAPAAA/y8A"));
+    file.doTimeAnalysis();
+    file.linkNotePairs();
+    RecordBuffer buffer;
+    QVERIFY(importPattern(file, buffer.record(), SEQ_MODE_LIVE));
+    const unsigned char* first = buffer.record() + liveSlotOffset(0);
+    const unsigned char* last = buffer.record() + liveSlotOffset(255);
+    QCOMPARE(int(first[0]), 60);
+    QCOMPARE(int(first[20]), 100);
+    QCOMPARE(int(last[10]), 60);
+    QCOMPARE(int(first[10]), 0xFF);
 }
 
 void TstSeqPattern::importTakesFirstTrackWithNotes()
