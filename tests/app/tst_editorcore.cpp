@@ -56,6 +56,7 @@ public:
         key = new QSpinBox(this);
         key->setRange(0, 127);
         text = new QTextEdit(this);
+        keyOn = new SwitchButton(this);
 
         const auto record = [this] { return static_cast<unsigned int>(presetList->currentIndex()) * kPreset; };
         bindField(combo, {u, 1}, record, [this] { ++edited; });
@@ -66,6 +67,7 @@ public:
         bindField(offList, {g, 6, FieldCoding::OffList});
         bindField(key, {u, 7, FieldCoding::KeyNote}, record);
         bindField(text, {u, 8, FieldCoding::Message, 4}, record);
+        bindEditor(keyOn, {u, 7, FieldCoding::KeyFlag}, record);
 
         const auto edit = [this] { editField(sender()); };
         for (QComboBox* c : {combo, offList})
@@ -110,6 +112,7 @@ public:
     QComboBox* offList;
     QSpinBox* key;
     QTextEdit* text;
+    SwitchButton* keyOn;
 };
 
 using Bytes = std::vector<std::uint8_t>;
@@ -205,6 +208,8 @@ void TestEditorCore::edits_data()
                               << 4 << 6 << Bytes{0xFF};
     QTest::newRow("key note keeps its enable bit") << Action([](CoreDialog* d) { d->key->setValue(61); }) << 5 << 7
                                                     << Bytes{0xBD};
+    QTest::newRow("key switch keeps its note") << Action([](CoreDialog* d) { QTest::mouseClick(d->keyOn, Qt::LeftButton); })
+                                               << 5 << 7 << Bytes{0x3C};
     QTest::newRow("custom message") << Action([](CoreDialog* d) { d->text->setPlainText("f0 7e 7f f7 99"); })
                                     << 5 << 8 << Bytes{4, 0xF0, 0x7E, 0x7F, 0xF7};
 }

@@ -335,11 +335,7 @@ void Keo37::changePreset()
     // global ones, unchanged).
     fillFields();
     showSettingNames();
-    setKnobData();
-    setPadData();
-    setFaderData();
-    setKeyData();
-    setButtonData();
+    relabelElements();
     refreshKnobSelection();
     refreshPadSelection();
     refreshFaderSelection();
@@ -350,6 +346,24 @@ void Keo37::showSettingNames()
 {
     KOVA::setCcStr(ui.mod_cc, m_presets[currentRecord()].modCc);
     KOVA::setCcStr(ui.pedal_cc, m_global.pedalCc);
+}
+
+// The element editors relabelled for what they now show; an editor without its element
+// keeps its texts.
+void Keo37::relabelElements()
+{
+    if (m_curKnob >= 0)
+        knobTypeChange();
+    if (m_curPad >= 0)
+        padTypeChange();
+    if (m_curFader >= 0)
+        faderTypeChange();
+    if (m_curKey >= 0)
+        KOVA::setOctaveStr(ui.mc_note_cc, static_cast<unsigned char>(ui.mc_note->value()));
+    if (m_curButton == 0 || m_curButton == 1) {
+        ui.g_button->setTitle(m_curButton == 0 ? tr("Left") : tr("Right"));
+        buttonTypeChange();
+    }
 }
 
 void Keo37::setKnobData()

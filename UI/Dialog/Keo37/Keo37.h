@@ -168,6 +168,7 @@ private:
                             QLabel* l1, QLabel* l2, QLabel* l3, QLabel* name, QTextEdit* message);
     void fillChordTypes();
     void showSettingNames();
+    void relabelElements();
     void switchGroup(int& bank, int bankSize, unsigned int address, const QList<QPushButton*>& buttons,
                      QList<int>& selection);
     void refreshSelection(const QList<QPushButton*>& buttons, int bankSize, int bank, const QList<int>& effective,
