@@ -347,7 +347,9 @@ void TestDeviceEmulator::faultCountSkipAndCommand()
     QCOMPARE(fault, DeviceEmulator::Fault::BadChecksum);
     QVERIFY(DeviceEmulator::faultFromName("channelfirst", fault));
     QCOMPARE(fault, DeviceEmulator::Fault::ChannelFirst);
-    QVERIFY(!DeviceEmulator::faultFromName("late", fault));
+    QVERIFY(DeviceEmulator::faultFromName("Late", fault));
+    QCOMPARE(fault, DeviceEmulator::Fault::Late);
+    QVERIFY(!DeviceEmulator::faultFromName("slow", fault));
 }
 
 void TestDeviceEmulator::areaSizes_data()

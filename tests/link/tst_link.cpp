@@ -327,9 +327,10 @@ void TestLink::nameReplyReader_data()
     payload[0] = 'K';
     const Bytes good = makePacket(0x11, payload);
     QTest::newRow("valid") << good << true << QString();
+    // A reply of another command answers some other request: passed over, no box.
     Bytes wrongCmd = good;
     wrongCmd[2] = 0x12;
-    QTest::newRow("other command") << wrongCmd << false << QString("Cmd type error");
+    QTest::newRow("other command") << wrongCmd << false << QString();
     Bytes zeroN = good;
     zeroN[3] = 0;
     zeroN[33] = 0x55;
@@ -712,7 +713,7 @@ void TestLink::seldomUsedOperations()
     QCOMPARE(m_link->flash_write_and_verify(FLASH_PAD_CALIB, 0, data.data(), 100, nullptr), 3);
     m_device->alter = [](const FakeDevice::Request& r, Bytes& reply) {
         if (r.command == 0x24)
-            reply[2] = 0x23;   // not a checksum reply
+            reply = makePacket(0x00, {1});   // refused
     };
     QCOMPARE(m_link->flash_write_and_verify(FLASH_PAD_CALIB, 0, data.data(), 100, nullptr), 4);
     m_device->alter = [](const FakeDevice::Request& r, Bytes& reply) {

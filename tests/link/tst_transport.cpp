@@ -24,6 +24,8 @@ Bytes fromHex(const char* text)
     return Bytes(raw.begin(), raw.end());
 }
 
+const unsigned char kHead[2] = {0x00, 0x59};   // link replies in these tests
+
 } // namespace
 
 class TestTransport : public QObject
@@ -196,13 +198,14 @@ void TestTransport::readPassesOverMessagesBetweenParts()
 void TestTransport::readCutsLongReplyAndEmptiesRing()
 {
     QVERIFY(m_midi->open(0, 0, true));
-    m_device->deliver(pack7({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
-    m_device->deliver(pack7({42}));
+    m_midi->set_reply_head(kHead, 2);
+    m_device->deliver(pack7({0x00, 0x59, 3, 4, 5, 6, 7, 8, 9, 10}));
+    m_device->deliver(pack7({0x00, 0x59, 42}));
     unsigned char buf[16];
     std::fill(std::begin(buf), std::end(buf), 0xEE);
     QCOMPARE(m_midi->read(buf, 4, 5), 4u);
-    QCOMPARE(QByteArray(reinterpret_cast<char*>(buf), 5), QByteArray::fromHex("01020304EE"));
-    // The rest of that reply and the next message are gone.
+    QCOMPARE(QByteArray(reinterpret_cast<char*>(buf), 5), QByteArray::fromHex("00590304EE"));
+    // The rest of that reply and the next reply are gone.
     QCOMPARE(m_midi->read(buf, 16, 3), 0u);
     unsigned char monitor[16];
     QCOMPARE(m_midi->readMidi(monitor, sizeof monitor), 0u);
@@ -211,7 +214,8 @@ void TestTransport::readCutsLongReplyAndEmptiesRing()
 void TestTransport::readTimeoutZero()
 {
     QVERIFY(m_midi->open(0, 0, true));
-    m_device->deliver(pack7({1, 2, 3}));
+    m_midi->set_reply_head(kHead, 2);
+    m_device->deliver(pack7({0x00, 0x59, 3}));
     unsigned char buf[8];
     // A complete reply is waiting: a single pass would have found it.
     QCOMPARE(m_midi->read(buf, 8, 0), 0u);
