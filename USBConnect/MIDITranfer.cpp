@@ -333,6 +333,8 @@ bool CMIDITranfer::finish_sysex(ReadTarget* target)
     const bool reply = is_link_reply(m_sysex.get(), m_sysex_len);
     if (target && offer(*target, reply))
         return true;
+    if (reply && target && target->match)
+        return false;   // the read has dropped it
     if (reply) {
         drop_reply("no request waits for it");
         return false;
