@@ -4,6 +4,7 @@
 #include "AlertDialogs.h"
 #include "DevicePorts.h"
 #include "EmulatorProcess.h"
+#include "JackPorts.h"
 #include "MidiBackend.h"
 #include "USBConnect.h"
 
@@ -61,33 +62,6 @@ Bytes randomBytes(std::size_t n, unsigned seed)
     for (auto& b : data)
         b = static_cast<unsigned char>(random());
     return data;
-}
-
-// Port pair of the device whose input port name contains `model`, found the way the
-// main window finds devices: the editor's own ports skipped, capture paired with playback.
-long long findPortPair(const std::string& model, QString* why = nullptr)
-{
-    auto lister = createMidiPortLister();
-    const auto inputs = DevicePorts::devicePorts(lister->inputNames());
-    const auto outputs = DevicePorts::devicePorts(lister->outputNames());
-    if (why) {
-        QStringList names;
-        for (const auto& p : inputs)
-            names << QString::fromStdString(p.name);
-        names << QStringLiteral("|");
-        for (const auto& p : outputs)
-            names << QString::fromStdString(p.name);
-        *why = QStringLiteral("ports: %1; lister error: %2").arg(names.join(", "), QString::fromStdString(lister->error()));
-    }
-    for (const auto& in : inputs) {
-        if (in.name.find(model + " [") == std::string::npos)
-            continue;
-        for (const auto& out : outputs) {
-            if (DevicePorts::isPair(in.name, out.name))
-                return make_port_pair(in.index, out.index);
-        }
-    }
-    return -1;
 }
 
 const QString kNameQueryWire = QStringLiteral("F0 00 32 45 00 00 00 40 7F F7");
