@@ -2,6 +2,10 @@
 
 #include "GeneralFunctions.h"
 
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -29,7 +33,8 @@ void midi_in_callback(const unsigned char* data, std::size_t len, void* user)
 }
 
 CMIDITranfer::CMIDITranfer()
-    : m_midi_in_buffer(kInBufferSize), m_sysex_8_bit_valid(1), m_read_enabled(true)
+    : m_midi_in_buffer(kInBufferSize), m_sysex_8_bit_valid(1), m_read_enabled(true),
+      m_device_traffic(kInBufferSize), m_sysex(new unsigned char[kInBufferSize])
 {
 }
 
@@ -45,7 +50,7 @@ bool CMIDITranfer::open(unsigned int outIndex, unsigned int inIndex, bool flag)
         close();
         return false;
     }
-    m_midi_in_buffer.Clear();
+    clear_midi_in_buffer();
     return true;
 }
 
@@ -192,81 +197,29 @@ unsigned int CMIDITranfer::write_sysex(const unsigned char* data, unsigned int l
     return send_out_buffer(len) ? len : 0;
 }
 
-unsigned int CMIDITranfer::read(unsigned char* buf, unsigned int len, unsigned int timeout)
+unsigned int CMIDITranfer::read(unsigned char* buf, unsigned int len, unsigned int timeout,
+                                const CReplyMatcher* match)
 {
     m_read_enabled = false;
-    const bool packed = m_sysex_8_bit_valid != 0;
-    bool inside = false;
-    bool complete = false;
-    unsigned int count = 0;
-    unsigned int acc = 0;    // bits not yet stored, lowest first
-    unsigned int bits = 0;
-    unsigned int skip = 0;   // data bytes still to pass over
-    unsigned char chunk[256];
+    ReadTarget target{buf, len, match, 0, false};
 
     for (unsigned int cycles = timeout; cycles != 0; --cycles) {
-        unsigned int n;
-        while (!complete && (n = m_midi_in_buffer.Read(chunk, sizeof chunk)) > 0) {
-            for (unsigned int i = 0; i < n; ++i) {
-                const unsigned char b = chunk[i];
-                if (!inside) {
-                    inside = (b == 0xF0);
-                    continue;
-                }
-                if (b >= 0xF8)
-                    continue;   // real-time bytes may come between any two bytes
-                if (skip > 0 && b < 0x80) {
-                    --skip;     // data of a message that came between the parts of the reply
-                    continue;
-                }
-                skip = 0;
-                if (b == 0xF7) {
-                    complete = true;   // bits left over are padding
-                    break;
-                }
-                if (b == 0xF0) {
-                    // The reply so far was cut short; the new message replaces it.
-                    count = 0;
-                    acc = 0;
-                    bits = 0;
-                    continue;
-                }
-                if (b >= 0x80) {
-                    // A channel or system common message between the parts of the reply:
-                    // passed over with its data bytes, never taken as reply data.
-                    skip = dataBytesAfter(b);
-                    continue;
-                }
-                if (packed) {
-                    acc |= static_cast<unsigned int>(b) << bits;
-                    bits += 7;
-                    if (bits < 8)
-                        continue;
-                    if (count < len)
-                        buf[count++] = static_cast<unsigned char>(acc & 0xFF);
-                    acc >>= 8;
-                    bits -= 8;
-                } else if (count < len) {
-                    buf[count++] = b;
-                }
-                if (count >= len) {
-                    complete = true;   // cut at len
-                    break;
-                }
-            }
-        }
-        if (complete)
+        if (sort_received(&target))
             break;
         if (m_backend)
             m_backend->wait(1);
         else
             KOVA::Sleep(1);
     }
+    // A reply cut short by the device gives what came; its rest, should it come, is dropped.
+    if (!target.taken && timeout != 0 && m_parse == EParse::InSysex
+        && offer(target, is_link_reply(m_sysex.get(), m_sysex_len)))
+        m_parse = EParse::DropSysex;
 
-    // What came after the reply, or was not taken, is discarded.
-    m_midi_in_buffer.Clear();
+    // What came after the reply: the device's own messages stay for the monitor.
+    sort_received(nullptr);
     m_read_enabled = true;
-    return count;
+    return target.count;
 }
 
 unsigned int CMIDITranfer::readMidi(unsigned char* buf, unsigned int capacity)
@@ -274,21 +227,191 @@ unsigned int CMIDITranfer::readMidi(unsigned char* buf, unsigned int capacity)
     if (!m_read_enabled)
         return 0;
     if (!m_sysex_8_bit_valid) {
-        m_midi_in_buffer.Clear();
+        clear_midi_in_buffer();
         return 0;
     }
-    return m_midi_in_buffer.Read(buf, capacity);
+    sort_received(nullptr);
+    return m_device_traffic.Read(buf, capacity);
+}
+
+void CMIDITranfer::drop_stale_replies()
+{
+    sort_received(nullptr);
+    if (m_parse == EParse::InSysex && is_link_reply(m_sysex.get(), m_sysex_len)) {
+        drop_reply("still arriving when the next request goes out");
+        m_parse = EParse::DropSysex;
+    }
+}
+
+void CMIDITranfer::set_reply_head(const unsigned char* head, unsigned int len)
+{
+    m_reply_head_len = std::min<unsigned int>(len, sizeof m_reply_head);
+    if (m_reply_head_len)
+        std::memcpy(m_reply_head, head, m_reply_head_len);
 }
 
 void CMIDITranfer::set_sysex_8_bit_valid(int valid)
 {
     m_sysex_8_bit_valid = valid;
-    m_midi_in_buffer.Clear();
+    clear_midi_in_buffer();
 }
 
 void CMIDITranfer::clear_midi_in_buffer()
 {
     m_midi_in_buffer.Clear();
+    m_device_traffic.Clear();
+    m_sysex_len = 0;
+    m_parse = EParse::Between;
+    m_pass = 0;
+}
+
+bool CMIDITranfer::sort_received(ReadTarget* target)
+{
+    unsigned char b;
+    while (m_midi_in_buffer.Read(b)) {
+        if (sort_byte(b, target))
+            return true;
+    }
+    return false;
+}
+
+bool CMIDITranfer::sort_byte(unsigned char b, ReadTarget* target)
+{
+    if (m_parse == EParse::Between) {
+        if (b == 0xF0) {
+            m_parse = EParse::InSysex;
+            m_sysex_len = 0;
+            m_pass = 0;
+        } else {
+            keep(&b, 1);   // channel, system and real-time messages as they came
+        }
+        return false;
+    }
+    if (b >= 0xF8) {
+        keep(&b, 1);   // real-time bytes may come between any two bytes
+        return false;
+    }
+    if (m_pass > 0 && b < 0x80) {
+        --m_pass;      // data of a message that came between the parts of a SysEx
+        keep(&b, 1);
+        return false;
+    }
+    m_pass = 0;
+    if (b == 0xF7) {
+        const bool dropped = m_parse == EParse::DropSysex;
+        m_parse = EParse::Between;
+        return !dropped && finish_sysex(target);
+    }
+    if (b == 0xF0) {
+        // The SysEx so far was cut short; the new one replaces it.
+        if (m_parse == EParse::InSysex)
+            qDebug("CMIDITranfer: a SysEx cut short after %u bytes is dropped", m_sysex_len);
+        m_parse = EParse::InSysex;
+        m_sysex_len = 0;
+        return false;
+    }
+    if (b >= 0x80) {
+        // A channel or system common message between the parts of a SysEx: passed on
+        // with its data bytes, never taken as SysEx data.
+        keep(&b, 1);
+        m_pass = dataBytesAfter(b);
+        return false;
+    }
+    if (m_parse == EParse::DropSysex)
+        return false;
+    if (m_sysex_len == kInBufferSize) {
+        qDebug("CMIDITranfer: a SysEx longer than %u bytes is dropped", kInBufferSize);
+        m_parse = EParse::DropSysex;
+        return false;
+    }
+    m_sysex[m_sysex_len++] = b;
+    return false;
+}
+
+bool CMIDITranfer::finish_sysex(ReadTarget* target)
+{
+    const bool reply = is_link_reply(m_sysex.get(), m_sysex_len);
+    if (target && offer(*target, reply))
+        return true;
+    if (reply && target && target->match)
+        return false;   // the read has dropped it
+    if (reply) {
+        drop_reply("no request waits for it");
+        return false;
+    }
+    if (m_device_traffic.freeSpace() < m_sysex_len + 2) {
+        m_device_traffic.dwOverruns.fetch_add(1, std::memory_order_relaxed);
+        return false;
+    }
+    const unsigned char f0 = 0xF0, f7 = 0xF7;
+    m_device_traffic.Write(&f0, 1);
+    m_device_traffic.Write(m_sysex.get(), m_sysex_len);
+    m_device_traffic.Write(&f7, 1);
+    return false;
+}
+
+// The SysEx in m_sysex to a waiting read: true when taken.
+bool CMIDITranfer::offer(ReadTarget& target, bool reply)
+{
+    if (target.match && !reply)
+        return false;
+    const unsigned int count = unpack(m_sysex.get(), m_sysex_len, target.buf, target.len);
+    if (target.match && !target.match->answers(target.buf, count)) {
+        drop_reply("it does not answer the request in flight");
+        return false;
+    }
+    target.count = count;
+    target.taken = true;
+    return true;
+}
+
+bool CMIDITranfer::is_link_reply(const unsigned char* data, unsigned int len) const
+{
+    if (m_reply_head_len == 0)
+        return false;
+    unsigned char head[sizeof m_reply_head];
+    return unpack(data, len, head, m_reply_head_len) == m_reply_head_len
+           && std::memcmp(head, m_reply_head, m_reply_head_len) == 0;
+}
+
+// SysEx data bytes (no F0/F7) to at most `len` bytes, unpacked in packed mode. Bits left
+// at the end (fewer than 8) are padding.
+unsigned int CMIDITranfer::unpack(const unsigned char* data, unsigned int n, unsigned char* out,
+                                  unsigned int len) const
+{
+    unsigned int count = 0;
+    if (!m_sysex_8_bit_valid) {
+        count = std::min(n, len);
+        if (count)
+            std::memcpy(out, data, count);
+        return count;
+    }
+    unsigned int acc = 0;
+    unsigned int bits = 0;
+    for (unsigned int i = 0; i < n && count < len; ++i) {
+        acc |= static_cast<unsigned int>(data[i]) << bits;
+        bits += 7;
+        if (bits >= 8) {
+            out[count++] = static_cast<unsigned char>(acc & 0xFF);
+            acc >>= 8;
+            bits -= 8;
+        }
+    }
+    return count;
+}
+
+void CMIDITranfer::keep(const unsigned char* data, unsigned int len)
+{
+    m_device_traffic.Write(data, len);   // counted as an overrun when the monitor lags too far
+}
+
+void CMIDITranfer::drop_reply(const char* why)
+{
+    ++m_dropped_replies;
+    unsigned char head[14];
+    const unsigned int n = unpack(m_sysex.get(), m_sysex_len, head, sizeof head);
+    QByteArray text = QByteArray(reinterpret_cast<const char*>(head), static_cast<int>(n)).toHex(' ').toUpper();
+    qDebug("CMIDITranfer: reply %s... dropped: %s", text.constData(), why);
 }
 
 void CMIDITranfer::ReceiveEvent(const unsigned char* data, std::size_t len)

@@ -14,6 +14,14 @@
 // of the data is bit k mod 8 of byte k div 8; wire byte j carries bits 7j .. 7j+6).
 // Incoming messages of every type are appended, back to back, to the receive ring by
 // the back end's input thread; everything else runs on the user-interface thread.
+//
+// The user-interface thread sorts what the ring holds into messages. A SysEx whose data
+// starts with the reply head (set_reply_head) is a link reply: it goes to the read that
+// waits for it, or nowhere. Everything else the device sent by itself (notes,
+// controllers, clock, other SysEx) is kept in order for the monitor, however many
+// requests and reads come between.
+class CReplyMatcher;
+
 class CMIDITranfer
 {
 public:
@@ -37,16 +45,29 @@ public:
     // One message exactly as given (the caller supplies F0 and F7); len or 0.
     unsigned int write_sysex(const unsigned char* data, unsigned int len);
     // Waits up to `timeout` ms (1 ms steps) for one SysEx message and stores its data,
-    // unpacked in packed mode, at most `len` bytes. Empties the ring before returning.
+    // unpacked in packed mode, at most `len` bytes. With a matcher only a link reply it
+    // accepts is taken: other link replies are dropped and the wait goes on, other
+    // messages are kept for the monitor. Without one the first SysEx is taken. A reply
+    // still open when the time is up is taken as far as it came. Before returning, the
+    // ring is sorted: what the device sent by itself is kept, link replies are dropped.
     // Messages between the parts of the reply (real-time bytes, channel messages with
     // their data) are passed over; an F0 before the F7 starts the reply again.
-    unsigned int read(unsigned char* buf, unsigned int len, unsigned int timeout);
-    // Moves at most `capacity` waiting bytes into `buf` (packed mode; raw mode discards
-    // them and stores nothing); the rest stays for the next call. 0 during a `read`.
+    unsigned int read(unsigned char* buf, unsigned int len, unsigned int timeout,
+                      const CReplyMatcher* match = nullptr);
+    // Moves at most `capacity` bytes the device sent by itself into `buf`, messages
+    // back to back (packed mode; raw mode discards them and stores nothing); the rest
+    // stays for the next call. Link replies never come out here. 0 during a `read`.
     unsigned int readMidi(unsigned char* buf, unsigned int capacity);
+    // Before a request: link replies that came so far answer earlier requests and are
+    // dropped (a reply still arriving too); the device's own messages are kept.
+    void drop_stale_replies();
+    // SysEx messages whose unpacked data starts with `head` (at most 4 bytes) are link
+    // replies. Empty at construction: no message is.
+    void set_reply_head(const unsigned char* head, unsigned int len);
 
     void set_sysex_8_bit_valid(int valid);
     int get_sysex_8_bit_valid() const { return m_sysex_8_bit_valid; }
+    // Empties the ring and drops everything kept or half received.
     void clear_midi_in_buffer();
     std::string get_last_error() const { return m_last_error; }
     bool is_out_open() const { return m_backend && m_backend->isOutOpen(); }
@@ -66,8 +87,33 @@ public:
 
     // Messages the ring dropped because they did not fit.
     unsigned int overruns() const { return m_midi_in_buffer.dwOverruns.load(); }
+    // Link replies dropped because no read waited for them or the read did not take them.
+    unsigned int dropped_replies() const { return m_dropped_replies; }
 
 private:
+    enum class EParse {
+        Between,     // outside a SysEx
+        InSysex,     // collecting a SysEx
+        DropSysex,   // inside a SysEx that is thrown away
+    };
+    struct ReadTarget {
+        unsigned char* buf;
+        unsigned int len;
+        const CReplyMatcher* match;
+        unsigned int count;
+        bool taken;
+    };
+
+    // Sorts the waiting bytes; stops once `target` (may be null) has taken its reply.
+    bool sort_received(ReadTarget* target);
+    bool sort_byte(unsigned char b, ReadTarget* target);
+    bool finish_sysex(ReadTarget* target);
+    bool offer(ReadTarget& target, bool reply);
+    bool is_link_reply(const unsigned char* data, unsigned int len) const;
+    unsigned int unpack(const unsigned char* data, unsigned int n, unsigned char* out, unsigned int len) const;
+    void keep(const unsigned char* data, unsigned int len);
+    void drop_reply(const char* why);
+
     bool OpenMidiOut(unsigned int index, bool flag);
     bool OpenMidiIn(unsigned int index, bool flag);
     void CloseMidiOut();
@@ -81,6 +127,25 @@ private:
     std::unique_ptr<CMidiBackend> m_backend;   // made by the first open
     std::string m_last_error;
     bool m_read_enabled;
+
+    // User-interface thread only: the sorting of received bytes.
+    SByteCycleArray m_device_traffic;          // the device's own messages, for the monitor
+    std::unique_ptr<unsigned char[]> m_sysex;  // data of the SysEx being received (no F0/F7)
+    unsigned int m_sysex_len = 0;
+    EParse m_parse = EParse::Between;
+    unsigned int m_pass = 0;                   // data bytes of a message inside a SysEx still to pass on
+    unsigned char m_reply_head[4] = {};
+    unsigned int m_reply_head_len = 0;
+    unsigned int m_dropped_replies = 0;
+};
+
+// Decides whether a link reply that came while a read waits answers the request in flight.
+class CReplyMatcher
+{
+public:
+    virtual ~CReplyMatcher() = default;
+    // `reply`: the reply's data, unpacked and cut at the read's length; `got`: its count.
+    virtual bool answers(const unsigned char* reply, unsigned int got) const = 0;
 };
 
 // Registered with the back end; `user` is the transport.

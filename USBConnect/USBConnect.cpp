@@ -10,6 +10,7 @@
 
 CUSBConnect::CUSBConnect() : m_version(0)
 {
+    m_port.transport().set_reply_head(s_arrSysexHead, sizeof s_arrSysexHead);
 }
 
 CUSBConnect::~CUSBConnect()
@@ -176,7 +177,8 @@ int CUSBConnect::flash_write_and_verify(EFlashType type, unsigned int address, c
 bool CUSBConnect::getLRequest(EFlashType& type, unsigned int& address, unsigned int& len)
 {
     unsigned int got = 0;
-    if (!m_port.Read(m_reply_buffer, kFlashPacketOverhead, got, kReadTimeout))
+    const CExpectedReply expect(CMD_DEVICE_REQUEST, false);
+    if (!m_port.Read(m_reply_buffer, kFlashPacketOverhead, got, kReadTimeout, &expect))
         return false;
     if (got < 3 || m_reply_buffer[2] != CMD_DEVICE_REQUEST) {
         qDebug("get_upload_responds::Data type not 0x30!\n");

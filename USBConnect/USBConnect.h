@@ -133,6 +133,9 @@ private:
     bool read_chunks(EFlashType type, unsigned int address, unsigned char* buf, unsigned int len,
                      unsigned int timeout, bool pump);
     bool send_request(unsigned int length);
+    // The reply a reader waits for: `replyCommand`, with the fields of the request in
+    // flight when that request is a `requestCommand`.
+    CExpectedReply expected_reply(unsigned char replyCommand, unsigned char requestCommand, bool refusal) const;
 
     CUSBPort m_port;
     CCriticalSection m_lock;
@@ -141,6 +144,7 @@ private:
     unsigned char m_midi_data[kMidiDataSize];
     QString m_device_name;
     int m_version;
+    int m_request_command = -1;   // command of the request in m_request_buffer; -1 before the first
 };
 
 // 7-bit packing exactly as the transport's packed mode (no framing); returns the count.

@@ -63,6 +63,29 @@ unsigned int u8ToMidi(const unsigned char* data, unsigned int len, unsigned char
     return CMIDITranfer::pack_8_to_7(data, len, out);
 }
 
+// ---- matching replies to requests ----
+
+bool CExpectedReply::answers(const unsigned char* reply, unsigned int got) const
+{
+    if (got < 3)
+        return false;
+    if (reply[2] == m_command) {
+        if (!m_fields)
+            return true;
+        // A reply too short to carry the fields cannot be told from another one.
+        return got >= 14 && reply[6] == m_type && get32(reply + 7) == m_address && get24(reply + 11) == m_length;
+    }
+    return m_refusal && reply[2] == CMD_RESPONDS && got >= 7 && reply[6] != 0;
+}
+
+CExpectedReply CUSBConnect::expected_reply(unsigned char replyCommand, unsigned char requestCommand, bool refusal) const
+{
+    CExpectedReply expect(replyCommand, refusal);
+    if (m_request_command == requestCommand)
+        expect.setFields(m_request_buffer[6], get32(m_request_buffer + 7), get24(m_request_buffer + 11));
+    return expect;
+}
+
 // ---- checksum ----
 
 void CUSBConnect::add_checksum(unsigned char*& cursor, unsigned char* payload, unsigned int N)
@@ -162,6 +185,7 @@ unsigned int CUSBConnect::make_responds_packet(unsigned char* buf, bool success)
 bool CUSBConnect::send_request(unsigned int length)
 {
     unsigned int written = 0;
+    m_request_command = m_request_buffer[2];
     return m_port.Write(m_request_buffer, length, written, true);
 }
 
@@ -208,7 +232,8 @@ bool CUSBConnect::send_responds_request(bool success)
 bool CUSBConnect::get_responds_responds(int& code, unsigned int timeout)
 {
     unsigned int got = 0;
-    if (!m_port.Read(m_reply_buffer, 8, got, timeout))
+    const CExpectedReply expect(CMD_RESPONDS, false);
+    if (!m_port.Read(m_reply_buffer, 8, got, timeout, &expect))
         return false;
     if (got != 8) {
         KOVA::AfxMessageBox("读取回复码长度错误,需要%d字节,收到%d字节", 8, static_cast<int>(got));
@@ -224,7 +249,8 @@ bool CUSBConnect::get_query_responds(EQueryCmd cmd, unsigned char* buf, unsigned
                                      unsigned int timeout, bool)
 {
     got = 0;
-    if (!m_port.Read(buf, len, got, timeout) || got != len || got < kPacketFrame)
+    const CExpectedReply expect(static_cast<unsigned char>(cmd), true);
+    if (!m_port.Read(buf, len, got, timeout, &expect) || got != len || got < kPacketFrame)
         return false;
     if (buf[2] != static_cast<unsigned char>(cmd)) {
         KOVA::AfxMessageBox("Cmd type error");
@@ -243,7 +269,8 @@ bool CUSBConnect::get_upload_responds(unsigned char* dst, unsigned int n, EFlash
         return false;
     const unsigned int expected = n + kFlashPacketOverhead;
     unsigned int got = 0;
-    if (!m_port.Read(m_reply_buffer, expected, got, timeout))
+    const CExpectedReply expect = expected_reply(CMD_FLASH_READ, CMD_FLASH_READ, true);
+    if (!m_port.Read(m_reply_buffer, expected, got, timeout, &expect))
         return false;
     if (got < 3 || m_reply_buffer[2] != CMD_FLASH_READ) {
         qDebug("get_upload_responds::Data type not 0x23!\n");
@@ -278,7 +305,8 @@ bool CUSBConnect::get_flash_checksum_responds(EFlashType& type, unsigned int& ad
 {
     unsigned char reply[18] = {};
     unsigned int got = 0;
-    if (!m_port.Read(reply, sizeof reply, got, timeout))
+    const CExpectedReply expect = expected_reply(CMD_FLASH_CHECKSUM, CMD_FLASH_CHECKSUM, true);
+    if (!m_port.Read(reply, sizeof reply, got, timeout, &expect))
         return false;
     if (got < 3 || reply[2] != CMD_FLASH_CHECKSUM)
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LinkTypes.h"
+#include "MIDITranfer.h"
 
 // Device packet, all numbers little-endian:
 //   [0..1] head 00 59   [2] command   [3..5] N, payload length (24-bit)
@@ -35,3 +36,30 @@ extern const byte s_arrSysexHead[2];
 constexpr unsigned int kPacketFrame = 7;
 // Bytes of a write packet or read reply around its data: frame + type 1, address 4, length 3.
 constexpr unsigned int kFlashPacketOverhead = 15;
+
+// What a reply must carry to answer the request in flight: its command and, for reads and
+// checksums, the area, address and length asked. A refusal (an acknowledge with a code
+// other than 0) answers any request that allows one. An acknowledge carries no request
+// fields, so any acknowledge answers a write, save or erase.
+class CExpectedReply final : public CReplyMatcher
+{
+public:
+    CExpectedReply(unsigned char command, bool refusalAnswers) : m_command(command), m_refusal(refusalAnswers) {}
+    // Reply bytes [6] type, [7..10] address, [11..13] length (24 bits of any length).
+    void setFields(unsigned char type, unsigned int address, unsigned int length)
+    {
+        m_fields = true;
+        m_type = type;
+        m_address = address;
+        m_length = length & 0xFFFFFF;
+    }
+    bool answers(const unsigned char* reply, unsigned int got) const override;
+
+private:
+    unsigned char m_command;
+    bool m_refusal;
+    bool m_fields = false;
+    unsigned char m_type = 0;
+    unsigned int m_address = 0;
+    unsigned int m_length = 0;
+};

@@ -29,7 +29,7 @@ bool CUSBPort::Write(const unsigned char* data, unsigned int len, unsigned int& 
     if (!is_open())
         return false;
     if (clearFirst)
-        m_midi.clear_midi_in_buffer();
+        m_midi.drop_stale_replies();
     if (m_transfer_mode == USB_MODE_SYSEX_8BIT || m_transfer_mode == USB_MODE_SYSEX_RAW)
         written = m_midi.write(data, len);
     if (written == len)
@@ -43,7 +43,7 @@ bool CUSBPort::write_sysex(const unsigned char* data, unsigned int len, bool cle
     if (!is_open())
         return false;
     if (clearFirst)
-        m_midi.clear_midi_in_buffer();
+        m_midi.drop_stale_replies();
     unsigned int written = 0;
     if (m_transfer_mode == USB_MODE_SYSEX_8BIT || m_transfer_mode == USB_MODE_SYSEX_RAW)
         written = m_midi.write_sysex(data, len);
@@ -53,12 +53,13 @@ bool CUSBPort::write_sysex(const unsigned char* data, unsigned int len, bool cle
     return false;
 }
 
-bool CUSBPort::Read(unsigned char* buf, unsigned int len, unsigned int& got, unsigned int timeout)
+bool CUSBPort::Read(unsigned char* buf, unsigned int len, unsigned int& got, unsigned int timeout,
+                    const CReplyMatcher* match)
 {
     if (!is_open())
         return false;
     if (m_transfer_mode == USB_MODE_SYSEX_8BIT || m_transfer_mode == USB_MODE_SYSEX_RAW)
-        got = m_midi.read(buf, len, timeout);
+        got = m_midi.read(buf, len, timeout, match);
     if (got != 0)
         return true;
     m_last_error = m_midi.get_last_error();

@@ -29,10 +29,14 @@ public:
     bool is_open() const { return m_transfer_mode != USB_MODE_CLOSED; }
     void close();
 
+    // clearFirst: link replies that came before the request are dropped first (the
+    // device's own messages stay for the monitor).
     bool Write(const unsigned char* data, unsigned int len, unsigned int& written, bool clearFirst);
     bool write_sysex(const unsigned char* data, unsigned int len, bool clearFirst);
     // True when anything came (got > 0); comparing got with len is the caller's business.
-    bool Read(unsigned char* buf, unsigned int len, unsigned int& got, unsigned int timeout);
+    // With a matcher only a reply it accepts is taken (CMIDITranfer::read).
+    bool Read(unsigned char* buf, unsigned int len, unsigned int& got, unsigned int timeout,
+              const CReplyMatcher* match = nullptr);
     // Drains at most `capacity` received bytes into `buf`; true when len > 0.
     bool readMidiData(unsigned char* buf, unsigned int capacity, unsigned int& len);
     bool set_transfer_mode(EUsbTransferMode mode);

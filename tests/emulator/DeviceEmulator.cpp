@@ -159,6 +159,8 @@ bool DeviceEmulator::faultFromName(const std::string& name, Fault& fault)
         {"nack", Fault::NackCode},
         {"truncated", Fault::Truncated},
         {"channelfirst", Fault::ChannelFirst},
+        {"doubled", Fault::Doubled},
+        {"late", Fault::Late},
     };
     const auto it = names.find(lower(name));
     if (it == names.end())
@@ -189,9 +191,31 @@ DeviceEmulator::Fault DeviceEmulator::takeFault(std::uint8_t command)
     return fault;
 }
 
+void DeviceEmulator::setLateDelay(std::uint32_t milliseconds)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_lateMs = milliseconds;
+}
+
+std::uint32_t DeviceEmulator::lateDelay() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_lateMs;
+}
+
 std::vector<std::vector<std::uint8_t>> DeviceEmulator::receive(const std::uint8_t* data, std::size_t len)
 {
     std::vector<std::vector<std::uint8_t>> out;
+    for (Message& m : respond(data, len)) {
+        if (m.delayMs == 0)
+            out.push_back(std::move(m.bytes));
+    }
+    return out;
+}
+
+std::vector<DeviceEmulator::Message> DeviceEmulator::respond(const std::uint8_t* data, std::size_t len)
+{
+    std::vector<Message> out;
     if (data == nullptr || len == 0)
         return out;
 
@@ -239,10 +263,12 @@ std::vector<std::vector<std::uint8_t>> DeviceEmulator::receive(const std::uint8_
         }
         break;
     case Fault::ChannelFirst:
-        out.push_back({0x90, 0x3C, 0x64});
-        out.push_back({0xF8});
+        out.push_back({{0x90, 0x3C, 0x64}});
+        out.push_back({{0xF8}});
         break;
     case Fault::Truncated:
+    case Fault::Doubled:
+    case Fault::Late:
     case Fault::None:
         break;
     }
@@ -250,7 +276,9 @@ std::vector<std::vector<std::uint8_t>> DeviceEmulator::receive(const std::uint8_
     std::vector<std::uint8_t> wire = packSysex(reply.data(), reply.size());
     if (fault == Fault::Truncated && wire.size() > 4)
         wire.erase(wire.end() - 3, wire.end() - 1);
-    out.push_back(std::move(wire));
+    if (fault == Fault::Doubled)
+        out.push_back({wire, 0});
+    out.push_back({std::move(wire), fault == Fault::Late ? m_lateMs : fault == Fault::Doubled ? 1u : 0u});
     return out;
 }
 

@@ -34,6 +34,15 @@ public:
         NackCode,         // acknowledge with result code 1 (instead of any reply)
         Truncated,        // reply loses its last two packed bytes (F7 kept)
         ChannelFirst,     // a note-on and a clock byte precede the reply
+        Doubled,          // the reply goes out twice, the copy a period later (a busy JACK graph)
+        Late,             // the reply goes out lateDelay() ms later (past the link's read time-out)
+    };
+
+    // One message the device sends: at once, or `delayMs` later and never in the same
+    // period as the request (a timing fault).
+    struct Message {
+        std::vector<std::uint8_t> bytes;
+        std::uint32_t delayMs = 0;
     };
 
     struct Request {
@@ -59,14 +68,21 @@ public:
     // "KEO25Mini_12" -> "KEO25Mini"
     static std::string modelOf(const std::string& nameReply);
 
-    // Feeds one incoming MIDI message; returns the messages the device sends back,
-    // in order (each a complete MIDI message). Thread-safe.
+    // Feeds one incoming MIDI message; returns the messages the device sends back at
+    // once, in order (each a complete MIDI message). Thread-safe.
     std::vector<std::vector<std::uint8_t>> receive(const std::uint8_t* data, std::size_t len);
+    // The same, with the messages of timing faults that go out later.
+    std::vector<Message> respond(const std::uint8_t* data, std::size_t len);
+
+    // Delay of Fault::Late; 2,500 ms by default, past the 2,000 ms a read waits.
+    void setLateDelay(std::uint32_t milliseconds);
+    std::uint32_t lateDelay() const;
 
     // Fault for the next `count` requests of `command` (0 = any command), after letting
     // `skip` matching requests through normally; count < 0: for ever. Fault::None clears.
     void setFault(Fault fault, std::uint8_t command = 0, int count = -1, int skip = 0);
-    // "none", "noreply", "badchecksum", "wrongaddress", "nack", "truncated", "channelfirst"
+    // "none", "noreply", "badchecksum", "wrongaddress", "nack", "truncated", "channelfirst",
+    // "doubled", "late"
     static bool faultFromName(const std::string& name, Fault& fault);
 
     std::string nameReply() const;
@@ -100,6 +116,7 @@ private:
     std::map<int, int> m_saves;
     std::vector<Request> m_requests;
     FaultRule m_fault;
+    std::uint32_t m_lateMs = 2500;
 };
 
 // 7-bit packing of the wire format: bit k of the data is bit k mod 8 of byte k div 8;

@@ -4,6 +4,7 @@
 #include "USBConnect.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <mutex>
 #include <stdexcept>
 
@@ -15,6 +16,8 @@ struct Entry {
     std::string outputName;                   // empty: no output port
     bool plugged = true;
     InProcessDevice::ReplyFilter filter;
+    // Replies of timing faults not sent yet, in order, each due at a time of the clock.
+    std::vector<std::pair<std::uint64_t, std::vector<std::uint8_t>>> later;
 };
 
 struct Listener {
@@ -33,6 +36,8 @@ struct Registry {
     std::vector<Listener> listeners;
     unsigned generation = 0;               // bumped by uninstall: old bindings die
     std::function<void(unsigned int)> waitHook;
+    // Time as the reads see it: it moves only while a read waits (1 ms a step).
+    std::uint64_t clockMs = 0;
 };
 
 Registry& registry()
@@ -97,6 +102,16 @@ bool deliver(Registry& r, std::size_t entry, const std::vector<std::uint8_t>& me
         }
     }
     return heard;
+}
+
+// Caller holds the mutex. Sends the delayed replies of an entry that are due by `until`.
+void deliverLater(Registry& r, std::size_t entry, std::uint64_t until)
+{
+    auto& later = r.entries[entry].later;
+    std::size_t sent = 0;
+    while (sent < later.size() && later[sent].first <= until)
+        deliver(r, entry, later[sent++].second);
+    later.erase(later.begin(), later.begin() + static_cast<std::ptrdiff_t>(sent));
 }
 
 class InProcessBackend final : public CMidiBackend
@@ -177,9 +192,17 @@ public:
             error = "MIDI output port is gone";
             return false;
         }
+        // A late or repeated reply of an earlier request arrives just as this one goes out.
+        deliverLater(r, m_outEntry, UINT64_MAX);
         Entry& e = r.entries[m_outEntry];
         if (e.device) {
-            auto replies = e.device->receive(data, len);
+            std::vector<std::vector<std::uint8_t>> replies;
+            for (auto& m : e.device->respond(data, len)) {
+                if (m.delayMs == 0)
+                    replies.push_back(std::move(m.bytes));
+                else
+                    e.later.emplace_back(r.clockMs + m.delayMs, std::move(m.bytes));
+            }
             if (e.filter)
                 replies = e.filter(std::vector<std::uint8_t>(data, data + len), std::move(replies));
             for (const auto& reply : replies) {
@@ -197,6 +220,11 @@ public:
             Registry& r = registry();
             std::lock_guard<std::mutex> lock(r.mutex);
             hook = r.waitHook;
+            r.clockMs += milliseconds;
+            for (std::size_t entry = 0; entry < r.entries.size(); ++entry) {
+                if (r.entries[entry].plugged)
+                    deliverLater(r, entry, r.clockMs);
+            }
         }
         if (hook)
             hook(milliseconds);
@@ -330,6 +358,17 @@ bool InProcessDevice::sendFromDevice(const std::vector<std::uint8_t>& message, s
     std::lock_guard<std::mutex> lock(r.mutex);
     const std::size_t entry = entryOfDevice(r, number);
     return r.entries[entry].plugged && !message.empty() && deliver(r, entry, message);
+}
+
+bool InProcessDevice::deliverDelayed(std::size_t number)
+{
+    Registry& r = registry();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    const std::size_t entry = entryOfDevice(r, number);
+    const bool any = !r.entries[entry].later.empty();
+    if (r.entries[entry].plugged)
+        deliverLater(r, entry, UINT64_MAX);
+    return any;
 }
 
 long long InProcessDevice::portPair(std::size_t number)

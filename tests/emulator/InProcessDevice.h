@@ -54,6 +54,11 @@ public:
     // Returns false when no open input listens to it.
     static bool sendFromDevice(const std::vector<std::uint8_t>& message, std::size_t number = 0);
 
+    // Timing faults (Fault::Doubled, Fault::Late): a delayed reply goes out when the
+    // time a waiting read counts passes it, or just before the next message reaches the
+    // device, whichever comes first; or now, through deliverDelayed (true when any waited).
+    static bool deliverDelayed(std::size_t number = 0);
+
     // A hostile device: the filter gets every message sent to the device and the replies
     // the emulator made for it, and returns what the device sends back instead. It runs
     // with the ports locked: it must not call InProcessDevice. Empty: the emulator's replies.

@@ -5,7 +5,8 @@
 //   a2j:NAME [N] (playback): NAME MIDI 1   the device receives on it (JACK input port)
 //
 // Options: --name KEO25Mini_12 (name reply; NAME is the part before "_"), --client a2j,
-//          --alsa-client 24 (the N above), --fault KIND, --log FILE (one line per request).
+//          --alsa-client 24 (the N above), --fault KIND, --late-ms MS (delay of the
+//          "late" fault, 2500 by default), --log FILE (one line per request).
 // Control on stdin, one command a line; each answers "ok" (or "error ...") on stdout:
 //   unplug | plug | fault KIND [COMMAND-HEX] [COUNT] [SKIP] | poke AREA ADDR HEX...
 //   send HEX... | dump AREA ADDR LEN | saves AREA | sync | quit
@@ -16,6 +17,9 @@
 // Requests are answered in the JACK process callback: incoming events go to the
 // emulator, its replies are queued in a lock-free ring and written to the output port
 // in the same cycle as far as they fit the port buffer (the rest in the next cycles).
+// Replies of the timing faults ("doubled": a second copy in the next cycle, as a busy
+// JACK graph delivers a late client's buffer twice; "late": after --late-ms) wait in a
+// queue of their own until their time.
 
 #include "DeviceEmulator.h"
 
@@ -54,6 +58,8 @@ struct Emu {
     // control thread produces and the process thread consumes. Entries: 4-byte length, bytes.
     jack_ringbuffer_t* replies = nullptr;
     jack_ringbuffer_t* sends = nullptr;
+    // Process thread only: delayed replies. Entries: LaterHead, bytes.
+    jack_ringbuffer_t* later = nullptr;
     std::atomic<std::uint64_t> cycles{0};
     std::atomic<std::uint64_t> dropped{0};
     std::atomic<std::size_t> portBufferBytes{0};   // largest event an empty output buffer takes
@@ -68,6 +74,45 @@ bool queueMessage(jack_ringbuffer_t* ring, const std::uint8_t* data, std::uint32
         return false;
     jack_ringbuffer_write(ring, reinterpret_cast<const char*>(&len), sizeof(len));
     jack_ringbuffer_write(ring, reinterpret_cast<const char*>(data), len);
+    return true;
+}
+
+struct LaterHead {
+    std::uint32_t len;
+    std::uint64_t cycle;   // queued in this cycle: never goes out in it
+    jack_time_t due;       // microseconds, jack_get_time
+};
+
+bool queueLater(jack_ringbuffer_t* ring, const std::vector<std::uint8_t>& bytes, std::uint64_t cycle, jack_time_t due)
+{
+    const LaterHead head{static_cast<std::uint32_t>(bytes.size()), cycle, due};
+    if (jack_ringbuffer_write_space(ring) < sizeof head + bytes.size())
+        return false;
+    jack_ringbuffer_write(ring, reinterpret_cast<const char*>(&head), sizeof head);
+    jack_ringbuffer_write(ring, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return true;
+}
+
+// Moves the delayed replies that are due into the port buffer, in order; false when one
+// that is due had to wait for room.
+bool drainLater(Emu& emu, void* out, std::uint64_t cycle, jack_time_t now)
+{
+    while (jack_ringbuffer_read_space(emu.later) >= sizeof(LaterHead)) {
+        LaterHead head;
+        jack_ringbuffer_peek(emu.later, reinterpret_cast<char*>(&head), sizeof head);
+        if (head.cycle >= cycle || head.due > now)
+            return true;
+        jack_midi_data_t* slot = head.len <= jack_midi_max_event_size(out) ? jack_midi_event_reserve(out, 0, head.len) : nullptr;
+        if (slot == nullptr) {
+            if (jack_midi_get_event_count(out) > 0)
+                return false;
+            jack_ringbuffer_read_advance(emu.later, sizeof head + head.len);
+            emu.dropped.fetch_add(1);
+            continue;
+        }
+        jack_ringbuffer_read_advance(emu.later, sizeof head);
+        jack_ringbuffer_read(emu.later, reinterpret_cast<char*>(slot), head.len);
+    }
     return true;
 }
 
@@ -100,21 +145,26 @@ int process(jack_nframes_t nframes, void* arg)
     jack_port_t* in = emu.playback.load(std::memory_order_acquire);
     jack_port_t* outPort = emu.capture.load(std::memory_order_acquire);
     if (in != nullptr && outPort != nullptr) {
+        const std::uint64_t cycle = emu.cycles.load(std::memory_order_relaxed);
+        const jack_time_t now = jack_get_time();
         void* inBuf = jack_port_get_buffer(in, nframes);
         const jack_nframes_t count = jack_midi_get_event_count(inBuf);
         for (jack_nframes_t i = 0; i < count; ++i) {
             jack_midi_event_t event;
             if (jack_midi_event_get(&event, inBuf, i) != 0)
                 continue;
-            for (const auto& reply : emu.device->receive(event.buffer, event.size)) {
-                if (!queueMessage(emu.replies, reply.data(), static_cast<std::uint32_t>(reply.size())))
+            for (const auto& reply : emu.device->respond(event.buffer, event.size)) {
+                const bool queued = reply.delayMs == 0
+                    ? queueMessage(emu.replies, reply.bytes.data(), static_cast<std::uint32_t>(reply.bytes.size()))
+                    : queueLater(emu.later, reply.bytes, cycle, now + jack_time_t(reply.delayMs) * 1000);
+                if (!queued)
                     emu.dropped.fetch_add(1);
             }
         }
         void* out = jack_port_get_buffer(outPort, nframes);
         jack_midi_clear_buffer(out);
         emu.portBufferBytes.store(jack_midi_max_event_size(out), std::memory_order_relaxed);
-        if (drainToPort(emu, emu.replies, out))
+        if (drainLater(emu, out, cycle, now) && drainToPort(emu, emu.replies, out))
             drainToPort(emu, emu.sends, out);
     }
     emu.cycles.fetch_add(1, std::memory_order_release);
@@ -197,6 +247,7 @@ bool registerPorts(Emu& emu, std::string& error)
     }
     // Empty the queues of an earlier life before the process thread sees the ports.
     jack_ringbuffer_reset(emu.replies);
+    jack_ringbuffer_reset(emu.later);
     emu.playback.store(playback, std::memory_order_release);
     emu.capture.store(capture, std::memory_order_release);
     return true;
@@ -314,7 +365,7 @@ void usage()
 {
     std::fprintf(stderr,
                  "usage: corvane-device-emu [--name KEO25Mini_12] [--client a2j] [--alsa-client 24]\n"
-                 "                          [--fault KIND] [--log FILE]\n");
+                 "                          [--fault KIND] [--late-ms MS] [--log FILE]\n");
 }
 
 } // namespace
@@ -326,6 +377,7 @@ int main(int argc, char** argv)
     std::string faultName;
     std::string logPath;
     int alsaClient = 24;
+    long lateMs = -1;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (i + 1 >= argc) {
@@ -343,6 +395,8 @@ int main(int argc, char** argv)
             faultName = value;
         else if (arg == "--log")
             logPath = value;
+        else if (arg == "--late-ms")
+            lateMs = std::atol(value.c_str());
         else {
             usage();
             return 2;
@@ -354,6 +408,8 @@ int main(int argc, char** argv)
     emu.device = std::make_unique<DeviceEmulator>(name);
     emu.model = DeviceEmulator::modelOf(name);
     emu.portBase = emu.model + " [" + std::to_string(alsaClient) + "]";
+    if (lateMs >= 0)
+        emu.device->setLateDelay(static_cast<std::uint32_t>(lateMs));
     if (!faultName.empty()) {
         DeviceEmulator::Fault fault;
         if (!DeviceEmulator::faultFromName(faultName, fault)) {
@@ -372,6 +428,7 @@ int main(int argc, char** argv)
 
     emu.replies = jack_ringbuffer_create(kRingBytes);
     emu.sends = jack_ringbuffer_create(kRingBytes);
+    emu.later = jack_ringbuffer_create(kRingBytes);
     // Exactly the name asked for: a client of the same name that is still closing
     // (the emulator of the test before) is waited for, since JACK's renaming to
     // "a2j-01" fails now and then while other servers are busy on the machine.
@@ -443,5 +500,6 @@ int main(int argc, char** argv)
                      emu.dropped.load());
     jack_ringbuffer_free(emu.replies);
     jack_ringbuffer_free(emu.sends);
+    jack_ringbuffer_free(emu.later);
     return emu.shutdown.load() ? 1 : 0;
 }

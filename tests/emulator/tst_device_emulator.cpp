@@ -100,6 +100,7 @@ private slots:
     void faults_data();
     void faults();
     void faultCountSkipAndCommand();
+    void timingFaults();
 
     void areaSizes_data();
     void areaSizes();
@@ -347,7 +348,41 @@ void TestDeviceEmulator::faultCountSkipAndCommand()
     QCOMPARE(fault, DeviceEmulator::Fault::BadChecksum);
     QVERIFY(DeviceEmulator::faultFromName("channelfirst", fault));
     QCOMPARE(fault, DeviceEmulator::Fault::ChannelFirst);
-    QVERIFY(!DeviceEmulator::faultFromName("late", fault));
+    QVERIFY(DeviceEmulator::faultFromName("Late", fault));
+    QCOMPARE(fault, DeviceEmulator::Fault::Late);
+    QVERIFY(!DeviceEmulator::faultFromName("slow", fault));
+}
+
+// Doubled: the reply now and the same bytes again a period later; late: the reply only
+// later. receive() gives what goes out at once.
+void TestDeviceEmulator::timingFaults()
+{
+    DeviceEmulator device("KEO25Mini_12");
+    const Bytes wire = packed(readRequest(4, 2, 3));
+    device.setFault(DeviceEmulator::Fault::Doubled, 0x23, 1);
+    auto replies = device.respond(wire.data(), wire.size());
+    QCOMPARE(replies.size(), std::size_t(2));
+    QCOMPARE(replies[0].delayMs, 0u);
+    QVERIFY(replies[1].delayMs > 0);
+    QCOMPARE(replies[1].bytes, replies[0].bytes);
+    QCOMPARE(hexText(unpackSysex(replies[0].bytes.data(), replies[0].bytes.size())),
+             QStringLiteral("00 59 23 0B 00 00 04 02 00 00 00 03 00 00 00 00 00 F6"));
+
+    device.setLateDelay(2100);
+    device.setFault(DeviceEmulator::Fault::Late, 0x23, 1);
+    replies = device.respond(wire.data(), wire.size());
+    QCOMPARE(replies.size(), std::size_t(1));
+    QCOMPARE(replies[0].delayMs, 2100u);
+    device.setFault(DeviceEmulator::Fault::Late, 0x23, 1);
+    QVERIFY(device.receive(wire.data(), wire.size()).empty());
+    // The counts ran out: one reply at once again.
+    replies = device.respond(wire.data(), wire.size());
+    QCOMPARE(replies.size(), std::size_t(1));
+    QCOMPARE(replies[0].delayMs, 0u);
+
+    DeviceEmulator::Fault fault;
+    QVERIFY(DeviceEmulator::faultFromName("doubled", fault));
+    QCOMPARE(fault, DeviceEmulator::Fault::Doubled);
 }
 
 void TestDeviceEmulator::areaSizes_data()

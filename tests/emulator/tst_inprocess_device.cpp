@@ -24,6 +24,8 @@ private slots:
     void portListsFollowPlugging();
     void silentPortsAndSeveralDevices();
     void faultsShowTheLinksMessages();
+    void doubledRepliesAreReadOnce();
+    void lateReplyFailsItsReadOnly();
     void uninstallGivesBackTheFactories();
 
 private:
@@ -177,6 +179,69 @@ void TestInProcessDevice::faultsShowTheLinksMessages()
     scope.device().setFault(DeviceEmulator::Fault::ChannelFirst);
     QVERIFY(link->flash_read(FLASH_USER, 0, buf.data(), 2000, nullptr));
     QVERIFY(link->flash_save_0(FLASH_USER, 0));
+    QVERIFY(m_boxes.isEmpty());
+}
+
+// Every reply twice, the copy arriving as the next request goes out: each read gets its
+// own data, writes reach the device, and no copy reaches the monitor.
+void TestInProcessDevice::doubledRepliesAreReadOnce()
+{
+    InProcessDevice::Scope scope("TRP16_1");
+    Bytes image(28312);
+    for (std::size_t i = 0; i < image.size(); ++i)
+        image[i] = std::uint8_t(i * 7 + (i >> 8));
+    scope.device().setMemory(5, 0, image);
+    scope.device().setFault(DeviceEmulator::Fault::Doubled);
+    auto link = std::make_unique<CUSBConnect>();
+    QVERIFY(InProcessDevice::connect(*link));
+
+    Bytes buf(image.size(), 0xEE);
+    QVERIFY(link->flash_read(FLASH_USER, 0, buf.data(), unsigned(buf.size()), nullptr));
+    QVERIFY(buf == image);
+    for (int poll = 0; poll < 3; ++poll) {
+        Bytes global(12, 0xEE), preset(5, 0xEE);
+        QVERIFY(link->flash_read(FLASH_GLOBAL, 0, global.data(), 12, nullptr));
+        QVERIFY(link->flash_read(FLASH_USER, 0, preset.data(), 5, nullptr));
+        QVERIFY(preset == Bytes(image.begin(), image.begin() + 5));
+    }
+    const Bytes data(2500, 0x5A);
+    QVERIFY(link->flash_write(FLASH_USER, 100, data.data(), 2500, nullptr));
+    QVERIFY(link->flash_save_0(FLASH_USER, 0));
+    const Bytes memory = scope.device().memory(5);
+    QCOMPARE(Bytes(memory.begin() + 100, memory.begin() + 2600), data);
+    QCOMPARE(scope.device().saveCount(5), 1);
+
+    QVERIFY(InProcessDevice::deliverDelayed());   // the last copy
+    QVERIFY(InProcessDevice::sendFromDevice({0x90, 0x3C, 0x64}));
+    unsigned char monitor[CUSBConnect::kMidiDataSize];
+    unsigned int len = 0;
+    QVERIFY(link->getMidiData(monitor, len));
+    QCOMPARE(Bytes(monitor, monitor + len), (Bytes{0x90, 0x3C, 0x64}));
+    QVERIFY(link->port().transport().dropped_replies() > 0);
+    QVERIFY(m_boxes.isEmpty());
+}
+
+// One read reply comes after the read gave up: that read fails, without a box, and the
+// next read takes its own reply, not the late one that arrives with it.
+void TestInProcessDevice::lateReplyFailsItsReadOnly()
+{
+    InProcessDevice::Scope scope("KEO25Mini_12");
+    Bytes image(93);
+    for (std::size_t i = 0; i < image.size(); ++i)
+        image[i] = std::uint8_t(0x80 + i);
+    scope.device().setMemory(5, 0, image);
+    InProcessDevice::setWaitHook([](unsigned int) {});   // the read's clock runs without sleeping
+    auto link = std::make_unique<CUSBConnect>();
+    QVERIFY(InProcessDevice::connect(*link));
+
+    scope.device().setFault(DeviceEmulator::Fault::Late, 0x23, 1);
+    Bytes global(16, 0xEE);
+    QVERIFY(!link->flash_read(FLASH_GLOBAL, 0, global.data(), 16, nullptr));
+    QCOMPARE(global, Bytes(16, 0xEE));
+    Bytes preset(5, 0xEE);
+    QVERIFY(link->flash_read(FLASH_USER, 0, preset.data(), 5, nullptr));
+    QCOMPARE(preset, Bytes(image.begin(), image.begin() + 5));
+    QCOMPARE(link->port().transport().dropped_replies(), 1u);
     QVERIFY(m_boxes.isEmpty());
 }
 

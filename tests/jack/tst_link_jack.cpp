@@ -4,6 +4,7 @@
 #include "AlertDialogs.h"
 #include "DevicePorts.h"
 #include "EmulatorProcess.h"
+#include "JackPorts.h"
 #include "MidiBackend.h"
 #include "USBConnect.h"
 
@@ -63,33 +64,6 @@ Bytes randomBytes(std::size_t n, unsigned seed)
     return data;
 }
 
-// Port pair of the device whose input port name contains `model`, found the way the
-// main window finds devices: the editor's own ports skipped, capture paired with playback.
-long long findPortPair(const std::string& model, QString* why = nullptr)
-{
-    auto lister = createMidiPortLister();
-    const auto inputs = DevicePorts::devicePorts(lister->inputNames());
-    const auto outputs = DevicePorts::devicePorts(lister->outputNames());
-    if (why) {
-        QStringList names;
-        for (const auto& p : inputs)
-            names << QString::fromStdString(p.name);
-        names << QStringLiteral("|");
-        for (const auto& p : outputs)
-            names << QString::fromStdString(p.name);
-        *why = QStringLiteral("ports: %1; lister error: %2").arg(names.join(", "), QString::fromStdString(lister->error()));
-    }
-    for (const auto& in : inputs) {
-        if (in.name.find(model + " [") == std::string::npos)
-            continue;
-        for (const auto& out : outputs) {
-            if (DevicePorts::isPair(in.name, out.name))
-                return make_port_pair(in.index, out.index);
-        }
-    }
-    return -1;
-}
-
 const QString kNameQueryWire = QStringLiteral("F0 00 32 45 00 00 00 40 7F F7");
 
 // Opens the link on a pair. The link itself waits for JACK to make a new connection
@@ -121,6 +95,10 @@ private slots:
     void faults();
     void nameQueryFaults_data();
     void nameQueryFaults();
+
+    // replies out of step with the requests
+    void doubledReplies();
+    void lateReply();
 
     // ports
     void pairsA2jPortsAndSkipsOwnPorts();
@@ -360,6 +338,83 @@ void TestLinkJack::nameQueryFaults()
     QVERIFY(!m_link->is_open());
     QCOMPARE(m_boxes, boxes);
     QCOMPARE(m_emu->log().size(), 1);
+}
+
+// Every reply twice, the copy a period later (a busy JACK graph): the whole preset area,
+// the dialogs' polls, a chunked write and a save all get their own replies; the copies
+// never reach the monitor and no request goes out twice.
+void TestLinkJack::doubledReplies()
+{
+    QVERIFY(m_emu->start({QStringLiteral("--name"), QStringLiteral("TRP16_1"), QStringLiteral("--fault"),
+                          QStringLiteral("doubled")}));
+    const Bytes image = randomBytes(28312, 16);
+    for (std::size_t at = 0; at < image.size(); at += 8192) {
+        const Bytes part(image.begin() + at, image.begin() + std::min(image.size(), at + 8192));
+        QVERIFY(m_emu->command(QStringLiteral("poke 5 %1 %2").arg(at).arg(hexText(part).remove(' '))));
+    }
+    QVERIFY(openLink(*m_link, findPortPair("TRP16"), *m_emu, m_boxes));
+    const int before = m_emu->log().size();
+
+    Bytes got(image.size(), 0xEE);
+    QVERIFY(m_link->flash_read(FLASH_USER, 0, got.data(), static_cast<unsigned int>(got.size()), nullptr));
+    QVERIFY(got == image);
+    for (int poll = 0; poll < 5; ++poll) {
+        Bytes global(12, 0xEE), preset(5, 0xEE);
+        QVERIFY(m_link->flash_read(FLASH_GLOBAL, 0, global.data(), 12, nullptr));
+        QVERIFY(m_link->flash_read(FLASH_USER, 0, preset.data(), 5, nullptr));
+        QCOMPARE(hexText(preset), hexText(Bytes(image.begin(), image.begin() + 5)));
+    }
+    const Bytes data = randomBytes(2500, 17);
+    QVERIFY(m_link->flash_write(FLASH_USER, 1000, data.data(), 2500, nullptr));
+    QVERIFY(m_link->flash_save_0(FLASH_USER, 0));
+    QStringList dump;
+    QVERIFY(m_emu->command(QStringLiteral("dump 5 1000 2500"), &dump));
+    QCOMPARE(dump, QStringList{hexText(data)});
+    // 29 chunks, 5 polls of two reads, 3 write chunks, the save.
+    QCOMPARE(m_emu->log().size() - before, 29 + 10 + 3 + 1);
+
+    QVERIFY(m_emu->command(QStringLiteral("send 90 3C 64")));
+    Bytes monitor;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 300) {
+        unsigned char buf[CUSBConnect::kMidiDataSize];
+        unsigned int len = 0;
+        if (m_link->getMidiData(buf, len))
+            monitor.insert(monitor.end(), buf, buf + len);
+        QTest::qWait(5);
+    }
+    QCOMPARE(hexText(monitor), QStringLiteral("90 3C 64"));
+    QVERIFY(m_link->port().transport().dropped_replies() > 0);
+    QVERIFY(m_boxes.isEmpty());
+}
+
+// A read reply that comes after its read gave up: that read fails without a box, and the
+// reads after it get their own replies while the late one arrives and is dropped.
+void TestLinkJack::lateReply()
+{
+    QVERIFY(startDevice(QStringLiteral("KEO25Mini_12"), {QStringLiteral("--late-ms"), QStringLiteral("3000")}));
+    const Bytes image = randomBytes(93, 25);
+    QVERIFY(m_emu->command(QStringLiteral("poke 5 0 %1").arg(hexText(image).remove(' '))));
+    QVERIFY(m_emu->command(QStringLiteral("fault late 23 1")));
+
+    Bytes global(16, 0xEE);
+    QVERIFY(!m_link->flash_read(FLASH_GLOBAL, 0, global.data(), 16, nullptr));
+    QCOMPARE(hexText(global), hexText(Bytes(16, 0xEE)));
+    QCOMPARE(m_link->port().transport().dropped_replies(), 0u);
+
+    QElapsedTimer clock;
+    clock.start();
+    int reads = 0;
+    while (m_link->port().transport().dropped_replies() == 0 && clock.elapsed() < 3000) {
+        Bytes preset(5, 0xEE);
+        QVERIFY(m_link->flash_read(FLASH_USER, 0, preset.data(), 5, nullptr));
+        QCOMPARE(hexText(preset), hexText(Bytes(image.begin(), image.begin() + 5)));
+        ++reads;
+    }
+    QCOMPARE(m_link->port().transport().dropped_replies(), 1u);
+    QVERIFY(reads > 0);
+    QVERIFY(m_boxes.isEmpty());
 }
 
 void TestLinkJack::pairsA2jPortsAndSkipsOwnPorts()

@@ -112,6 +112,11 @@ private slots:
     void wrongEchoFailsWithoutBox();
     void saveSendsSaveRequest();
     void nestedCallsDuringPump();
+    void repliesToOtherRequestsArePassedOver_data();
+    void repliesToOtherRequestsArePassedOver();
+    void refusalEndsTheReadAtOnce();
+    void replyBeforeTheRequestIsDropped();
+    void deviceMessagesSurviveRequests();
 
     void midiDataForMonitor();
     void sendSysexCode_data();
@@ -327,9 +332,10 @@ void TestLink::nameReplyReader_data()
     payload[0] = 'K';
     const Bytes good = makePacket(0x11, payload);
     QTest::newRow("valid") << good << true << QString();
+    // A reply of another command answers some other request: passed over, no box.
     Bytes wrongCmd = good;
     wrongCmd[2] = 0x12;
-    QTest::newRow("other command") << wrongCmd << false << QString("Cmd type error");
+    QTest::newRow("other command") << wrongCmd << false << QString();
     Bytes zeroN = good;
     zeroN[3] = 0;
     zeroN[33] = 0x55;
@@ -618,6 +624,122 @@ void TestLink::nestedCallsDuringPump()
     QCOMPARE(m_link->flash_write_and_verify(FLASH_USER, 0, data.data(), 5000, nullptr), 1);
 }
 
+// A reply that answers another request (a duplicate, a late one, another command) comes
+// before the right one: it is passed over, and the operation goes on as if it had not come.
+void TestLink::repliesToOtherRequestsArePassedOver_data()
+{
+    QTest::addColumn<QString>("operation");   // "global16", "read3000", "write2500", "checksum"
+    QTest::addColumn<Bytes>("stale");         // delivered before every reply of the operation
+
+    QTest::newRow("global read, reply of the poll's 5-byte preset read")
+        << "global16" << readReply(5, 0, patternBytes(5, 1));
+    QTest::newRow("global read, name reply") << "global16" << makePacket(0x11, Bytes(27, 'K'));
+    QTest::newRow("chunked read, duplicate of the first chunk")
+        << "read3000" << readReply(5, 0, patternBytes(1009, 13));
+    QTest::newRow("chunked read, acknowledge of a write") << "read3000" << makePacket(0x00, {0});
+    QTest::newRow("write, reply of a read") << "write2500" << readReply(4, 0, patternBytes(16, 3));
+    QTest::newRow("checksum, reply for another address") << "checksum" << makePacket(0x24, fromHex("03 10 00 00 00 00 02 00 00 34 12"));
+}
+
+void TestLink::repliesToOtherRequestsArePassedOver()
+{
+    QFETCH(QString, operation);
+    QFETCH(Bytes, stale);
+    m_device->areas[4] = patternBytes(64, 2);
+    m_device->areas[5] = patternBytes(4000, 13);
+    m_device->areas[3] = patternBytes(512, 4);
+    QVERIFY(openLink());
+    m_device->requests.clear();
+    m_device->alter = [this, stale](const FakeDevice::Request&, Bytes&) { m_device->deliverPacket(stale); };
+
+    QElapsedTimer t;
+    t.start();
+    if (operation == "global16") {
+        Bytes buf(16);
+        QVERIFY(m_link->flash_read(FLASH_GLOBAL, 0, buf.data(), 16, nullptr));
+        QCOMPARE(hex(buf), hex(Bytes(m_device->areas[4].begin(), m_device->areas[4].begin() + 16)));
+        QCOMPARE(m_device->requests.size(), std::size_t(1));
+    } else if (operation == "read3000") {
+        Bytes buf(3000);
+        QVERIFY(m_link->flash_read(FLASH_USER, 0, buf.data(), 3000, nullptr));
+        QVERIFY(std::equal(buf.begin(), buf.end(), m_device->areas[5].begin()));
+        QCOMPARE(m_device->requests.size(), std::size_t(3));
+    } else if (operation == "write2500") {
+        const Bytes data = patternBytes(2500, 14);
+        QVERIFY(m_link->flash_write(FLASH_USER, 0, data.data(), 2500, nullptr));
+        QVERIFY(std::equal(data.begin(), data.end(), m_device->areas[5].begin()));
+        QCOMPARE(m_device->requests.size(), std::size_t(3));
+    } else {
+        unsigned int sum = 0, expected = 0;
+        QVERIFY(m_link->flash_checksum(FLASH_PAD_CALIB, 0, 512, sum));
+        for (auto b : m_device->areas[3])
+            expected += b;
+        QCOMPARE(sum, expected & 0xFFFF);
+    }
+    QVERIFY(t.elapsed() < 1000);   // no read ran into its time-out
+    QVERIFY(m_boxes.isEmpty());
+    QVERIFY(m_link->port().transport().dropped_replies() > 0);
+}
+
+// A device that refuses a read answers with an acknowledge of code 1: the read fails
+// at once, without waiting out its time, and without a box.
+void TestLink::refusalEndsTheReadAtOnce()
+{
+    QVERIFY(openLink());
+    m_device->alter = [](const FakeDevice::Request& r, Bytes& reply) {
+        if (r.command == 0x23)
+            reply = makePacket(0x00, {1});
+    };
+    unsigned char buf[16];
+    QElapsedTimer t;
+    t.start();
+    QVERIFY(!m_link->flash_read(FLASH_GLOBAL, 0, buf, 16, nullptr));
+    QVERIFY(t.elapsed() < 1000);
+    QVERIFY(m_boxes.isEmpty());
+}
+
+// A reply that came before the request answers an earlier one, even with the very fields
+// asked: the device's answer to this request is what the read gives.
+void TestLink::replyBeforeTheRequestIsDropped()
+{
+    m_device->areas[4] = patternBytes(64, 5);
+    QVERIFY(openLink());
+    m_device->deliverPacket(readReply(4, 0, Bytes(16, 0xAB)));
+    Bytes buf(16);
+    QVERIFY(m_link->flash_read(FLASH_GLOBAL, 0, buf.data(), 16, nullptr));
+    QCOMPARE(hex(buf), hex(Bytes(m_device->areas[4].begin(), m_device->areas[4].begin() + 16)));
+    QCOMPARE(m_link->port().transport().dropped_replies(), 1u);
+}
+
+// Notes and a sequencer echo the device sent before a request, and a controller sent
+// while a read waited, all reach the monitor in order; the replies never do.
+void TestLink::deviceMessagesSurviveRequests()
+{
+    QVERIFY(openLink());
+    const Bytes note{0x90, 0x3C, 0x64};
+    const Bytes echo = fromHex("F0 35 73 64 02 05 01 00 F7");
+    const Bytes controller{0xB0, 0x07, 0x64};
+    m_device->deliver(note);
+    m_device->deliver(echo);
+    m_device->alter = [this, controller](const FakeDevice::Request& r, Bytes&) {
+        if (r.command == 0x23)
+            m_device->deliver(controller);
+    };
+    unsigned char global[16];
+    QVERIFY(m_link->flash_read(FLASH_GLOBAL, 0, global, 16, nullptr));
+    const unsigned char byte = 1;
+    QVERIFY(m_link->flash_write(FLASH_GLOBAL, 0, &byte, 1, nullptr));
+
+    Bytes expected = note;
+    expected.insert(expected.end(), echo.begin(), echo.end());
+    expected.insert(expected.end(), controller.begin(), controller.end());
+    unsigned char buf[CUSBConnect::kMidiDataSize];
+    unsigned int len = 0;
+    QVERIFY(m_link->getMidiData(buf, len));
+    QCOMPARE(hex(Bytes(buf, buf + len)), hex(expected));
+    QVERIFY(!m_link->getMidiData(buf, len));
+}
+
 // ---- monitor bytes and raw SysEx ----
 
 void TestLink::midiDataForMonitor()
@@ -712,7 +834,7 @@ void TestLink::seldomUsedOperations()
     QCOMPARE(m_link->flash_write_and_verify(FLASH_PAD_CALIB, 0, data.data(), 100, nullptr), 3);
     m_device->alter = [](const FakeDevice::Request& r, Bytes& reply) {
         if (r.command == 0x24)
-            reply[2] = 0x23;   // not a checksum reply
+            reply = makePacket(0x00, {1});   // refused
     };
     QCOMPARE(m_link->flash_write_and_verify(FLASH_PAD_CALIB, 0, data.data(), 100, nullptr), 4);
     m_device->alter = [](const FakeDevice::Request& r, Bytes& reply) {

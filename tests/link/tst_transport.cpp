@@ -24,6 +24,27 @@ Bytes fromHex(const char* text)
     return Bytes(raw.begin(), raw.end());
 }
 
+const unsigned char kHead[2] = {0x00, 0x59};   // link replies in these tests
+
+// Takes link replies whose command byte is `command`.
+class CommandMatcher : public CReplyMatcher
+{
+public:
+    explicit CommandMatcher(unsigned char command) : m_command(command) {}
+    bool answers(const unsigned char* reply, unsigned int got) const override
+    {
+        return got >= 3 && reply[2] == m_command;
+    }
+
+private:
+    unsigned char m_command;
+};
+
+QByteArray wire(const Bytes& b)
+{
+    return QByteArray(reinterpret_cast<const char*>(b.data()), int(b.size()));
+}
+
 } // namespace
 
 class TestTransport : public QObject
@@ -68,6 +89,9 @@ private slots:
     void readTimeoutZero();
     void readTimesOutWithNothing();
     void readRawMode();
+    void deviceMessagesAreKept_data();
+    void deviceMessagesAreKept();
+    void replyThatDoesNotAnswerIsWaitedPast();
     void readMidiLeavesRestForNextCall();
     void readMidiRawModeDiscards();
     void writeSysex_data();
@@ -196,13 +220,14 @@ void TestTransport::readPassesOverMessagesBetweenParts()
 void TestTransport::readCutsLongReplyAndEmptiesRing()
 {
     QVERIFY(m_midi->open(0, 0, true));
-    m_device->deliver(pack7({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
-    m_device->deliver(pack7({42}));
+    m_midi->set_reply_head(kHead, 2);
+    m_device->deliver(pack7({0x00, 0x59, 3, 4, 5, 6, 7, 8, 9, 10}));
+    m_device->deliver(pack7({0x00, 0x59, 42}));
     unsigned char buf[16];
     std::fill(std::begin(buf), std::end(buf), 0xEE);
     QCOMPARE(m_midi->read(buf, 4, 5), 4u);
-    QCOMPARE(QByteArray(reinterpret_cast<char*>(buf), 5), QByteArray::fromHex("01020304EE"));
-    // The rest of that reply and the next message are gone.
+    QCOMPARE(QByteArray(reinterpret_cast<char*>(buf), 5), QByteArray::fromHex("00590304EE"));
+    // The rest of that reply and the next reply are gone.
     QCOMPARE(m_midi->read(buf, 16, 3), 0u);
     unsigned char monitor[16];
     QCOMPARE(m_midi->readMidi(monitor, sizeof monitor), 0u);
@@ -211,7 +236,8 @@ void TestTransport::readCutsLongReplyAndEmptiesRing()
 void TestTransport::readTimeoutZero()
 {
     QVERIFY(m_midi->open(0, 0, true));
-    m_device->deliver(pack7({1, 2, 3}));
+    m_midi->set_reply_head(kHead, 2);
+    m_device->deliver(pack7({0x00, 0x59, 3}));
     unsigned char buf[8];
     // A complete reply is waiting: a single pass would have found it.
     QCOMPARE(m_midi->read(buf, 8, 0), 0u);
@@ -239,6 +265,94 @@ void TestTransport::readRawMode()
     unsigned char buf[8];
     QCOMPARE(m_midi->read(buf, 8, 5), 3u);
     QCOMPARE(QByteArray(reinterpret_cast<char*>(buf), 3), QByteArray::fromHex("102030"));
+}
+
+// What the device sends by itself comes out of readMidi in order, whatever requests and
+// reads run meanwhile; link replies never do. Steps: "request" (a request goes out),
+// "read" (a read of a reply with command 23), anything else is delivered as it is.
+void TestTransport::deviceMessagesAreKept_data()
+{
+    QTest::addColumn<QList<QByteArray>>("steps");
+    QTest::addColumn<QByteArray>("read");      // what the read took, unpacked
+    QTest::addColumn<QByteArray>("monitor");   // what readMidi gives at the end
+
+    const QByteArray note = QByteArray::fromHex("903C64");
+    const QByteArray echo = QByteArray::fromHex("F035736402050100F7");
+    const QByteArray reply = wire(pack7({0x00, 0x59, 0x23, 0xAA}));
+    const QByteArray other = wire(pack7({0x00, 0x59, 0x23, 0xBB}));
+    const QByteArray ack = wire(pack7({0x00, 0x59, 0x00, 0x00}));
+    const QByteArray request("request"), read("read");
+
+    QTest::newRow("note and echo before a request")
+        << QList<QByteArray>{note, echo, other, request} << QByteArray() << note + echo;
+    QTest::newRow("messages while a read waits")
+        << QList<QByteArray>{request, note, reply, QByteArray::fromHex("F8"), read} << QByteArray::fromHex("005923AA")
+        << note + QByteArray::fromHex("F8");
+    QTest::newRow("controller between the parts of the reply")
+        << QList<QByteArray>{request, reply.left(3), QByteArray::fromHex("B00764"), reply.mid(3), read}
+        << QByteArray::fromHex("005923AA") << QByteArray::fromHex("B00764");
+    QTest::newRow("duplicate after the reply")
+        << QList<QByteArray>{request, reply, reply, read, QByteArray::fromHex("C005")} << QByteArray::fromHex("005923AA")
+        << QByteArray::fromHex("C005");
+    QTest::newRow("device SysEx split by a request")
+        << QList<QByteArray>{echo.left(4), request, echo.mid(4)} << QByteArray() << echo;
+    QTest::newRow("reply still arriving when the request goes out")
+        << QList<QByteArray>{other.left(4), request, other.mid(4), reply, read} << QByteArray::fromHex("005923AA")
+        << QByteArray();
+    QTest::newRow("reply of another command passed over")
+        << QList<QByteArray>{request, ack, note, reply, read} << QByteArray::fromHex("005923AA") << note;
+}
+
+void TestTransport::deviceMessagesAreKept()
+{
+    QFETCH(QList<QByteArray>, steps);
+    QFETCH(QByteArray, read);
+    QFETCH(QByteArray, monitor);
+    QVERIFY(m_midi->open(0, 0, true));
+    m_midi->set_reply_head(kHead, 2);
+    const CommandMatcher match(0x23);
+    QByteArray got;
+    for (const QByteArray& step : steps) {
+        if (step == "request") {
+            m_midi->drop_stale_replies();
+        } else if (step == "read") {
+            unsigned char buf[16];
+            const unsigned int n = m_midi->read(buf, sizeof buf, 5, &match);
+            got = QByteArray(reinterpret_cast<char*>(buf), int(n));
+        } else {
+            m_device->deliver(Bytes(step.begin(), step.end()));
+        }
+    }
+    QCOMPARE(got.toHex(' '), read.toHex(' '));
+    unsigned char buf[64];
+    const unsigned int n = m_midi->readMidi(buf, sizeof buf);
+    QCOMPARE(QByteArray(reinterpret_cast<char*>(buf), int(n)).toHex(' '), monitor.toHex(' '));
+    QCOMPARE(m_midi->readMidi(buf, sizeof buf), 0u);
+}
+
+// A reply that answers nothing does not end the wait: the read runs its time out.
+void TestTransport::replyThatDoesNotAnswerIsWaitedPast()
+{
+    QVERIFY(m_midi->open(0, 0, true));
+    m_midi->set_reply_head(kHead, 2);
+    m_device->deliver(pack7({0x00, 0x59, 0x00, 0x00}));
+    const CommandMatcher match(0x23);
+    unsigned char buf[8];
+    QElapsedTimer t;
+    t.start();
+    QCOMPARE(m_midi->read(buf, 8, 30, &match), 0u);
+    QVERIFY(t.elapsed() >= 30);
+    QCOMPARE(m_midi->dropped_replies(), 1u);
+    // Arriving while the read waits, the answer is still taken.
+    std::thread input([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        m_device->deliver(pack7({0x00, 0x59, 0x00, 0x01}));
+        m_device->deliver(pack7({0x00, 0x59, 0x23, 0x02}));
+    });
+    const unsigned int n = m_midi->read(buf, 8, 2000, &match);
+    input.join();
+    QCOMPARE(QByteArray(reinterpret_cast<char*>(buf), int(n)), QByteArray::fromHex("00592302"));
+    QCOMPARE(m_midi->dropped_replies(), 2u);
 }
 
 void TestTransport::readMidiLeavesRestForNextCall()

@@ -1,0 +1,127 @@
+// An editor on real MIDI ports against an emulated device that sends every reply twice,
+// the copy a period later, as a busy JACK graph does: the dialog loads, polls for a few
+// seconds and writes an edit without a box, and its monitor never lists a reply.
+// Run through with-jack.sh.
+#include "BaseProductView.h"
+#include "DeviceEmulator.h"
+#include "EditorEdits.h"
+#include "EmulatorProcess.h"
+#include "JackPorts.h"
+#include "ModelDialogTable.h"
+#include "USBConnect.h"
+
+#include "../app/AppTestSupport.h"
+
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+struct LoggedWrite {
+    unsigned area;
+    unsigned address;
+    QString data;   // hexadecimal, "00 40 ..."
+};
+
+// Writes with data among the emulator's log lines ("packet 22 type=5 addr=88 len=5 wire=F0 ...").
+QList<LoggedWrite> writesIn(const QStringList& lines)
+{
+    static const QRegularExpression re(QStringLiteral("^packet 22 type=(\\d+) addr=(\\d+) len=(\\d+) wire=(.*)$"));
+    QList<LoggedWrite> out;
+    for (const QString& line : lines) {
+        const auto m = re.match(line);
+        const unsigned len = m.hasMatch() ? m.captured(3).toUInt() : 0;
+        if (len == 0)
+            continue;
+        const QByteArray wire = QByteArray::fromHex(m.captured(4).toLatin1());
+        const auto packet = unpackSysex(reinterpret_cast<const std::uint8_t*>(wire.constData()), std::size_t(wire.size()));
+        if (packet.size() < 14 + len)
+            continue;
+        const QByteArray data(reinterpret_cast<const char*>(packet.data()) + 14, int(len));
+        out.append({m.captured(1).toUInt(), m.captured(2).toUInt(), QString::fromLatin1(data.toHex(' ').toUpper())});
+    }
+    return out;
+}
+
+} // namespace
+
+class TestEditorJack : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void doubledReplies_data();
+    void doubledReplies();
+};
+
+void TestEditorJack::initTestCase()
+{
+    if (qEnvironmentVariableIsEmpty("JACK_DEFAULT_SERVER"))
+        QSKIP("needs a JACK server of its own: run through tests/jack/with-jack.sh");
+}
+
+void TestEditorJack::doubledReplies_data()
+{
+    QTest::addColumn<QString>("nameReply");
+    QTest::addColumn<QString>("model");
+    QTest::newRow("Keo25MiniDlg") << "KEO25Mini_12" << "KEO25Mini";
+    QTest::newRow("PavPad") << "TRP16_1" << "TRP16";
+}
+
+void TestEditorJack::doubledReplies()
+{
+    QFETCH(QString, nameReply);
+    QFETCH(QString, model);
+    BoxLog boxes;
+    EmulatorProcess emu;
+    QVERIFY(emu.start({QStringLiteral("--name"), nameReply, QStringLiteral("--fault"), QStringLiteral("doubled")}));
+    QString why;
+    const long long pair = findPortPair(model.toStdString(), &why);
+    QVERIFY2(pair >= 0, qPrintable(why));
+    CUSBConnect link;
+    QVERIFY(link.open(static_cast<unsigned int>(pair), true));
+
+    std::unique_ptr<BaseProductView> dialog(createModelDialog(&link, model));
+    QVERIFY(dialog);
+    dialog->show();
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->isLoaded(), 15000);
+    // The box of the fault came some seconds after connecting, from the polls.
+    QTest::qWait(4500);
+    QVERIFY(dialog->isLoaded());
+    QCOMPARE(boxes.summary(), QStringList());
+
+    int seen = emu.log().size();
+    QList<LoggedWrite> writes;
+    const auto wrote = [&] {
+        const QStringList log = emu.log();
+        writes = writesIn(log.mid(seen));
+        seen = log.size();
+        return !writes.isEmpty();
+    };
+    QVERIFY2(editOneField(dialog.get(), wrote), "no editor wrote to the device");
+    for (const LoggedWrite& w : writes) {
+        QStringList dump;
+        QVERIFY(emu.command(QStringLiteral("dump %1 %2 %3").arg(w.area).arg(w.address).arg(w.data.count(' ') + 1), &dump));
+        QCOMPARE(dump, QStringList{w.data});
+    }
+
+    QVERIFY(emu.command(QStringLiteral("send 90 3C 64")));
+    QPlainTextEdit* monitor = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((monitor = [&]() -> QPlainTextEdit* {
+        for (QPlainTextEdit* pane : dialog->findChildren<QPlainTextEdit*>())
+            if (pane->toPlainText().contains(QLatin1String("90 3C 64")))
+                return pane;
+        return nullptr;
+    }()) != nullptr, 5000);
+    QVERIFY2(!monitor->toPlainText().contains(QLatin1String("F0 00 32")), qPrintable(monitor->toPlainText()));
+    QVERIFY(link.port().transport().dropped_replies() > 0);
+    QCOMPARE(boxes.summary(), QStringList());
+    dialog->reject();
+}
+
+QTEST_MAIN(TestEditorJack)
+#include "tst_editor_jack.moc"
