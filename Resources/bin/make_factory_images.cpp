@@ -2,6 +2,13 @@
 // Usage: corvane_factory_images <output folder>
 // Each image is the raw memory of the model's preset area (KEMB: global block, then
 // the user configuration), with no header: exactly what a factory reset writes.
+#include "Keo25IIMemory.h"
+#include "Keo25Memory.h"
+#include "Keo25MiniMemory.h"
+#include "PadMinMemory.h"
+#include "PavMixerMemory.h"
+#include "PavPadMemory.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -11,306 +18,272 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// 25-key keyboards with 16 pads: eight presets of 474 bytes.
-constexpr std::size_t kKeo25Preset = 474;
-constexpr std::size_t kKeo25Presets = 8;
-
-void keo25Transport(Bytes& p, std::size_t at, std::uint8_t cc)
+template <typename Record>
+void append(Bytes& image, const Record& record)
 {
-    p[at + 0] = 0;     // "CC Single"
-    p[at + 1] = 0;     // channel 1
-    p[at + 2] = cc;
-    p[at + 3] = 127;   // Value1
-    p[at + 4] = 0;     // Value2
-    p[at + 5] = 0;     // custom message: empty (bytes 6..69 stay 0)
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&record);
+    image.insert(image.end(), bytes, bytes + sizeof(Record));
 }
 
-Bytes keo25Preset(int preset)
+// Pad LED colours by bank or preset, so that they tell apart on the device.
+const std::uint8_t kPalette[8][3] = {
+    {255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0},
+    {0, 255, 255}, {255, 0, 255}, {255, 128, 0}, {255, 255, 255},
+};
+
+void knobs(records::t_knob* knob, int count, int firstCc)
 {
-    Bytes p(kKeo25Preset, 0);
-    p[0] = 0;          // keybed channel 1
-    p[1] = 0;          // octave shift
-    p[2] = 0;          // transpose
-    p[3] = 0;          // minimum velocity
-    p[4] = 127;        // maximum velocity
-    for (int key = 1; key <= 25; ++key)
-        p[4 + key] = static_cast<std::uint8_t>(0x80 | (48 + key - 1));  // on, C3 upwards
-    keo25Transport(p, 30, 118);   // PLAY
-    keo25Transport(p, 100, 117);  // STOP
-    keo25Transport(p, 170, 119);  // REC
-    for (int knob = 0; knob < 16; ++knob) {
-        const std::size_t at = 240 + 6 * knob;
-        p[at + 0] = 0;                                      // "CC"
-        p[at + 1] = 2;                                      // "Normal"
-        p[at + 2] = 0;                                      // channel 1
-        p[at + 3] = static_cast<std::uint8_t>(20 + knob);   // CC 20..35
-        p[at + 4] = 0;
-        p[at + 5] = 127;
+    for (int k = 0; k < count; ++k) {
+        knob[k].type = 0;                                       // "CC"
+        knob[k].speed = 2;                                      // "Normal"
+        knob[k].channel = 0;
+        knob[k].cc = static_cast<std::uint8_t>(firstCc + k);
+        knob[k].min = 0;
+        knob[k].max = 127;
     }
-    // Pad colours change with the preset, so the presets tell apart on the device.
-    static const std::uint8_t colours[8][3] = {
-        {255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0},
-        {0, 255, 255}, {255, 0, 255}, {255, 128, 0}, {255, 255, 255},
-    };
-    for (int pad = 0; pad < 16; ++pad) {
-        const std::size_t at = 336 + 8 * pad;
-        p[at + 0] = 0;                                      // "Note"
-        p[at + 1] = 9;                                      // channel 10 (drums)
-        p[at + 2] = static_cast<std::uint8_t>(36 + pad);    // C1 upwards
-        p[at + 3] = 0;                                      // MinVel
-        p[at + 4] = 127;                                    // MaxVel
-        p[at + 5] = colours[preset][0];
-        p[at + 6] = colours[preset][1];
-        p[at + 7] = colours[preset][2];
+}
+
+// A pad that plays a note on channel 10 (drums); the custom message stays empty.
+template <typename Pad>
+void notePad(Pad& pad, int note, const std::uint8_t* rgb, std::uint8_t led)
+{
+    pad.type = 0;                                               // "Note"
+    pad.channel = 9;
+    pad.data1 = static_cast<std::uint8_t>(note > 127 ? 127 : note);
+    pad.data2 = 0;                                              // MinVel
+    pad.data3 = 127;                                            // MaxVel
+    pad.red = rgb[0];
+    pad.green = rgb[1];
+    pad.blue = rgb[2];
+    pad.led = led;
+}
+
+// 25-key keyboards with 16 pads: eight presets.
+void keo25Transport(keo25::t_ppr& button, std::uint8_t cc)
+{
+    button.type = 0;       // "CC Single"
+    button.channel = 0;
+    button.cc = cc;
+    button.value1 = 127;
+    button.value2 = 0;
+    button.sys.len = 0;    // custom message: empty
+}
+
+keo25::t_preset keo25Preset(int preset)
+{
+    keo25::t_preset p{};
+    p.keybedChannel = 0;
+    p.keybedOctave = 0;
+    p.keybedTranspose = 0;
+    p.keybedMinVel = 0;
+    p.keybedMaxVel = 127;
+    for (int key = 0; key < keo25::kKeyCount; ++key)
+        p.keys[key] = static_cast<std::uint8_t>(0x80 | (48 + key));   // on, C3 upwards
+    keo25Transport(p.ppr[0], 118);   // PLAY
+    keo25Transport(p.ppr[1], 117);   // STOP
+    keo25Transport(p.ppr[2], 119);   // REC
+    knobs(p.knob, keo25::kKnobCount, 20);                     // CC 20..35
+    // Pad colours change with the preset.
+    for (int pad = 0; pad < keo25::kPadCount; ++pad) {
+        keo25::t_pad& d = p.pad[pad];
+        d.type = 0;                                             // "Note"
+        d.channel = 9;                                          // channel 10 (drums)
+        d.data1 = static_cast<std::uint8_t>(36 + pad);          // C1 upwards
+        d.data2 = 0;                                            // MinVel
+        d.data3 = 127;                                          // MaxVel
+        d.red = kPalette[preset][0];
+        d.green = kPalette[preset][1];
+        d.blue = kPalette[preset][2];
     }
-    p[464] = 0;        // pitch-bend channel
-    p[465] = 0;        // modulation channel
-    p[466] = 1;        // modulation CC
-    p[467] = 0;
-    p[468] = 127;
-    p[469] = 0;        // pedal "Sustain"
-    p[470] = 0;
-    p[471] = 64;
-    p[472] = 0;        // up
-    p[473] = 127;      // down
+    p.pitchChannel = 0;
+    p.modChannel = 0;
+    p.modCC = 1;
+    p.modMin = 0;
+    p.modMax = 127;
+    p.pedalType = 0;       // "Sustain"
+    p.pedalChannel = 0;
+    p.pedalCC = 64;
+    p.pedalUp = 0;
+    p.pedalDown = 127;
     return p;
 }
 
 Bytes keb()
 {
     Bytes image;
-    for (std::size_t i = 0; i < kKeo25Presets; ++i) {
-        const Bytes p = keo25Preset(static_cast<int>(i));
-        image.insert(image.end(), p.begin(), p.end());
-    }
+    for (int preset = 0; preset < keo25::kPresetCount; ++preset)
+        append(image, keo25Preset(preset));
     return image;
 }
 
-// Small 25-key keyboards: 16-byte global block, then the 93-byte user configuration.
+// Small 25-key keyboards: the global block, then the user configuration.
 Bytes kemb()
 {
-    Bytes g(16, 0);
-    g[0] = 0;          // key curve "1"
-    g[1] = 0;          // "Major"
-    g[2] = 255;        // scale root OFF
-    g[3] = 255;        // chord OFF
-    g[4] = 0;          // arpeggiator "Up"
-    g[5] = 0;          // octave range "1"
-    g[6] = 50;         // gate, 20..100
-    g[7] = 50;         // swing, 50..75
-    g[8] = 0;          // latch off
-    g[9] = 4;          // "1/16"
-    g[10] = 0;         // sync off
-    g[12] = 120;       // tempo 120, little-endian
-    g[13] = 0;
-    g[14] = 0;         // port "Pedal"
+    keo25mini::t_global g{};
+    g.keyCurve = 0;        // "1"
+    g.scaleType = 0;       // "Major"
+    g.scaleRoot = 255;     // OFF
+    g.chord = 255;         // OFF
+    g.arpMode = 0;         // "Up"
+    g.arpOctave = 0;       // "1"
+    g.gate = 50;
+    g.swing = 50;
+    g.latch = 0;
+    g.arpTime = 4;         // "1/16"
+    g.sync = 0;
+    g.tempo[0] = 120;      // tempo 120, little-endian
+    g.tempo[1] = 0;
+    g.imputMode = 0;       // port "Pedal"
 
-    Bytes u(93, 0);
-    u[0] = 0; u[1] = 0; u[2] = 0; u[3] = 0; u[4] = 127;   // keybed
-    u[5] = 0;          // SUS button "CC Single"
-    u[6] = 0;
-    u[7] = 64;
-    u[8] = 127;
-    u[9] = 0;
-    u[10] = 0;         // custom message empty
-    u[75] = 0;         // knob "CC"
-    u[76] = 2;         // "Normal"
-    u[77] = 0;
-    u[78] = 74;
-    u[79] = 0;
-    u[80] = 127;
-    u[81] = 0;         // pitch channel
-    u[82] = 1;         // "Normal"
-    u[83] = 0;         // modulation channel
-    u[84] = 1;         // "Normal"
-    u[85] = 1;         // CC 1
-    u[86] = 0;
-    u[87] = 127;
-    u[88] = 0;         // pedal: the editor's sustain defaults
-    u[89] = 0;
-    u[90] = 64;
-    u[91] = 0;
-    u[92] = 127;
+    keo25mini::t_user u{};
+    u.keybed_para = {0, 0, 0, 0, 127};
+    u.btn_para.type = 0;   // SUS button "CC Single"
+    u.btn_para.channel = 0;
+    u.btn_para.cc = 64;
+    u.btn_para.value1 = 127;
+    u.btn_para.value2 = 0;
+    u.btn_para.sys.len = 0;
+    u.encoder_para = {0, 2, 0, 74, 0, 127};   // "CC", "Normal", channel 1, CC 74
+    u.pitch_para = {0, 1};                    // channel 1, "Normal"
+    u.mod_para = {0, 1, 1, 0, 127};           // channel 1, "Normal", CC 1
+    u.pedal_para = {0, 0, 64, 0, 127};        // the editor's sustain defaults
 
-    Bytes image(g);
-    image.insert(image.end(), u.begin(), u.end());
+    Bytes image;
+    append(image, g);
+    append(image, u);
     return image;
 }
 
-// 16-pad controllers: eight presets of 3539 bytes (5 buttons, 16 knobs, 128 pads).
-constexpr std::size_t kPavPadPreset = 3539;
-
-void knobs(Bytes& p, std::size_t at, int count, int firstCc)
-{
-    for (int k = 0; k < count; ++k) {
-        const std::size_t o = at + 6 * static_cast<std::size_t>(k);
-        p[o + 0] = 0;                                           // "CC"
-        p[o + 1] = 2;                                           // "Normal"
-        p[o + 2] = 0;
-        p[o + 3] = static_cast<std::uint8_t>(firstCc + k);
-        p[o + 4] = 0;
-        p[o + 5] = 127;
-    }
-}
-
-// Pad LED colours by bank or preset.
-const std::uint8_t kPalette[8][3] = {
-    {255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0},
-    {0, 255, 255}, {255, 0, 255}, {255, 128, 0}, {255, 255, 255},
-};
-
-// The 26-byte pad record of the pad controllers: type, channel, data 1..3, RGB, LED
-// value, then a 17-byte custom message (left empty).
-void notePad(Bytes& p, std::size_t at, int note, const std::uint8_t* rgb)
-{
-    p[at + 0] = 0;                                              // "Note"
-    p[at + 1] = 9;                                              // channel 10
-    p[at + 2] = static_cast<std::uint8_t>(note > 127 ? 127 : note);
-    p[at + 3] = 0;                                              // MinVel
-    p[at + 4] = 127;                                            // MaxVel
-    p[at + 5] = rgb[0];
-    p[at + 6] = rgb[1];
-    p[at + 7] = rgb[2];
-    p[at + 8] = 127;                                            // LED value
-}
-
+// 16-pad controllers: eight presets of 5 buttons, 16 knobs and 128 pads.
 Bytes pvb()
 {
     Bytes image;
-    for (int preset = 0; preset < 8; ++preset) {
-        Bytes p(kPavPadPreset, 0);
+    for (int preset = 0; preset < pavpad::kPresetCount; ++preset) {
+        pavpad::t_preset p{};
         // [ < ], [ > ], [ |> ], [ || ], [ O ]
-        static const std::uint8_t buttonCc[5] = {115, 116, 118, 117, 119};
-        for (int b = 0; b < 5; ++b) {
-            const std::size_t o = 23 * static_cast<std::size_t>(b);
-            p[o + 0] = 2;                                       // "CC Push"
-            p[o + 1] = 0;
-            p[o + 2] = buttonCc[b];
-            p[o + 3] = 127;
-            p[o + 4] = 0;
-            p[o + 22] = 127;                                    // LED value
+        static const std::uint8_t buttonCc[pavpad::kButtonCount] = {115, 116, 118, 117, 119};
+        for (int b = 0; b < pavpad::kButtonCount; ++b) {
+            pavpad::t_btn& button = p.btn[b];
+            button.mode = 2;                                    // "CC Push"
+            button.channel = 0;
+            button.data1 = buttonCc[b];
+            button.data2 = 127;
+            button.data3 = 0;
+            button.led = 127;
         }
-        knobs(p, 115, 16, 20);
+        knobs(p.knob, pavpad::kKnobCount, 20);
         // The strip of 112 notes: octave page 2 with transpose 0 (the default global
         // block) shows records 32..47, C1 (36) upwards.
-        for (int r = 0; r < 112; ++r)
-            notePad(p, 211 + 26 * static_cast<std::size_t>(r), r + 4, kPalette[r / 16]);
+        for (int r = 0; r < pavpad::kStripRecords; ++r)
+            notePad(p.pad[r], r + 4, kPalette[r / 16], 127);
         // The bank page: CC toggles on the undefined controllers 102..117.
-        for (int r = 112; r < 128; ++r) {
-            const std::size_t o = 211 + 26 * static_cast<std::size_t>(r);
-            p[o + 0] = 1;                                       // "CC Toggle"
-            p[o + 1] = 0;
-            p[o + 2] = static_cast<std::uint8_t>(102 + r - 112);
-            p[o + 3] = 127;
-            p[o + 4] = 0;
-            p[o + 5] = kPalette[7][0];
-            p[o + 6] = kPalette[7][1];
-            p[o + 7] = kPalette[7][2];
-            p[o + 8] = 127;
+        for (int r = pavpad::kStripRecords; r < pavpad::kRecordCount; ++r) {
+            pavpad::t_pad& pad = p.pad[r];
+            pad.type = 1;                                       // "CC Toggle"
+            pad.channel = 0;
+            pad.data1 = static_cast<std::uint8_t>(102 + r - pavpad::kStripRecords);
+            pad.data2 = 127;
+            pad.data3 = 0;
+            pad.red = kPalette[7][0];
+            pad.green = kPalette[7][1];
+            pad.blue = kPalette[7][2];
+            pad.led = 127;
         }
-        image.insert(image.end(), p.begin(), p.end());
+        append(image, p);
     }
     return image;
 }
 
-// Pocket pad controllers: four presets of 2931 bytes (7 banks of 16 pads, pad modes,
-// pad bank, curve, aftertouch).
-constexpr std::size_t kPocketPreset = 2931;
-
+// Pocket pad controllers: four presets of 7 banks of 16 pads, pad modes, pad bank,
+// curve and aftertouch.
 Bytes pvqb()
 {
     Bytes image;
-    for (int preset = 0; preset < 4; ++preset) {
-        Bytes p(kPocketPreset, 0);
-        for (int r = 0; r < 112; ++r)
-            notePad(p, 26 * static_cast<std::size_t>(r), r + 4, kPalette[r / 16]);
-        // 2912..2927: every button plays its pad (mode 0).
-        p[2928] = 2;                                            // pad bank "3": notes 36..51
-        p[2929] = 1;                                            // pad curve "2"
-        p[2930] = 1;                                            // aftertouch on
-        image.insert(image.end(), p.begin(), p.end());
+    for (int preset = 0; preset < padmin::kPresetCount; ++preset) {
+        pavpadmin::t_preset p{};
+        for (int r = 0; r < padmin::kRecordCount; ++r)
+            notePad(p.pads[r], r + 4, kPalette[r / 16], 127);
+        // Every button plays its pad (mode 0).
+        p.padBank = 2;                                          // "3": notes 36..51
+        p.padCurve = 1;                                         // "2"
+        p.aftertouch = 1;
+        append(image, p);
     }
     return image;
 }
 
-// Second-generation 25-key keyboards: eight presets of 2504 bytes (keybed, 25 key
-// bytes, 16 knobs, 32 pads of 74 bytes, pitch, modulation, pedal).
-constexpr std::size_t kKeo25IIPreset = 2504;
-
+// Second-generation 25-key keyboards: eight presets (keybed, 25 key bytes, 16 knobs,
+// 32 pads, pitch, modulation, pedal).
 Bytes keib()
 {
     Bytes image;
-    for (int preset = 0; preset < 8; ++preset) {
-        Bytes p(kKeo25IIPreset, 0);
-        p[0] = 0; p[1] = 0; p[2] = 0; p[3] = 0; p[4] = 127;  // keybed
-        for (int k = 0; k < 25; ++k)
-            p[5 + k] = static_cast<std::uint8_t>(48 + k);       // MCP off, note C3 upwards
-        knobs(p, 30, 16, 20);
-        for (int pad = 0; pad < 32; ++pad) {
-            const std::size_t o = 126 + 74 * static_cast<std::size_t>(pad);
-            p[o + 0] = 0;                                       // "Note"
-            p[o + 1] = 9;
-            p[o + 2] = static_cast<std::uint8_t>(36 + pad);
-            p[o + 3] = 0;
-            p[o + 4] = 127;
-            p[o + 5] = kPalette[preset][0];
-            p[o + 6] = kPalette[preset][1];
-            p[o + 7] = kPalette[preset][2];
-            p[o + 8] = 127;
-            // 9..73: custom message, empty
+    for (int preset = 0; preset < keo25ii::kPresetCount; ++preset) {
+        keo25ii::t_preset p{};
+        p.keybedMaxVel = 127;
+        for (int k = 0; k < keo25ii::kKeyCount; ++k)
+            p.keys[k] = static_cast<std::uint8_t>(48 + k);      // MCP off, note C3 upwards
+        knobs(p.knob, keo25ii::kKnobCount, 20);
+        for (int pad = 0; pad < keo25ii::kPadCount; ++pad) {
+            keo25ii::t_pad& d = p.pad[pad];
+            d.type = 0;                                         // "Note"
+            d.channel = 9;
+            d.data1 = static_cast<std::uint8_t>(36 + pad);
+            d.data2 = 0;
+            d.data3 = 127;
+            d.red = kPalette[preset][0];
+            d.green = kPalette[preset][1];
+            d.blue = kPalette[preset][2];
+            d.led = 127;
+            // The custom message stays empty.
         }
-        p[2494] = 0;                                            // pitch-bend channel
-        p[2495] = 0;                                            // modulation channel
-        p[2496] = 1;
-        p[2497] = 0;
-        p[2498] = 127;
-        p[2499] = 0;                                            // pedal "Sustain"
-        p[2500] = 0;
-        p[2501] = 64;
-        p[2502] = 0;
-        p[2503] = 127;
-        image.insert(image.end(), p.begin(), p.end());
+        p.pitchChannel = 0;
+        p.modChannel = 0;
+        p.modCC = 1;
+        p.modMin = 0;
+        p.modMax = 127;
+        p.pedalType = 0;                                        // "Sustain"
+        p.pedalChannel = 0;
+        p.pedalCC = 64;
+        p.pedalUp = 0;
+        p.pedalDown = 127;
+        append(image, p);
     }
     return image;
 }
 
-// Mixer controllers: two presets of 3141 bytes (32 track buttons and 11 global buttons
-// of 71 bytes, 8 knobs, 8 sliders). Preset 0 is "DAW Mode", preset 1 "CC Mode".
-constexpr std::size_t kMixerPreset = 3141;
-
-void mixerButton(Bytes& p, std::size_t at, std::uint8_t mode, std::uint8_t cc)
+// Mixer controllers: two presets of 32 track buttons, 11 global buttons, 8 knobs and
+// 8 sliders. Preset 0 is "DAW Mode", preset 1 "CC Mode".
+void mixerButton(pavmixer::t_button& button, std::uint8_t mode, std::uint8_t cc)
 {
-    p[at + 0] = mode;
-    p[at + 1] = 0;
-    p[at + 2] = cc;
-    p[at + 3] = 127;                                            // Value1
-    p[at + 4] = 0;                                              // Value2
-    // 5..69: custom message, empty
-    p[at + 70] = 127;                                           // LED value
+    button.mode = mode;
+    button.channel = 0;
+    button.data1 = cc;
+    button.data2 = 127;                                         // Value1
+    button.data3 = 0;                                           // Value2
+    button.led = 127;                                           // the custom message stays empty
 }
 
 Bytes pvx()
 {
     Bytes image;
-    for (int preset = 0; preset < 2; ++preset) {
-        Bytes p(kMixerPreset, 0);
-        for (int t = 0; t < 8; ++t)
-            for (int r = 0; r < 4; ++r)
-                mixerButton(p, 284 * static_cast<std::size_t>(t) + 71 * static_cast<std::size_t>(r), 1,
+    for (int preset = 0; preset < pavmixer::kPresetCount; ++preset) {
+        pavmixer::t_preset p{};
+        for (int t = 0; t < pavmixer::kTrackCount; ++t)
+            for (int r = 0; r < pavmixer::kTrackRows; ++r)
+                mixerButton(p.track[t * pavmixer::kTrackRows + r], 1,
                             static_cast<std::uint8_t>(20 + 4 * t + r));   // "CC Toggle", CC 20..51
-        for (int n = 0; n < 11; ++n)
-            mixerButton(p, 2272 + 71 * static_cast<std::size_t>(n), 2,
-                        static_cast<std::uint8_t>(102 + n));               // "CC Push", CC 102..112
-        knobs(p, 3053, 8, 52);                                              // CC 52..59
-        for (int n = 0; n < 8; ++n) {
-            const std::size_t o = 3101 + 5 * static_cast<std::size_t>(n);
-            p[o + 0] = preset == 0 ? 2 : 0;                     // "DAW" / "CC"
-            p[o + 1] = 0;
-            p[o + 2] = static_cast<std::uint8_t>(60 + n);       // CC 60..67
-            p[o + 3] = 0;
-            p[o + 4] = 127;
+        for (int n = 0; n < pavmixer::kGlobeCount; ++n)
+            mixerButton(p.globe[n], 2, static_cast<std::uint8_t>(102 + n));   // "CC Push", CC 102..112
+        knobs(p.knob, pavmixer::kKnobCount, 52);                            // CC 52..59
+        for (int n = 0; n < pavmixer::kSliderCount; ++n) {
+            pavmixer::t_slider& slider = p.slider[n];
+            slider.type = preset == 0 ? 2 : 0;                  // "DAW" / "CC"
+            slider.channel = 0;
+            slider.cc = static_cast<std::uint8_t>(60 + n);      // CC 60..67
+            slider.min = 0;
+            slider.max = 127;
         }
-        image.insert(image.end(), p.begin(), p.end());
+        append(image, p);
     }
     return image;
 }
@@ -341,11 +314,11 @@ int main(int argc, char** argv)
     }
     const std::string folder = argv[1];
     bool ok = true;
-    ok = writeImage(folder, "KEB", keb(), kKeo25Preset * kKeo25Presets) && ok;
-    ok = writeImage(folder, "KEMB", kemb(), 16 + 93) && ok;
-    ok = writeImage(folder, "PVB", pvb(), 8 * kPavPadPreset) && ok;
-    ok = writeImage(folder, "PVQB", pvqb(), 4 * kPocketPreset) && ok;
-    ok = writeImage(folder, "KEIB", keib(), 8 * kKeo25IIPreset) && ok;
-    ok = writeImage(folder, "PVX", pvx(), 2 * kMixerPreset) && ok;
+    ok = writeImage(folder, "KEB", keb(), keo25::kPresetsSize) && ok;
+    ok = writeImage(folder, "KEMB", kemb(), keo25mini::kImageSize) && ok;
+    ok = writeImage(folder, "PVB", pvb(), pavpad::kPresetsSize) && ok;
+    ok = writeImage(folder, "PVQB", pvqb(), pavpadmin::kPresetsSize) && ok;
+    ok = writeImage(folder, "KEIB", keib(), keo25ii::kPresetsSize) && ok;
+    ok = writeImage(folder, "PVX", pvx(), pavmixer::kPresetsSize) && ok;
     return ok ? 0 : 1;
 }

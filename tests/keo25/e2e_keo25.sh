@@ -34,6 +34,9 @@ export CORVANE_MIDI_API=jack
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
 source "$here/../e2e/e2e-lib.sh"
+# Device addresses by name (mem_*), from the records the editor is built on.
+layout=$("$(dirname "$emu")/corvane-memory-map" keo25) || { echo "FAIL: no memory map"; exit 1; }
+eval "$layout"
 
 shot() { import -window "$2" "$work/$1.png" 2>/dev/null; }
 keep() { cp "$work/$1.png" "$artifacts/e2e_keo25_$1.png" 2>/dev/null; }
@@ -55,10 +58,10 @@ check "factory image present" test -s "$image"
 # chord Triad, Up, 1 octave, gate 50, swing 50, latch off, 1/8, sync off, tempo 120, pedal.
 emu_cmd "poke 4 0 00 01 01 30 01 00 00 00 00 00 32 32 00 02 00 00 78 00 00 00" >/dev/null
 for preset in 0 1 2 3 4 5 6 7; do
-  bytes=$(od -An -v -tx1 -j $((preset * 474)) -N 474 "$image" | tr -s ' \n' ' ')
-  emu_cmd "poke 5 $((preset * 474)) $bytes" >/dev/null
+  bytes=$(od -An -v -tx1 -j $((preset * mem_preset_size)) -N $mem_preset_size "$image" | tr -s ' \n' ' ')
+  emu_cmd "poke 5 $((preset * mem_preset_size)) $bytes" >/dev/null
 done
-check "device memory loaded" test "$(emu_cmd dump 4 16 2)" = "78 00"
+check "device memory loaded" test "$(emu_cmd dump 4 $mem_global_tempo 2)" = "78 00"
 
 # 2. The editor finds it. The device is plugged in after the editor is up, and again
 # if the first identification got lost (JACK connects ports a moment after they open).
@@ -120,7 +123,7 @@ check "main window hidden while the editor runs" test -z "$(xdotool search --onl
 
 emu_cmd sync >/dev/null
 new_requests() { diff "$work/requests.before" "$work/requests.log" | sed -n 's/^> //p'; }
-check "opening read the global block (area 4, 20 bytes)" grep -q "type=4 addr=0 len=20" <(new_requests)
+check "opening read the global block (area 4, $mem_global_size bytes)" grep -q "type=4 addr=0 len=$mem_global_size" <(new_requests)
 check "opening read all presets (area 5)" grep -q "type=5 addr=0 " <(new_requests)
 check "opening wrote nothing" test -z "$(new_requests | grep '^packet 22')"
 
@@ -153,8 +156,9 @@ xdotool type --delay 50 "61"
 xdotool key Tab
 sleep 1.5
 emu_cmd sync >/dev/null
-check "pad 1 note 61 written at 336 + 2 (area 5)" grep -q "^packet 22 type=5 addr=338 len=1" <(new_requests)
-check "device holds note 61" test "$(emu_cmd dump 5 338 1)" = "3D"
+note=$((mem_pad + mem_pad_data1))
+check "pad 1 note 61 written at $note (area 5)" grep -q "^packet 22 type=5 addr=$note len=1" <(new_requests)
+check "device holds note 61" test "$(emu_cmd dump 5 $note 1)" = "3D"
 
 xdotool mousemove --window "$dialog" $((357 + 300)) $((40 + 270))
 sleep 0.3

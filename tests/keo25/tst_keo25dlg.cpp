@@ -5,6 +5,7 @@
 #include "GeneralFunctions.h"
 #include "InProcessDevice.h"
 #include "Keo25Dlg.h"
+#include "Keo25Memory.h"
 #include "SwitchButton.h"
 #include "USBConnect.h"
 
@@ -19,14 +20,23 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-constexpr int kPreset = 474;
-constexpr int kPresets = 3792;
+using keo25::t_knob;
+using keo25::t_pad;
+using keo25::t_ppr;
+using keo25::t_preset;
+using Presets = std::array<t_preset, keo25::kPresetCount>;
+// The edit tables below keep the device addresses as numbers: they are what the device
+// receives, checked against the layout, not derived from it.
+constexpr int kPreset = int(keo25::kPresetSize);
+constexpr int kPresets = int(keo25::kPresetsSize);
 constexpr int kCurrent = 2;            // the current preset of the test image
 const char* const kExportKey = "/Config/KEO25_EXPORT_DIR";
 
@@ -37,63 +47,82 @@ Bytes globalImage()
 }
 
 // Eight presets whose fields differ from preset to preset and from control to control.
+Presets presetRecords()
+{
+    Presets presets{};
+    for (int p = 0; p < keo25::kPresetCount; ++p) {
+        t_preset& c = presets[p];
+        c.keybedChannel = std::uint8_t((p + 3) % 16);
+        c.keybedOctave = std::uint8_t(p % 7 - 3);
+        c.keybedTranspose = std::uint8_t(p - 5);
+        c.keybedMinVel = std::uint8_t(10 + p);
+        c.keybedMaxVel = std::uint8_t(120 - p);
+        for (int k = 0; k < keo25::kKeyCount; ++k)
+            c.keys[k] = std::uint8_t(((k + p) % 2 ? 0x80 : 0) | (36 + k + p));
+        for (int i = 0; i < keo25::kTransportCount; ++i) {
+            t_ppr& r = c.ppr[i];
+            r.type = std::uint8_t((i + p) % 6);
+            r.channel = std::uint8_t((i + p + 5) % 16);
+            r.cc = std::uint8_t(100 + i + p);
+            r.value1 = std::uint8_t(10 + i);
+            r.value2 = std::uint8_t(20 + i);
+            r.sys.len = std::uint8_t(3 + i);
+            r.sys.data[0] = 0xF0;
+            for (int j = 1; j < 2 + i; ++j)
+                r.sys.data[j] = std::uint8_t(0x10 + i + p + j);
+            r.sys.data[2 + i] = 0xF7;
+        }
+        for (int i = 0; i < keo25::kKnobCount; ++i) {
+            t_knob& k = c.knob[i];
+            k.type = std::uint8_t((i + p) % 4);
+            k.speed = std::uint8_t((i + p) % 5);
+            k.channel = std::uint8_t((i + p) % 16);
+            k.cc = std::uint8_t(20 + i + p);
+            k.min = std::uint8_t(i);
+            k.max = std::uint8_t(127 - i);
+        }
+        for (int i = 0; i < keo25::kPadCount; ++i) {
+            t_pad& d = c.pad[i];
+            d.type = std::uint8_t((i + p) % 5);
+            d.channel = std::uint8_t((i * 3 + p) % 16);
+            d.data1 = std::uint8_t(36 + i + p);
+            d.data2 = std::uint8_t(i + 1);
+            d.data3 = std::uint8_t(100 + i);
+            d.red = std::uint8_t(i * 16);
+            d.green = std::uint8_t(p * 30);
+            d.blue = std::uint8_t(255 - i);
+        }
+        c.pitchChannel = std::uint8_t((p + 1) % 16);
+        c.modChannel = std::uint8_t((p + 2) % 16);
+        c.modCC = std::uint8_t(1 + p);
+        c.modMin = std::uint8_t(p);
+        c.modMax = std::uint8_t(127 - p);
+        c.pedalType = std::uint8_t(p % 2);
+        c.pedalChannel = std::uint8_t((p + 4) % 16);
+        c.pedalCC = 64;
+        c.pedalUp = std::uint8_t(p);
+        c.pedalDown = std::uint8_t(127 - p);
+    }
+    return presets;
+}
+
 Bytes presetsImage()
 {
-    Bytes b(kPresets, 0);
-    for (int p = 0; p < 8; ++p) {
-        std::uint8_t* c = b.data() + p * kPreset;
-        c[0] = std::uint8_t((p + 3) % 16);
-        c[1] = std::uint8_t(p % 7 - 3);
-        c[2] = std::uint8_t(p - 5);
-        c[3] = std::uint8_t(10 + p);
-        c[4] = std::uint8_t(120 - p);
-        for (int k = 0; k < 25; ++k)
-            c[5 + k] = std::uint8_t(((k + p) % 2 ? 0x80 : 0) | (36 + k + p));
-        for (int i = 0; i < 3; ++i) {
-            std::uint8_t* r = c + 30 + 70 * i;
-            r[0] = std::uint8_t((i + p) % 6);
-            r[1] = std::uint8_t((i + p + 5) % 16);
-            r[2] = std::uint8_t(100 + i + p);
-            r[3] = std::uint8_t(10 + i);
-            r[4] = std::uint8_t(20 + i);
-            r[5] = std::uint8_t(3 + i);
-            r[6] = 0xF0;
-            for (int j = 1; j < 2 + i; ++j)
-                r[6 + j] = std::uint8_t(0x10 + i + p + j);
-            r[6 + 2 + i] = 0xF7;
-        }
-        for (int i = 0; i < 16; ++i) {
-            std::uint8_t* k = c + 240 + 6 * i;
-            k[0] = std::uint8_t((i + p) % 4);
-            k[1] = std::uint8_t((i + p) % 5);
-            k[2] = std::uint8_t((i + p) % 16);
-            k[3] = std::uint8_t(20 + i + p);
-            k[4] = std::uint8_t(i);
-            k[5] = std::uint8_t(127 - i);
-        }
-        for (int i = 0; i < 16; ++i) {
-            std::uint8_t* d = c + 336 + 8 * i;
-            d[0] = std::uint8_t((i + p) % 5);
-            d[1] = std::uint8_t((i * 3 + p) % 16);
-            d[2] = std::uint8_t(36 + i + p);
-            d[3] = std::uint8_t(i + 1);
-            d[4] = std::uint8_t(100 + i);
-            d[5] = std::uint8_t(i * 16);
-            d[6] = std::uint8_t(p * 30);
-            d[7] = std::uint8_t(255 - i);
-        }
-        c[464] = std::uint8_t((p + 1) % 16);
-        c[465] = std::uint8_t((p + 2) % 16);
-        c[466] = std::uint8_t(1 + p);
-        c[467] = std::uint8_t(p);
-        c[468] = std::uint8_t(127 - p);
-        c[469] = std::uint8_t(p % 2);
-        c[470] = std::uint8_t((p + 4) % 16);
-        c[471] = 64;
-        c[472] = std::uint8_t(p);
-        c[473] = std::uint8_t(127 - p);
-    }
-    return b;
+    const Presets presets = presetRecords();
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(presets.data());
+    return Bytes(bytes, bytes + sizeof(presets));
+}
+
+// A preset as it lies in a preset file or image.
+const t_preset& presetIn(const QByteArray& bytes, int preset = 0)
+{
+    return reinterpret_cast<const t_preset*>(bytes.constData())[preset];
+}
+
+// Area-5 address of a field of a preset.
+int at(int preset, std::size_t offset)
+{
+    return int(keo25::presetAddress(preset, offset));
 }
 
 QByteArray toBytes(const Bytes& v, std::size_t from = 0, std::size_t n = std::size_t(-1))
@@ -251,46 +280,46 @@ void TestKeo25Dlg::openingReadsAndFillsEveryEditor()
     QCOMPARE(ui.m_cbInputmode->currentText(), QString("Midi Out"));
 
     // The current preset, every group.
-    const Bytes image = presetsImage();
-    const std::uint8_t* c = image.data() + kCurrent * kPreset;
-    QCOMPARE(ui.m_cbKeybedChan->currentIndex(), int(c[0]));
-    QCOMPARE(ui.m_sbKeybedOctave->value(), int(std::int8_t(c[1])));
+    const Presets presets = presetRecords();
+    const t_preset& c = presets[kCurrent];
+    QCOMPARE(ui.m_cbKeybedChan->currentIndex(), int(c.keybedChannel));
+    QCOMPARE(ui.m_sbKeybedOctave->value(), int(std::int8_t(c.keybedOctave)));
     QCOMPARE(ui.m_sbKeybedTranspose->value(), -3);
-    QCOMPARE(ui.m_sbKeybedMin->value(), int(c[3]));
-    QCOMPARE(ui.m_sbKeybedMax->value(), int(c[4]));
-    QCOMPARE(ui.m_cbMpPictchChan->currentIndex(), int(c[464]));
-    QCOMPARE(ui.m_cbMpModChan->currentIndex(), int(c[465]));
-    QCOMPARE(ui.m_sbMpModCC->value(), int(c[466]));
-    QCOMPARE(ui.m_sbMpModCCStr->text(), s_arrCcStr[c[466]]);
-    QCOMPARE(ui.m_sbMpModMin->value(), int(c[467]));
-    QCOMPARE(ui.m_sbMpModMax->value(), int(c[468]));
-    QCOMPARE(ui.m_cbSustainType->currentIndex(), int(c[469]));
-    QCOMPARE(ui.m_cbSustainChan->currentIndex(), int(c[470]));
-    QCOMPARE(ui.m_sbSustainCc->value(), int(c[471]));
-    QCOMPARE(ui.m_sbSustainUp->value(), int(c[472]));
-    QCOMPARE(ui.m_sbSustainDown->value(), int(c[473]));
+    QCOMPARE(ui.m_sbKeybedMin->value(), int(c.keybedMinVel));
+    QCOMPARE(ui.m_sbKeybedMax->value(), int(c.keybedMaxVel));
+    QCOMPARE(ui.m_cbMpPictchChan->currentIndex(), int(c.pitchChannel));
+    QCOMPARE(ui.m_cbMpModChan->currentIndex(), int(c.modChannel));
+    QCOMPARE(ui.m_sbMpModCC->value(), int(c.modCC));
+    QCOMPARE(ui.m_sbMpModCCStr->text(), s_arrCcStr[c.modCC]);
+    QCOMPARE(ui.m_sbMpModMin->value(), int(c.modMin));
+    QCOMPARE(ui.m_sbMpModMax->value(), int(c.modMax));
+    QCOMPARE(ui.m_cbSustainType->currentIndex(), int(c.pedalType));
+    QCOMPARE(ui.m_cbSustainChan->currentIndex(), int(c.pedalChannel));
+    QCOMPARE(ui.m_sbSustainCc->value(), int(c.pedalCC));
+    QCOMPARE(ui.m_sbSustainUp->value(), int(c.pedalUp));
+    QCOMPARE(ui.m_sbSustainDown->value(), int(c.pedalDown));
 
     QCOMPARE(dlg->m_keypadEntries.size(), 25);
     for (int k = 0; k < 25; ++k) {
         const auto& e = dlg->m_keypadEntries[k];
-        const bool on = c[5 + k] & 0x80;
-        QCOMPARE(e.sbNote->value(), c[5 + k] & 0x7F);
+        const bool on = c.keys[k] & 0x80;
+        QCOMPARE(e.sbNote->value(), c.keys[k] & 0x7F);
         QCOMPARE(e.btnOn->text(), QString(on ? "ON" : "OFF"));
         QCOMPARE(e.sbNote->isEnabled(), on);
-        QCOMPARE(e.lblNote->text(), s_arrOctaveStr[c[5 + k] & 0x7F]);
+        QCOMPARE(e.lblNote->text(), s_arrOctaveStr[c.keys[k] & 0x7F]);
     }
     QCOMPARE(dlg->m_pprEntries.size(), 3);
     for (int i = 0; i < 3; ++i) {
         const auto& e = dlg->m_pprEntries[i];
-        const std::uint8_t* r = c + 30 + 70 * i;
-        QCOMPARE(e.cbType->currentIndex(), int(r[0]));
-        QCOMPARE(e.cbChannel->currentIndex(), int(r[1]));
-        QCOMPARE(e.sbCc->value(), int(r[2]));
-        QCOMPARE(e.sbValue1->value(), int(r[3]));
-        QCOMPARE(e.sbValue2->value(), int(r[4]));
+        const t_ppr& r = c.ppr[i];
+        QCOMPARE(e.cbType->currentIndex(), int(r.type));
+        QCOMPARE(e.cbChannel->currentIndex(), int(r.channel));
+        QCOMPARE(e.sbCc->value(), int(r.cc));
+        QCOMPARE(e.sbValue1->value(), int(r.value1));
+        QCOMPARE(e.sbValue2->value(), int(r.value2));
         QString text;
-        for (int j = 0; j < r[5]; ++j)
-            text += QString::asprintf("%02X ", r[6 + j]);
+        for (int j = 0; j < r.sys.len; ++j)
+            text += QString::asprintf("%02X ", r.sys.data[j]);
         QCOMPARE(e.txtSysEx->toPlainText(), text);
     }
     // Preset 2: PLAY "CC Push", STOP "Program" (name hidden), REC "Custom" (text box only).
@@ -304,30 +333,30 @@ void TestKeo25Dlg::openingReadsAndFillsEveryEditor()
     QCOMPARE(dlg->m_knobEntries.size(), 16);
     for (int i = 0; i < 16; ++i) {
         const auto& e = dlg->m_knobEntries[i];
-        const std::uint8_t* k = c + 240 + 6 * i;
-        QCOMPARE(e.cbType->currentIndex(), int(k[0]));
-        QCOMPARE(e.cbSpeed->currentIndex(), int(k[1]));
-        QCOMPARE(e.cbChannel->currentIndex(), int(k[2]));
-        QCOMPARE(e.sbCc->value(), int(k[3]));
-        QCOMPARE(e.sbMin->value(), int(k[4]));
-        QCOMPARE(e.sbMax->value(), int(k[5]));
-        QCOMPARE(e.sbCc->isVisibleTo(e.sbCc->parentWidget()), k[0] == 0 || k[0] == 3);
-        QCOMPARE(e.lblMin->text(), QString(k[0] == 3 ? "Left" : "Min"));
+        const t_knob& k = c.knob[i];
+        QCOMPARE(e.cbType->currentIndex(), int(k.type));
+        QCOMPARE(e.cbSpeed->currentIndex(), int(k.speed));
+        QCOMPARE(e.cbChannel->currentIndex(), int(k.channel));
+        QCOMPARE(e.sbCc->value(), int(k.cc));
+        QCOMPARE(e.sbMin->value(), int(k.min));
+        QCOMPARE(e.sbMax->value(), int(k.max));
+        QCOMPARE(e.sbCc->isVisibleTo(e.sbCc->parentWidget()), k.type == 0 || k.type == 3);
+        QCOMPARE(e.lblMin->text(), QString(k.type == 3 ? "Left" : "Min"));
     }
     QCOMPARE(dlg->m_podEntries.size(), 16);
     for (int i = 0; i < 16; ++i) {
         const auto& e = dlg->m_podEntries[i];
-        const std::uint8_t* d = c + 336 + 8 * i;
-        QCOMPARE(e.cbType->currentIndex(), int(d[0]));
-        QCOMPARE(e.cbChannel->currentIndex(), int(d[1]));
-        QCOMPARE(e.sbData1->value(), int(d[2]));
-        QCOMPARE(e.sbData2->value(), int(d[3]));
-        QCOMPARE(e.sbData3->value(), int(d[4]));
+        const t_pad& d = c.pad[i];
+        QCOMPARE(e.cbType->currentIndex(), int(d.type));
+        QCOMPARE(e.cbChannel->currentIndex(), int(d.channel));
+        QCOMPARE(e.sbData1->value(), int(d.data1));
+        QCOMPARE(e.sbData2->value(), int(d.data2));
+        QCOMPARE(e.sbData3->value(), int(d.data3));
         QCOMPARE(e.btnColor->styleSheet(),
-                 QString("QPushButton{background-color:rgb(%1,%2,%3)}").arg(d[5]).arg(d[6]).arg(d[7]));
+                 QString("QPushButton{background-color:rgb(%1,%2,%3)}").arg(d.red).arg(d.green).arg(d.blue));
         static const char* const labels[5] = {"Note", "CC", "CC", "LSB", "Note"};
-        QCOMPARE(e.lblData1->text(), QString(labels[d[0]]));
-        QCOMPARE(e.cbChannel->isVisibleTo(e.cbChannel->parentWidget()), d[0] != 4);
+        QCOMPARE(e.lblData1->text(), QString(labels[d.type]));
+        QCOMPARE(e.cbChannel->isVisibleTo(e.cbChannel->parentWidget()), d.type != 4);
     }
 
     // Page 10 shown, the first pad buttons framed, monitor read-only and bounded.
@@ -502,12 +531,11 @@ void TestKeo25Dlg::presetListLoadsThePresetItEdits()
     auto dlg = open();
     QCOMPARE(dlg->m_podEntries[0].lblData2->text(), QString("Up"));
     dlg->ui.m_cbPreset->setCurrentIndex(5);
-    const Bytes image = presetsImage();
-    const std::uint8_t* c = image.data() + 5 * kPreset;
-    QCOMPARE(dlg->m_podEntries[0].sbData1->value(), int(c[336 + 2]));
-    QCOMPARE(dlg->m_knobEntries[3].sbCc->value(), int(c[240 + 18 + 3]));
-    QCOMPARE(dlg->ui.m_sbKeybedMax->value(), int(c[4]));
-    QCOMPARE(dlg->m_pprEntries[0].cbType->currentIndex(), int(c[30]));
+    const t_preset c = presetRecords()[5];
+    QCOMPARE(dlg->m_podEntries[0].sbData1->value(), int(c.pad[0].data1));
+    QCOMPARE(dlg->m_knobEntries[3].sbCc->value(), int(c.knob[3].cc));
+    QCOMPARE(dlg->ui.m_sbKeybedMax->value(), int(c.keybedMaxVel));
+    QCOMPARE(dlg->m_pprEntries[0].cbType->currentIndex(), int(c.ppr[0].type));
 
     const std::size_t first = device().requestCount();
     dlg->m_podEntries[0].sbData2->setValue(77);
@@ -588,11 +616,11 @@ void TestKeo25Dlg::poll_data()
     QTest::addColumn<int>("address");
     QTest::addColumn<int>("value");
 
-    QTest::newRow("octave of the current preset") << 5 << kCurrent * kPreset + 1 << 0xFE;
-    QTest::newRow("key of the current preset") << 5 << kCurrent * kPreset + 5 + 24 << 0x80;
-    QTest::newRow("device switches to preset 3") << 4 << 0 << 3;
-    QTest::newRow("tempo") << 4 << 16 << 200;
-    QTest::newRow("scale off") << 4 << 6 << 255;
+    QTest::newRow("octave of the current preset") << 5 << at(kCurrent, offsetof(t_preset, keybedOctave)) << 0xFE;
+    QTest::newRow("key of the current preset") << 5 << at(kCurrent, keo25::keyOffset(24)) << 0x80;
+    QTest::newRow("device switches to preset 3") << 4 << int(offsetof(keo25::t_global, preset)) << 3;
+    QTest::newRow("tempo") << 4 << int(offsetof(keo25::t_global, tempo)) << 200;
+    QTest::newRow("scale off") << 4 << int(offsetof(keo25::t_global, scaleRoot)) << 255;
 }
 
 void TestKeo25Dlg::poll()
@@ -606,17 +634,16 @@ void TestKeo25Dlg::poll()
     device().setMemory(area, quint32(address), {std::uint8_t(value)});
 
     std::function<bool()> shown;
-    if (area == 5 && address == kCurrent * kPreset + 1) {
+    if (area == 5 && address == at(kCurrent, offsetof(t_preset, keybedOctave))) {
         shown = [&] { return dlg->ui.m_sbKeybedOctave->value() == -2; };
     } else if (area == 5) {
         shown = [&] { return dlg->m_keypadEntries[24].btnOn->text() == "ON" && dlg->m_keypadEntries[24].sbNote->value() == 0; };
-    } else if (address == 0) {
+    } else if (address == offsetof(keo25::t_global, preset)) {
         shown = [&] {
-            const Bytes image = presetsImage();
             return dlg->ui.m_cbPreset->currentText() == "4"
-                && dlg->m_podEntries[0].sbData1->value() == image[3 * kPreset + 336 + 2];
+                && dlg->m_podEntries[0].sbData1->value() == presetRecords()[3].pad[0].data1;
         };
-    } else if (address == 16) {
+    } else if (address == offsetof(keo25::t_global, tempo)) {
         shown = [&] { return dlg->ui.m_sbTempo->value() == 200; };
     } else {
         shown = [&] { return dlg->ui.m_cbScale->currentText() == "OFF"; };
@@ -631,12 +658,12 @@ void TestKeo25Dlg::poll()
     // wrote nothing back.
     const auto requests = device().requestsSince(first);
     QVERIFY(writesOf(requests).isEmpty());
-    const quint32 keybed = quint32(dlg->currentPreset() * kPreset);
+    const quint32 keybed = keo25::presetAddress(dlg->currentPreset(), 0);
     bool sawGlobal = false, sawKeybed = false;
     for (const auto& r : requests) {
         QCOMPARE(int(r.command), 0x23);
-        sawGlobal |= r.type == 4 && r.address == 0 && r.length == 20;
-        sawKeybed |= r.type == 5 && r.address == keybed && r.length == 30;
+        sawGlobal |= r.type == 4 && r.address == 0 && r.length == keo25::kGlobalSize;
+        sawKeybed |= r.type == 5 && r.address == keybed && r.length == keo25::kPollKeybedSize;
     }
     QVERIFY(sawGlobal);
     QVERIFY(sawKeybed);
@@ -650,10 +677,10 @@ void TestKeo25Dlg::reconnectShowsTheDevice()
     QVERIFY(dlg->isMasked());
     // While the device is away it is changed: another preset, tempo, a pad note.
     Bytes global = globalImage();
-    global[0] = 6;
-    global[16] = 90;
+    global[offsetof(keo25::t_global, preset)] = 6;
+    global[offsetof(keo25::t_global, tempo)] = 90;
     device().setMemory(4, 0, global);
-    device().setMemory(5, 6 * kPreset + 336 + 2, {11});
+    device().setMemory(5, quint32(at(6, keo25::padOffset(0) + offsetof(t_pad, data1))), {11});
     const std::size_t first = device().requestCount();
     dlg->ReConnect();
     QVERIFY(!dlg->isMasked());
@@ -716,7 +743,7 @@ void TestKeo25Dlg::exportAndImport()
     QCOMPARE(written, other);
     QCOMPARE(toBytes(device().memory(5), kCurrent * kPreset, kPreset), other);
     QCOMPARE(m_boxes->texts, QStringList{"Message|Import success!"});
-    QCOMPARE(dlg->m_podEntries[2].sbData1->value(), int(std::uint8_t(other[336 + 16 + 2])));
+    QCOMPARE(dlg->m_podEntries[2].sbData1->value(), int(presetIn(other).pad[2].data1));
 
     // Cancelled dialogs change nothing.
     m_boxes->texts.clear();
@@ -785,7 +812,7 @@ void TestKeo25Dlg::factoryReset()
              (QStringList{"Revert Config Tip|Continue to Config to factory setting ?",
                           "Message|The configuration has been restored to factory Settings but has not been "
                           "persisted. Click Save Config to persist"}));
-    QCOMPARE(dlg->m_podEntries[0].sbData1->value(), int(std::uint8_t(keb[kCurrent * kPreset + 336 + 2])));
+    QCOMPARE(dlg->m_podEntries[0].sbData1->value(), int(presetIn(keb, kCurrent).pad[0].data1));
     QCOMPARE(device().saveCount(5), 0);
 }
 
@@ -816,7 +843,7 @@ void TestKeo25Dlg::factoryResetDeclinedOrShortImage()
     QVERIFY(writesSince(first).isEmpty());
     QCOMPARE(m_boxes->texts.last(), QString("Message|Recovery failure!"));
     QCOMPARE(toBytes(device().memory(5)), toBytes(presetsImage()));
-    QCOMPARE(dlg->m_presets[0].pad[0].data1, presetsImage()[336 + 2]);
+    QCOMPARE(dlg->m_presets[0].pad[0].data1, presetRecords()[0].pad[0].data1);
 }
 
 void TestKeo25Dlg::hostile_data()
@@ -825,26 +852,28 @@ void TestKeo25Dlg::hostile_data()
     QTest::addColumn<int>("address");
     QTest::addColumn<QByteArray>("value");
 
-    const int c = kCurrent * kPreset;
-    QTest::newRow("modulation cc 110") << 5 << c + 466 << bytes({110});
-    QTest::newRow("modulation cc 200") << 5 << c + 466 << bytes({200});
-    QTest::newRow("velocity 200") << 5 << c + 4 << bytes({200});
-    QTest::newRow("octave 9") << 5 << c + 1 << bytes({9});
-    QTest::newRow("keybed channel 40") << 5 << c + 0 << bytes({40});
-    QTest::newRow("pad type 9") << 5 << c + 336 << bytes({9});
-    QTest::newRow("pad data 255") << 5 << c + 336 + 3 << bytes({255});
-    QTest::newRow("knob speed 77") << 5 << c + 240 + 1 << bytes({77});
-    QTest::newRow("transport type 200") << 5 << c + 30 << bytes({200});
-    QTest::newRow("custom message length 200") << 5 << c + 170 + 5 << bytes({200});
-    QTest::newRow("pedal type 5") << 5 << c + 469 << bytes({5});
-    QTest::newRow("tempo 1000") << 4 << 16 << bytes({0xE8, 0x03});
-    QTest::newRow("tempo 0") << 4 << 16 << bytes({0, 0});
-    QTest::newRow("gate 5") << 4 << 10 << bytes({5});
-    QTest::newRow("pitch step 0") << 4 << 3 << bytes({0});
-    QTest::newRow("scale root 100") << 4 << 6 << bytes({100});
-    QTest::newRow("chord 254") << 4 << 7 << bytes({254});
-    QTest::newRow("arp mode 7") << 4 << 8 << bytes({7});
-    QTest::newRow("port 2") << 4 << 18 << bytes({2});
+    const auto c = [](std::size_t offset) { return at(kCurrent, offset); };
+    const auto g = [](std::size_t offset) { return int(offset); };
+    using G = keo25::t_global;
+    QTest::newRow("modulation cc 110") << 5 << c(offsetof(t_preset, modCC)) << bytes({110});
+    QTest::newRow("modulation cc 200") << 5 << c(offsetof(t_preset, modCC)) << bytes({200});
+    QTest::newRow("velocity 200") << 5 << c(offsetof(t_preset, keybedMaxVel)) << bytes({200});
+    QTest::newRow("octave 9") << 5 << c(offsetof(t_preset, keybedOctave)) << bytes({9});
+    QTest::newRow("keybed channel 40") << 5 << c(offsetof(t_preset, keybedChannel)) << bytes({40});
+    QTest::newRow("pad type 9") << 5 << c(keo25::padOffset(0)) << bytes({9});
+    QTest::newRow("pad data 255") << 5 << c(keo25::padOffset(0) + offsetof(t_pad, data2)) << bytes({255});
+    QTest::newRow("knob speed 77") << 5 << c(keo25::knobOffset(0) + offsetof(t_knob, speed)) << bytes({77});
+    QTest::newRow("transport type 200") << 5 << c(keo25::pprOffset(0)) << bytes({200});
+    QTest::newRow("custom message length 200") << 5 << c(keo25::pprOffset(2) + offsetof(t_ppr, sys)) << bytes({200});
+    QTest::newRow("pedal type 5") << 5 << c(offsetof(t_preset, pedalType)) << bytes({5});
+    QTest::newRow("tempo 1000") << 4 << g(offsetof(G, tempo)) << bytes({0xE8, 0x03});
+    QTest::newRow("tempo 0") << 4 << g(offsetof(G, tempo)) << bytes({0, 0});
+    QTest::newRow("gate 5") << 4 << g(offsetof(G, gate)) << bytes({5});
+    QTest::newRow("pitch step 0") << 4 << g(offsetof(G, pitchStep)) << bytes({0});
+    QTest::newRow("scale root 100") << 4 << g(offsetof(G, scaleRoot)) << bytes({100});
+    QTest::newRow("chord 254") << 4 << g(offsetof(G, chord)) << bytes({254});
+    QTest::newRow("arp mode 7") << 4 << g(offsetof(G, arpMode)) << bytes({7});
+    QTest::newRow("port 2") << 4 << g(offsetof(G, port)) << bytes({2});
 }
 
 void TestKeo25Dlg::hostile()
@@ -888,7 +917,7 @@ void TestKeo25Dlg::hostile()
     dlg->m_knobEntries[7].sbMin->setValue(42);
     QCOMPARE(writesSince(first), (QList<Write>{{5, quint32(kCurrent * kPreset + 240 + 42 + 4), bytes({42})}}));
 
-    if (area == 5 && address == kCurrent * kPreset + 466) {
+    if (area == 5 && address == at(kCurrent, offsetof(t_preset, modCC))) {
         const int cc = std::uint8_t(value[0]);
         QCOMPARE(dlg->ui.m_sbMpModCC->value(), 99);
         QCOMPARE(dlg->ui.m_sbMpModCCStr->text(), cc < 128 ? s_arrCcStr[cc] : QString());
@@ -900,14 +929,13 @@ void TestKeo25Dlg::hostilePresetByte()
     // A current-preset byte of 9 counts as 7: the editors show preset 7, the poll reads
     // its keybed bytes, edits and export address it, and byte 9 is never written back.
     Bytes global = globalImage();
-    global[0] = 9;
+    global[offsetof(keo25::t_global, preset)] = 9;
     device().setMemory(4, 0, global);
     QTemporaryDir dir;
     auto dlg = open();
     QCOMPARE(dlg->currentPreset(), 7);
     QCOMPARE(dlg->ui.m_cbPreset->currentIndex(), 7);
-    const Bytes image = presetsImage();
-    QCOMPARE(dlg->m_podEntries[5].sbData1->value(), int(image[7 * kPreset + 336 + 40 + 2]));
+    QCOMPARE(dlg->m_podEntries[5].sbData1->value(), int(presetRecords()[7].pad[5].data1));
     QVERIFY(!dlg->ui.btn_jiaoyan->isEnabled());
 
     QVERIFY(polls().waitFor(dlg.get()));
@@ -915,11 +943,11 @@ void TestKeo25Dlg::hostilePresetByte()
     QVERIFY(writesOf(requests).isEmpty());
     bool sawKeybed = false;
     for (const auto& r : requests) {
-        QVERIFY(r.address + r.length <= (r.type == 4 ? 20u : quint32(kPresets)));
-        sawKeybed |= r.type == 5 && r.address == 7 * kPreset && r.length == 30;
+        QVERIFY(r.address + r.length <= (r.type == 4 ? keo25::kGlobalSize : keo25::kPresetsSize));
+        sawKeybed |= r.type == 5 && r.address == keo25::presetAddress(7, 0) && r.length == keo25::kPollKeybedSize;
     }
     QVERIFY(sawKeybed);
-    QCOMPARE(int(device().memory(4)[0]), 9);
+    QCOMPARE(int(device().memory(4)[offsetof(keo25::t_global, preset)]), 9);
 
     const std::size_t first = device().requestCount();
     dlg->m_podEntries[15].sbData3->setValue(3);
@@ -930,7 +958,9 @@ void TestKeo25Dlg::hostilePresetByte()
     QFile file(dir.filePath("p.kec"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.size(), qint64(kPreset));
-    QCOMPARE(file.read(336), toBytes(image, 7 * kPreset, 336));
+    // Up to the pads, which the edit above changed.
+    const int pads = int(offsetof(t_preset, pad));
+    QCOMPARE(file.read(pads), toBytes(presetsImage(), 7 * kPreset, pads));
 }
 
 void TestKeo25Dlg::failedFirstReadShowsNothing()
@@ -946,7 +976,7 @@ void TestKeo25Dlg::failedFirstReadShowsNothing()
 
     QVERIFY(DevicePoll::waitUntil(dlg.get(), [&] { return dlg->ui.m_sbTempo->value() == 120; }));
     QCOMPARE(dlg->ui.m_cbPreset->currentIndex(), kCurrent);
-    QCOMPARE(dlg->m_podEntries[0].sbData1->value(), int(presetsImage()[kCurrent * kPreset + 336 + 2]));
+    QCOMPARE(dlg->m_podEntries[0].sbData1->value(), int(presetRecords()[kCurrent].pad[0].data1));
     QVERIFY(writesOf(device().requests()).isEmpty());
 }
 
@@ -1048,9 +1078,8 @@ void TestKeo25Dlg::oneColourDialogAtATime()
     QTest::mouseClick(dlg->m_podEntries[0].btnColor, Qt::LeftButton);
     QPointer<QColorDialog> first = dlg->m_colorDialog;
     QVERIFY(first && first->isVisible());
-    const Bytes image = presetsImage();
-    const std::uint8_t* pad = image.data() + kCurrent * kPreset + 336;
-    QCOMPARE(first->currentColor(), QColor(pad[5], pad[6], pad[7]));
+    const t_pad pad = presetRecords()[kCurrent].pad[0];
+    QCOMPARE(first->currentColor(), QColor(pad.red, pad.green, pad.blue));
     QTest::mouseClick(dlg->m_podEntries[1].btnColor, Qt::LeftButton);
     QVERIFY(dlg->m_colorDialog != first);
     QVERIFY(!first || !first->isVisible());

@@ -38,6 +38,9 @@ export CORVANE_MIDI_API=jack
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
 source "$here/../e2e/e2e-lib.sh"
+# Device addresses by name (mem_*), from the records the editor is built on.
+layout=$("$(dirname "$emu")/corvane-memory-map" keo25ii) || { echo "FAIL: no memory map"; exit 1; }
+eval "$layout"
 
 shot() { import -window "$2" "$work/$1.png" 2>/dev/null; }
 keep() { cp "$work/$1.png" "$artifacts/e2e_keo25ii_$1.png" 2>/dev/null; }
@@ -53,16 +56,17 @@ for _ in $(seq 100); do
 done
 check "emulator ready" grep -q '^ready' "$work/emu.out"
 
-check "factory image present" test "$(stat -c %s "$image")" = 20032
+check "factory image present" test "$(stat -c %s "$image")" = "$mem_presets_size"
 # Preset 1, pad curve 2, key curve 2, pitch step 48, aftertouch on, Major, scale C,
 # chord Triad, Up, 1 octave, gate 50, swing 50, latch off, 1/8, sync off, tempo 120, pedal.
 emu_cmd "poke 4 0 00 01 01 30 01 00 00 00 00 00 32 32 00 02 00 00 78 00 00 00" >/dev/null
-for offset in $(seq 0 1000 20031); do
+for offset in $(seq 0 1000 $((mem_presets_size - 1))); do
   bytes=$(od -An -v -tx1 -j "$offset" -N 1000 "$image" | tr -s ' \n' ' ')
   emu_cmd "poke 5 $offset $bytes" >/dev/null
 done
-check "device memory loaded" test "$(emu_cmd dump 4 16 2)" = "78 00"
-check "presets loaded" test "$(emu_cmd dump 5 20031 1)" = "$(od -An -tx1 -j 20031 -N 1 "$image" | tr -d ' ' | tr a-f A-F)"
+last=$((mem_presets_size - 1))
+check "device memory loaded" test "$(emu_cmd dump 4 $mem_global_tempo 2)" = "78 00"
+check "presets loaded" test "$(emu_cmd dump 5 $last 1)" = "$(od -An -tx1 -j $last -N 1 "$image" | tr -d ' ' | tr a-f A-F)"
 
 # 2. The editor finds it. The device is plugged in after the editor is up, and again
 # if the first identification got lost (JACK connects ports a moment after they open).
@@ -123,7 +127,7 @@ check "main window hidden while the editor runs" test -z "$(xdotool search --onl
 
 emu_cmd sync >/dev/null
 new_requests() { diff "$work/requests.before" "$work/requests.log" | sed -n 's/^> //p'; }
-check "opening read the global block (area 4, 20 bytes)" grep -q "^packet 23 type=4 addr=0 len=20 " <(new_requests)
+check "opening read the global block (area 4, $mem_global_size bytes)" grep -q "^packet 23 type=4 addr=0 len=$mem_global_size " <(new_requests)
 check "opening read the presets from address 0 (area 5)" grep -q "^packet 23 type=5 addr=0 len=1009 " <(new_requests)
 check "opening read up to the last preset byte" grep -q "^packet 23 type=5 addr=19171 len=861 " <(new_requests)
 check "opening wrote nothing" test -z "$(new_requests | grep '^packet 22')"
@@ -138,13 +142,13 @@ check "knob 1 selected in orange (got $knob1)" test "${knob1%%,*}" -gt 200
 
 # 4. The poll: the tempo changes on the device; the editor follows and writes nothing.
 cp "$work/requests.log" "$work/requests.before"
-emu_cmd "poke 4 16 96 00" >/dev/null
+emu_cmd "poke 4 $mem_global_tempo 96 00" >/dev/null
 sleep 2.5
 emu_cmd sync >/dev/null
-check "poll read the global block" grep -q "^packet 23 type=4 addr=0 len=20 " <(new_requests)
-check "poll read 30 bytes of preset 1" grep -q "^packet 23 type=5 addr=0 len=30 " <(new_requests)
+check "poll read the global block" grep -q "^packet 23 type=4 addr=0 len=$mem_global_size " <(new_requests)
+check "poll read $mem_poll_size bytes of preset 1" grep -q "^packet 23 type=5 addr=0 len=$mem_poll_size " <(new_requests)
 check "poll wrote nothing back" test -z "$(new_requests | grep '^packet 22')"
-check "device tempo kept at 150" test "$(emu_cmd dump 4 16 2)" = "96 00"
+check "device tempo kept at 150" test "$(emu_cmd dump 4 $mem_global_tempo 2)" = "96 00"
 
 # 5. Pad 1 (10+232+5, 10+85+5, 55x44): the pad editor; its note typed into data 1.
 xdotool mousemove --window "$dialog" $((10 + 232 + 5 + 27)) $((10 + 85 + 5 + 22))
@@ -165,8 +169,9 @@ xdotool type --delay 50 "61"
 xdotool key Tab
 sleep 1.5
 emu_cmd sync >/dev/null
-check "pad 1 data 1 = 61 written at 126 + 2 (area 5)" grep -q "^packet 22 type=5 addr=128 len=1 " <(new_requests)
-check "device holds note 61" test "$(emu_cmd dump 5 128 1)" = "3D"
+note=$((mem_pad + mem_pad_data1))
+check "pad 1 data 1 = 61 written at $note (area 5)" grep -q "^packet 22 type=5 addr=$note len=1 " <(new_requests)
+check "device holds note 61" test "$(emu_cmd dump 5 $note 1)" = "3D"
 
 # 6. Key 13 (a white key: 10+33+353, 10+245, 48x208): the MCP editor.
 xdotool mousemove --window "$dialog" $((10 + 33 + 353 + 24)) $((10 + 245 + 180))

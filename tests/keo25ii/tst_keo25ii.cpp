@@ -7,6 +7,7 @@
 #include "GeneralFunctions.h"
 #include "InProcessDevice.h"
 #include "Keo25II.h"
+#include "Keo25IIMemory.h"
 #include "MidiMonitor.h"
 #include "StyleSheet.h"
 #include "SwitchButton.h"
@@ -22,17 +23,25 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <memory>
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-constexpr int kPreset = 2504;
-constexpr int kPresets = 20032;
+using keo25ii::t_knob;
+using keo25ii::t_pad;
+using keo25ii::t_preset;
+using Global = keo25ii::t_global;
+// The edit tables keep the device addresses as numbers: they check the layout, not repeat it.
+constexpr int kPreset = int(keo25ii::kPresetSize);
+constexpr int kPresets = int(keo25ii::kPresetsSize);
 constexpr int kCurrent = 2;                 // the current preset of the test image
 constexpr int kBase = kCurrent * kPreset;   // its address
-constexpr int kKnobs = 30, kPads = 126, kPadSize = 74;
+constexpr int kKnobs = int(offsetof(t_preset, knob)), kPads = int(offsetof(t_preset, pad));
+constexpr int kPadSize = int(sizeof(t_pad));
+constexpr int kPadMessage = int(offsetof(t_pad, sys));
 
 // Global block of the test image; every byte in its editor's range.
 // Preset 3, pad curve 2, key curve 3, pitch step 48, aftertouch on, Minor, scale E,
@@ -46,52 +55,59 @@ Bytes globalImage()
 // Eight presets whose fields differ from preset to preset and from control to control.
 Bytes presetsImage()
 {
-    Bytes b(kPresets, 0);
-    for (int p = 0; p < 8; ++p) {
-        std::uint8_t* c = b.data() + p * kPreset;
-        c[0] = std::uint8_t((p + 3) % 16);
-        c[1] = std::uint8_t(p % 7 - 3);
-        c[2] = std::uint8_t(p - 5);
-        c[3] = std::uint8_t(10 + p);
-        c[4] = std::uint8_t(120 - p);
-        for (int k = 0; k < 25; ++k)
-            c[5 + k] = std::uint8_t(((k + p) % 2 ? 0x80 : 0) | (36 + k + p));
-        for (int i = 0; i < 16; ++i) {
-            std::uint8_t* k = c + kKnobs + 6 * i;
-            k[0] = std::uint8_t((i + p) % 4);
-            k[1] = std::uint8_t((i + p) % 5);
-            k[2] = std::uint8_t((i + p) % 16);
-            k[3] = std::uint8_t(20 + i + p);
-            k[4] = std::uint8_t(i);
-            k[5] = std::uint8_t(127 - i);
+    t_preset presets[keo25ii::kPresetCount] = {};
+    for (int p = 0; p < keo25ii::kPresetCount; ++p) {
+        t_preset& c = presets[p];
+        c.keybedChannel = std::uint8_t((p + 3) % 16);
+        c.keybedOctave = std::uint8_t(p % 7 - 3);
+        c.keybedTranspose = std::uint8_t(p - 5);
+        c.keybedMinVel = std::uint8_t(10 + p);
+        c.keybedMaxVel = std::uint8_t(120 - p);
+        for (int k = 0; k < keo25ii::kKeyCount; ++k)
+            c.keys[k] = std::uint8_t(((k + p) % 2 ? 0x80 : 0) | (36 + k + p));
+        for (int i = 0; i < keo25ii::kKnobCount; ++i) {
+            t_knob& k = c.knob[i];
+            k.type = std::uint8_t((i + p) % 4);
+            k.speed = std::uint8_t((i + p) % 5);
+            k.channel = std::uint8_t((i + p) % 16);
+            k.cc = std::uint8_t(20 + i + p);
+            k.min = std::uint8_t(i);
+            k.max = std::uint8_t(127 - i);
         }
-        for (int i = 0; i < 32; ++i) {
-            std::uint8_t* d = c + kPads + kPadSize * i;
-            d[0] = std::uint8_t((i + p) % 7);
-            d[1] = std::uint8_t((i * 3 + p) % 16);
-            d[2] = std::uint8_t(36 + i + p);
-            d[3] = std::uint8_t(i + 1);
-            d[4] = std::uint8_t(100 + i);
-            d[5] = std::uint8_t(i * 8);
-            d[6] = std::uint8_t(p * 30);
-            d[7] = std::uint8_t(255 - i);
-            d[8] = std::uint8_t(200 + i);
-            d[9] = std::uint8_t(i % 4);   // message of 0..3 bytes
-            for (int j = 0; j < d[9]; ++j)
-                d[10 + j] = std::uint8_t(0xF0 + j + p);
+        for (int i = 0; i < keo25ii::kPadCount; ++i) {
+            t_pad& d = c.pad[i];
+            d.type = std::uint8_t((i + p) % 7);
+            d.channel = std::uint8_t((i * 3 + p) % 16);
+            d.data1 = std::uint8_t(36 + i + p);
+            d.data2 = std::uint8_t(i + 1);
+            d.data3 = std::uint8_t(100 + i);
+            d.red = std::uint8_t(i * 8);
+            d.green = std::uint8_t(p * 30);
+            d.blue = std::uint8_t(255 - i);
+            d.led = std::uint8_t(200 + i);
+            d.sys.len = std::uint8_t(i % 4);   // message of 0..3 bytes
+            for (int j = 0; j < d.sys.len; ++j)
+                d.sys.data[j] = std::uint8_t(0xF0 + j + p);
         }
-        c[2494] = std::uint8_t((p + 1) % 16);
-        c[2495] = std::uint8_t((p + 2) % 16);
-        c[2496] = std::uint8_t(1 + p);
-        c[2497] = std::uint8_t(p);
-        c[2498] = std::uint8_t(127 - p);
-        c[2499] = std::uint8_t(p % 2);
-        c[2500] = std::uint8_t((p + 4) % 16);
-        c[2501] = 64;
-        c[2502] = std::uint8_t(p);
-        c[2503] = std::uint8_t(127 - p);
+        c.pitchChannel = std::uint8_t((p + 1) % 16);
+        c.modChannel = std::uint8_t((p + 2) % 16);
+        c.modCC = std::uint8_t(1 + p);
+        c.modMin = std::uint8_t(p);
+        c.modMax = std::uint8_t(127 - p);
+        c.pedalType = std::uint8_t(p % 2);
+        c.pedalChannel = std::uint8_t((p + 4) % 16);
+        c.pedalCC = 64;
+        c.pedalUp = std::uint8_t(p);
+        c.pedalDown = std::uint8_t(127 - p);
     }
-    return b;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(presets);
+    return Bytes(bytes, bytes + sizeof(presets));
+}
+
+// Preset `preset` of an image of the preset area.
+const t_preset& presetOf(const std::uint8_t* image, int preset)
+{
+    return reinterpret_cast<const t_preset*>(image)[preset];
 }
 
 // Consecutive chunks of one transfer joined into one write.
@@ -338,43 +354,43 @@ void TestKeo25II::openingReadsAndFillsEveryEditor()
 
     // The current preset: keybed (signed), knob 1, pad 1, key 1, pitch, modulation, pedal.
     const Bytes image = presetsImage();
-    const std::uint8_t* c = image.data() + kBase;
-    QCOMPARE(ui.m_cbKeybedChan->currentIndex(), int(c[0]));
+    const t_preset& c = presetOf(image.data(), kCurrent);
+    QCOMPARE(ui.m_cbKeybedChan->currentIndex(), int(c.keybedChannel));
     QCOMPARE(ui.m_sbKeybedOctave->value(), -1);
     QCOMPARE(ui.m_sbKeybedTranspose->value(), -3);
-    QCOMPARE(ui.m_sbKeybedMin->value(), int(c[3]));
-    QCOMPARE(ui.m_sbKeybedMax->value(), int(c[4]));
-    const std::uint8_t* k = c + kKnobs;
-    QCOMPARE(ui.cb_knob1->currentIndex(), int(k[0]));
-    QCOMPARE(ui.cb_knob2->currentIndex(), int(k[1]));
-    QCOMPARE(ui.cb_knob3->currentIndex(), int(k[2]));
-    QCOMPARE(ui.sp_knob4->value(), int(k[3]));
-    QCOMPARE(ui.sp_knob5->value(), int(k[4]));
-    QCOMPARE(ui.sp_knob6->value(), int(k[5]));
-    const std::uint8_t* d = c + kPads;
-    QCOMPARE(ui.cb_pad1->currentIndex(), int(d[0]));
-    QCOMPARE(ui.cb_pad2->currentIndex(), int(d[1]));
-    QCOMPARE(ui.sp_pad3->value(), int(d[2]));
-    QCOMPARE(ui.sp_pad4->value(), int(d[3]));
-    QCOMPARE(ui.sp_pad5->value(), int(d[4]));
-    QCOMPARE(ui.sp_pad7->value(), int(d[8]));
-    QCOMPARE(ui.btn_pad6->styleSheet(), QString("background-color:rgb(%1,%2,%3);").arg(d[5]).arg(d[6]).arg(d[7]));
+    QCOMPARE(ui.m_sbKeybedMin->value(), int(c.keybedMinVel));
+    QCOMPARE(ui.m_sbKeybedMax->value(), int(c.keybedMaxVel));
+    const t_knob& k = c.knob[0];
+    QCOMPARE(ui.cb_knob1->currentIndex(), int(k.type));
+    QCOMPARE(ui.cb_knob2->currentIndex(), int(k.speed));
+    QCOMPARE(ui.cb_knob3->currentIndex(), int(k.channel));
+    QCOMPARE(ui.sp_knob4->value(), int(k.cc));
+    QCOMPARE(ui.sp_knob5->value(), int(k.min));
+    QCOMPARE(ui.sp_knob6->value(), int(k.max));
+    const t_pad& d = c.pad[0];
+    QCOMPARE(ui.cb_pad1->currentIndex(), int(d.type));
+    QCOMPARE(ui.cb_pad2->currentIndex(), int(d.channel));
+    QCOMPARE(ui.sp_pad3->value(), int(d.data1));
+    QCOMPARE(ui.sp_pad4->value(), int(d.data2));
+    QCOMPARE(ui.sp_pad5->value(), int(d.data3));
+    QCOMPARE(ui.sp_pad7->value(), int(d.led));
+    QCOMPARE(ui.btn_pad6->styleSheet(), QString("background-color:rgb(%1,%2,%3);").arg(d.red).arg(d.green).arg(d.blue));
     QCOMPARE(ui.txt_padSys->toPlainText(), QString());
-    QCOMPARE(ui.sp_mcpNote->value(), c[5] & 0x7F);
-    QCOMPARE(ui.tg_mcpEnable->isToggled(), bool(c[5] & 0x80));
-    QCOMPARE(ui.lbl_mcpNote->text(), s_arrOctaveStr[c[5] & 0x7F]);
-    QCOMPARE(ui.cb_pitch1->currentIndex(), int(c[2494]));
-    QCOMPARE(ui.cb_mod1->currentIndex(), int(c[2495]));
-    QCOMPARE(ui.sp_mod2->value(), int(c[2496]));
-    QCOMPARE(ui.lbl_sliderCC_2->text(), s_arrCcStr[c[2496]]);
-    QCOMPARE(ui.sp_mod3->value(), int(c[2497]));
-    QCOMPARE(ui.sp_mod4->value(), int(c[2498]));
-    QCOMPARE(ui.m_cbSustainType->currentIndex(), int(c[2499]));
-    QCOMPARE(ui.m_cbSustainChan->currentIndex(), int(c[2500]));
+    QCOMPARE(ui.sp_mcpNote->value(), c.keys[0] & 0x7F);
+    QCOMPARE(ui.tg_mcpEnable->isToggled(), bool(c.keys[0] & 0x80));
+    QCOMPARE(ui.lbl_mcpNote->text(), s_arrOctaveStr[c.keys[0] & 0x7F]);
+    QCOMPARE(ui.cb_pitch1->currentIndex(), int(c.pitchChannel));
+    QCOMPARE(ui.cb_mod1->currentIndex(), int(c.modChannel));
+    QCOMPARE(ui.sp_mod2->value(), int(c.modCC));
+    QCOMPARE(ui.lbl_sliderCC_2->text(), s_arrCcStr[c.modCC]);
+    QCOMPARE(ui.sp_mod3->value(), int(c.modMin));
+    QCOMPARE(ui.sp_mod4->value(), int(c.modMax));
+    QCOMPARE(ui.m_cbSustainType->currentIndex(), int(c.pedalType));
+    QCOMPARE(ui.m_cbSustainChan->currentIndex(), int(c.pedalChannel));
     QCOMPARE(ui.m_sbSustainCc->value(), 64);
     QCOMPARE(ui.lbl_PedalCC->text(), s_arrCcStr[64]);
-    QCOMPARE(ui.m_sbSustainUp->value(), int(c[2502]));
-    QCOMPARE(ui.m_sbSustainDown->value(), int(c[2503]));
+    QCOMPARE(ui.m_sbSustainUp->value(), int(c.pedalUp));
+    QCOMPARE(ui.m_sbSustainDown->value(), int(c.pedalDown));
 
     // Bank 1, knob 1 selected, its editor alone on show where the monitor ends.
     QCOMPARE(dlg->m_selectors.size(), 76);
@@ -503,9 +519,9 @@ void TestKeo25II::edits_data()
     // The preset list writes global byte 0 and shows the preset it names.
     QTest::newRow("preset 6") << Action([](Keo25II& d) { d.ui.cb_preset->setCurrentIndex(5); }) << one(4, 0, 5)
                               << Shown([image](Keo25II& d) {
-                                     const std::uint8_t* c = image.data() + 5 * kPreset;
-                                     return d.ui.m_sbKeybedMax->value() == c[4] && d.ui.sp_knob4->value() == c[kKnobs + 3]
-                                         && d.ui.sp_pad3->value() == c[kPads + 2] && d.ui.sp_mcpNote->value() == (c[5] & 0x7F);
+                                     const t_preset& c = presetOf(image.data(), 5);
+                                     return d.ui.m_sbKeybedMax->value() == c.keybedMaxVel && d.ui.sp_knob4->value() == c.knob[0].cc
+                                         && d.ui.sp_pad3->value() == c.pad[0].data1 && d.ui.sp_mcpNote->value() == (c.keys[0] & 0x7F);
                                  });
 
     // Global block.
@@ -567,8 +583,8 @@ void TestKeo25II::customMessageWrittenOnlyWhenChanged()
 {
     // Pad 1 of preset 3 is "Custom" with an empty message.
     Bytes image = presetsImage();
-    image[kBase + kPads] = 5;
-    image[kBase + kPads + 9] = 0;
+    image[kBase + kPads + offsetof(t_pad, type)] = 5;
+    image[kBase + kPads + kPadMessage] = 0;
     device().setMemory(5, 0, image);
     auto dlg = open();
     click(dlg->m_selectors[16]);
@@ -577,7 +593,7 @@ void TestKeo25II::customMessageWrittenOnlyWhenChanged()
     QCOMPARE(dlg->ui.lbl_pad4->text(), QString("Sysex"));
     QCOMPARE(text->toPlainText(), QString());
 
-    const quint32 at = quint32(kBase + kPads + 9);
+    const quint32 at = quint32(kBase + kPads + kPadMessage);
     std::size_t first = device().requestCount();
     text->setPlainText("F0 7E 7F 06 01 F7");
     QCOMPARE(writesSince(first), (QList<Write>{{5, at, message({0xF0, 0x7E, 0x7F, 6, 1, 0xF7})}}));
@@ -610,7 +626,7 @@ void TestKeo25II::colourPickerWritesEveryColour()
     click(dlg->ui.btn_pad6);
     const QList<Write> writes = writesSince(first);
     QCOMPARE(writes.size(), 10);
-    const quint32 at = quint32(kBase + kPads + kPadSize * 4 + 5);
+    const quint32 at = quint32(kBase + kPads + kPadSize * 4 + offsetof(t_pad, red));
     for (int i = 0; i < 10; ++i)
         QCOMPARE(writes[i], (Write{5, at, bytes({i, 2 * i, 255 - i})}));
     // The picker started at the pad's colour.
@@ -641,23 +657,23 @@ void TestKeo25II::writeFailureKeepsTheEdit()
 void TestKeo25II::fillsNeverWriteClampedValues()
 {
     Bytes global = globalImage();
-    global[3] = 0;      // pitch step below 1
-    global[6] = 20;     // no scale root
-    global[7] = 9;      // no chord
-    global[8] = 30;     // no arpeggio mode
-    global[10] = 0;     // gate below 20
-    global[11] = 200;   // swing above 75
-    global[16] = 0;     // tempo 0
-    global[17] = 0;
+    global[offsetof(Global, pitchStep)] = 0;     // below 1
+    global[offsetof(Global, scaleRoot)] = 20;    // no scale root
+    global[offsetof(Global, chord)] = 9;         // no chord
+    global[offsetof(Global, arpMode)] = 30;      // no arpeggio mode
+    global[offsetof(Global, gate)] = 0;          // below 20
+    global[offsetof(Global, swing)] = 200;       // above 75
+    global[offsetof(Global, tempo)] = 0;         // tempo 0
+    global[offsetof(Global, tempo) + 1] = 0;
     device().setMemory(4, 0, global);
     Bytes presets = presetsImage();
-    presets[kBase + 0] = 40;                  // keybed channel
-    presets[kBase + 1] = 0x10;                // octave 16
-    presets[kBase + 2] = 0x80;                // transpose -128
-    presets[kBase + kKnobs] = 9;              // knob type
-    presets[kBase + kPads] = 77;              // pad type
-    presets[kBase + kPads + 9] = 200;         // message length above 64
-    presets[kBase + 2499] = 3;                // pedal type
+    presets[kBase + int(offsetof(t_preset, keybedChannel))] = 40;
+    presets[kBase + int(offsetof(t_preset, keybedOctave))] = 0x10;          // 16
+    presets[kBase + int(offsetof(t_preset, keybedTranspose))] = 0x80;       // -128
+    presets[kBase + kKnobs + offsetof(t_knob, type)] = 9;
+    presets[kBase + kPads + offsetof(t_pad, type)] = 77;
+    presets[kBase + kPads + kPadMessage] = 200;           // message length above 64
+    presets[kBase + int(offsetof(t_preset, pedalType))] = 3;
     device().setMemory(5, 0, presets);
 
     auto dlg = open();
@@ -681,8 +697,8 @@ void TestKeo25II::fillsNeverWriteClampedValues()
 
     // Every poll that finds a change refills everything: still nothing stored or written.
     for (int tempo : {90, 91}) {
-        device().setMemory(4, 16, {std::uint8_t(tempo)});
-        device().setMemory(5, kBase + 3, {std::uint8_t(tempo)});
+        device().setMemory(4, offsetof(Global, tempo), {std::uint8_t(tempo)});
+        device().setMemory(5, kBase + int(offsetof(t_preset, keybedMinVel)), {std::uint8_t(tempo)});
         QVERIFY(DevicePoll::waitUntil(dlg.get(), [&] { return ui.m_sbTempo->value() == tempo; }));
         QCOMPARE(ui.m_sbKeybedMin->value(), tempo);
         QVERIFY(writesOf(device().requests()).isEmpty());
@@ -739,7 +755,7 @@ void TestKeo25II::selectorsShowOneGroup()
     click(dlg->m_selectors[16 + 19]);
     QCOMPARE(shownGroups(), QStringList{"g_pad"});
     QCOMPARE(ui.g_pad->title(), QString("Pad[20]"));
-    QCOMPARE(ui.sp_pad3->value(), int(image[kBase + kPads + kPadSize * 19 + 2]));
+    QCOMPARE(ui.sp_pad3->value(), int(presetOf(image.data(), kCurrent).pad[19].data1));
     QVERIFY(!dlg->m_selectors[16 + 19]->isEnabled());
     QVERIFY(dlg->m_selectors[0]->isEnabled());
 
@@ -747,7 +763,7 @@ void TestKeo25II::selectorsShowOneGroup()
     click(dlg->m_selectors[48 + 12]);
     QCOMPARE(shownGroups(), QStringList{"g_mcp"});
     QCOMPARE(ui.g_mcp->title(), QString("MCP[13]"));
-    QCOMPARE(ui.sp_mcpNote->value(), image[kBase + 5 + 12] & 0x7F);
+    QCOMPARE(ui.sp_mcpNote->value(), presetOf(image.data(), kCurrent).keys[12] & 0x7F);
     QVERIFY(dlg->m_selectors[16 + 19]->isEnabled());
     const struct {
         QPushButton* button;
@@ -762,7 +778,7 @@ void TestKeo25II::selectorsShowOneGroup()
     click(dlg->m_selectors[11]);
     QCOMPARE(shownGroups(), QStringList{"g_knob"});
     QCOMPARE(ui.g_knob->title(), QString("Knob[12]"));
-    QCOMPARE(ui.sp_knob4->value(), int(image[kBase + kKnobs + 6 * 11 + 3]));
+    QCOMPARE(ui.sp_knob4->value(), int(presetOf(image.data(), kCurrent).knob[11].cc));
     QVERIFY(writesOf(device().requests()).isEmpty());
 
     // The field accessors follow the selection inside the current preset.
@@ -770,11 +786,11 @@ void TestKeo25II::selectorsShowOneGroup()
         return int(field - reinterpret_cast<const unsigned char*>(dlg->m_presets));
     };
     QCOMPARE(at(dlg->key()), kBase);
-    QCOMPARE(at(dlg->knob()), kBase + kKnobs + 6 * 11);
-    QCOMPARE(at(dlg->pad()), kBase + kPads + kPadSize * 19);
-    QCOMPARE(at(dlg->pitch()), kBase + 2494);
-    QCOMPARE(at(dlg->mod()), kBase + 2495);
-    QCOMPARE(at(dlg->pedal()), kBase + 2499);
+    QCOMPARE(at(dlg->knob()), kBase + int(keo25ii::knobOffset(11)));
+    QCOMPARE(at(dlg->pad()), kBase + int(keo25ii::padOffset(19)));
+    QCOMPARE(at(dlg->pitch()), kBase + int(offsetof(t_preset, pitchChannel)));
+    QCOMPARE(at(dlg->mod()), kBase + int(offsetof(t_preset, modChannel)));
+    QCOMPARE(at(dlg->pedal()), kBase + int(offsetof(t_preset, pedalType)));
 }
 
 void TestKeo25II::bankButtonSwitchesHalves()
@@ -875,9 +891,9 @@ void TestKeo25II::knobAndPadLabelsFollowTheType()
 
     // Knob 1 and pad 1 of the current preset start as "CC" (data 1: 36 + 2) and "Note".
     Bytes image = presetsImage();
-    image[kBase + kKnobs] = 0;
-    image[kBase + kKnobs + 3] = 21;
-    image[kBase + kPads] = 0;
+    image[kBase + kKnobs + offsetof(t_knob, type)] = 0;
+    image[kBase + kKnobs + offsetof(t_knob, cc)] = 21;
+    image[kBase + kPads + offsetof(t_pad, type)] = 0;
     device().setMemory(5, 0, image);
     auto dlg = open();
     const Ui_Keo25II& ui = dlg->ui;
@@ -908,7 +924,7 @@ void TestKeo25II::knobAndPadLabelsFollowTheType()
     if (!message) {
         QCOMPARE(ui.lbl_padCC->isVisible(), nameShown);
         if (nameShown) {
-            const int data1 = image[kBase + kPads + 2];
+            const int data1 = presetOf(image.data(), kCurrent).pad[0].data1;
             QCOMPARE(ui.lbl_padCC->text(), type == 0 || type == 4 ? s_arrOctaveStr[data1] : s_arrCcStr[data1]);
         }
     }
@@ -922,21 +938,21 @@ void TestKeo25II::poll_data()
     QTest::addColumn<Shown>("shown");
 
     const Bytes image = presetsImage();
-    QTest::newRow("keybed octave") << 5 << kBase + 1 << 0xFE
+    QTest::newRow("keybed octave") << 5 << kBase + int(offsetof(t_preset, keybedOctave)) << 0xFE
                                    << Shown([](Keo25II& d) { return d.ui.m_sbKeybedOctave->value() == -2; });
-    QTest::newRow("key 1 MCP and note") << 5 << kBase + 5 << 0xC1 << Shown([](Keo25II& d) {
+    QTest::newRow("key 1 MCP and note") << 5 << kBase + int(keo25ii::keyOffset(0)) << 0xC1 << Shown([](Keo25II& d) {
         return d.ui.tg_mcpEnable->isToggled() && d.ui.sp_mcpNote->value() == 0x41;
     });
-    QTest::newRow("tempo") << 4 << 16 << 200 << Shown([](Keo25II& d) { return d.ui.m_sbTempo->value() == 200; });
-    QTest::newRow("chord off") << 4 << 7 << 255
+    QTest::newRow("tempo") << 4 << int(offsetof(Global, tempo)) << 200 << Shown([](Keo25II& d) { return d.ui.m_sbTempo->value() == 200; });
+    QTest::newRow("chord off") << 4 << int(offsetof(Global, chord)) << 255
                                << Shown([](Keo25II& d) { return d.ui.m_cbChord->currentText() == "OFF"; });
-    QTest::newRow("chord Triad") << 4 << 7 << 0
+    QTest::newRow("chord Triad") << 4 << int(offsetof(Global, chord)) << 0
                                  << Shown([](Keo25II& d) { return d.ui.m_cbChord->currentText() == "Triad"; });
-    QTest::newRow("device switches to preset 8") << 4 << 0 << 7 << Shown([image](Keo25II& d) {
-        const std::uint8_t* c = image.data() + 7 * kPreset;
-        return d.ui.cb_preset->currentText() == "Presets 8" && d.ui.m_cbKeybedChan->currentIndex() == c[0]
-            && d.ui.sp_knob4->value() == c[kKnobs + 3] && d.ui.sp_pad3->value() == c[kPads + 2]
-            && d.ui.sp_mcpNote->value() == (c[5] & 0x7F) && d.ui.sp_mod4->value() == c[2498];
+    QTest::newRow("device switches to preset 8") << 4 << int(offsetof(Global, preset)) << 7 << Shown([image](Keo25II& d) {
+        const t_preset& c = presetOf(image.data(), 7);
+        return d.ui.cb_preset->currentText() == "Presets 8" && d.ui.m_cbKeybedChan->currentIndex() == c.keybedChannel
+            && d.ui.sp_knob4->value() == c.knob[0].cc && d.ui.sp_pad3->value() == c.pad[0].data1
+            && d.ui.sp_mcpNote->value() == (c.keys[0] & 0x7F) && d.ui.sp_mod4->value() == c.modMax;
     });
 }
 
@@ -1008,10 +1024,10 @@ void TestKeo25II::reconnectReloads()
     QVERIFY(dlg->isMasked());
     // While the device is away it changes: another preset, tempo, a knob CC.
     Bytes global = globalImage();
-    global[0] = 6;
-    global[16] = 90;
+    global[offsetof(Global, preset)] = 6;
+    global[offsetof(Global, tempo)] = 90;
     device().setMemory(4, 0, global);
-    device().setMemory(5, 6 * kPreset + kKnobs + 3, {11});
+    device().setMemory(5, keo25ii::presetAddress(6, keo25ii::knobOffset(0) + offsetof(t_knob, cc)), {11});
     const std::size_t first = device().requestCount();
     dlg->ReConnect();
     QVERIFY(!dlg->isMasked());
@@ -1079,8 +1095,8 @@ void TestKeo25II::exportAndImport()
 
     // Back in, changed: one transfer of the whole record to the eighth preset.
     QByteArray changed = saved;
-    changed[1] = char(0xFD);      // octave -3
-    changed[kPads + 2] = 99;      // pad 1 data 1
+    changed[int(offsetof(t_preset, keybedOctave))] = char(0xFD);            // -3
+    changed[int(offsetof(t_preset, pad) + offsetof(t_pad, data1))] = 99;  // pad 1
     const QString in = dir.filePath("changed.dedUD");
     QFile file(in);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -1099,7 +1115,7 @@ void TestKeo25II::exportAndImport()
 
     // A device that refuses the write: "Import failure!", and the editors show what the
     // mirror now holds (the file's record), not the record they showed before.
-    changed[2] = char(0xF4);      // transpose -12
+    changed[int(offsetof(t_preset, keybedTranspose))] = char(0xF4);         // -12
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(changed);
     file.close();
@@ -1159,9 +1175,9 @@ void TestKeo25II::factoryReset()
     QCOMPARE(toBytes(device().memory(5)), factory);
     QCOMPARE(toBytes(device().memory(4)), toBytes(globalImage()));
     QCOMPARE(device().saveCount(5), 0);
-    const auto* c = reinterpret_cast<const std::uint8_t*>(factory.constData()) + kBase;
-    QCOMPARE(dlg->ui.m_cbKeybedChan->currentIndex(), int(c[0]));
-    QCOMPARE(dlg->ui.sp_knob4->value(), int(c[kKnobs + 3]));
+    const t_preset& c = presetOf(reinterpret_cast<const std::uint8_t*>(factory.constData()), kCurrent);
+    QCOMPARE(dlg->ui.m_cbKeybedChan->currentIndex(), int(c.keybedChannel));
+    QCOMPARE(dlg->ui.sp_knob4->value(), int(c.knob[0].cc));
 
     // Declined: nothing.
     m_boxes->boxes.clear();

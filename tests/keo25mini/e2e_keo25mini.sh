@@ -47,6 +47,9 @@ export QT_QPA_PLATFORM=xcb
 export CORVANE_MIDI_API=jack
 
 source "$here/../e2e/e2e-lib.sh"
+# Device addresses by name (mem_*), from the records the editor is built on.
+layout=$("$(dirname "$emu")/corvane-memory-map" keo25mini) || { echo "FAIL: no memory map"; exit 1; }
+eval "$layout"
 
 # run LANGUAGE SUFFIX: one editor session against a fresh emulator.
 run() {
@@ -69,11 +72,11 @@ run() {
 
   # The device holds the factory image, with pedal settings other than the defaults.
   local glob user
-  glob=$(od -An -v -tx1 -N16 "$image" | tr -s ' \n' ' ')
-  user=$(od -An -v -tx1 -j16 -N93 "$image" | tr -s ' \n' ' ')
+  glob=$(od -An -v -tx1 -N$mem_global_size "$image" | tr -s ' \n' ' ')
+  user=$(od -An -v -tx1 -j$mem_global_size -N$mem_user_size "$image" | tr -s ' \n' ' ')
   check "device memory set$suffix" emu_cmd poke 4 0 $glob
   emu_cmd poke 5 0 $user >/dev/null
-  emu_cmd poke 5 88 01 02 42 03 7C >/dev/null
+  emu_cmd poke 5 $mem_pedal 01 02 42 03 7C >/dev/null
 
   "$corvane" >"$work/corvane$suffix.log" 2>&1 &
   local app=$!
@@ -112,8 +115,8 @@ run() {
   check "device picture drawn$suffix" above "$(spread "$artifacts/e2e_keo25mini$suffix.png" 660x190+20+20)" 0.05
 
   emu_cmd sync >/dev/null
-  check "read the global block$suffix" grep -q "packet 23 type=4 addr=0 len=16 " "$work/requests$suffix.log"
-  check "read the user configuration$suffix" grep -q "packet 23 type=5 addr=0 len=93 " "$work/requests$suffix.log"
+  check "read the global block$suffix" grep -q "packet 23 type=4 addr=0 len=$mem_global_size " "$work/requests$suffix.log"
+  check "read the user configuration$suffix" grep -q "packet 23 type=5 addr=0 len=$mem_user_size " "$work/requests$suffix.log"
   check "opening wrote nothing$suffix" bash -c "! grep -q 'packet 22' '$work/requests$suffix.log'"
 
   # The other pages through their buttons on the picture (window coordinates).
@@ -132,7 +135,7 @@ run() {
   xdotool mousemove --window "$dlg" 810 357 click 1
   local pedal=""
   for _ in $(seq 30); do
-    pedal=$(emu_cmd dump 5 88 5)
+    pedal=$(emu_cmd dump 5 $mem_pedal $mem_pedal_size)
     [ "$pedal" = "00 00 40 00 7F" ] && break
     sleep 0.1
   done
@@ -141,9 +144,9 @@ run() {
   sleep 0.5
   import -window "$dlg" "$artifacts/e2e_keo25mini_glob$suffix.png" 2>/dev/null
   emu_cmd sync >/dev/null
-  check "one write, 5 bytes at user address 88$suffix" \
+  check "one write, $mem_pedal_size bytes at user address $mem_pedal$suffix" \
     test "$(grep -c 'packet 22' "$work/requests$suffix.log")" = 1
-  check "the write is the pedal$suffix" grep -q "packet 22 type=5 addr=88 len=5 " "$work/requests$suffix.log"
+  check "the write is the pedal$suffix" grep -q "packet 22 type=5 addr=$mem_pedal len=$mem_pedal_size " "$work/requests$suffix.log"
 
   # The emulator first: a JACK client that quits after a killed one waits long on the
   # server's notifications to the dead client.

@@ -2,6 +2,7 @@
 // shows, what each edit writes, the poll, the buttons, hostile device contents, factory
 // reset and the German texts.
 #include "Keo25MiniDlg.h"
+#include "Keo25MiniMemory.h"
 
 #include "AlertDialogs.h"
 #include "DevicePoll.h"
@@ -62,17 +63,23 @@ Bytes deviceGlobal()
 
 Bytes deviceUser()
 {
-    Bytes u(93, 0);
-    const Bytes keybed = {3, 0xFE, 0x05, 10, 120};
-    std::copy(keybed.begin(), keybed.end(), u.begin());
-    const Bytes sus = {1, 4, 20, 30, 40, 3, 0xF0, 0x07, 0xF7};
-    std::copy(sus.begin(), sus.end(), u.begin() + 5);
-    const Bytes rest = {0, 3, 5, 74, 2, 125,   // knob: CC, "Fast", channel 6, CC 74, 2..125
-                        6, 2,                  // pitch: channel 7, "Fast"
-                        7, 3, 11, 1, 126,      // modulation: channel 8, "Fastest", CC 11, 1..126
-                        1, 8, 66, 3, 124};     // pedal: "Expression", channel 9, CC 66, 3, 124
-    std::copy(rest.begin(), rest.end(), u.begin() + 75);
-    return u;
+    keo25mini::t_user u{};
+    u.keybed_para = {3, 0xFE, 0x05, 10, 120};       // channel 4, octave -2, transpose 5, 10..120
+    u.btn_para.type = 1;                            // "CC Toggle", channel 5, CC 20, 30, 40
+    u.btn_para.channel = 4;
+    u.btn_para.cc = 20;
+    u.btn_para.value1 = 30;
+    u.btn_para.value2 = 40;
+    u.btn_para.sys.len = 3;
+    u.btn_para.sys.data[0] = 0xF0;
+    u.btn_para.sys.data[1] = 0x07;
+    u.btn_para.sys.data[2] = 0xF7;
+    u.encoder_para = {0, 3, 5, 74, 2, 125};         // CC, "Fast", channel 6, CC 74, 2..125
+    u.pitch_para = {6, 2};                          // channel 7, "Fast"
+    u.mod_para = {7, 3, 11, 1, 126};                // channel 8, "Fastest", CC 11, 1..126
+    u.pedal_para = {1, 8, 66, 3, 124};              // "Expression", channel 9, CC 66, 3, 124
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&u);
+    return Bytes(bytes, bytes + sizeof(u));
 }
 
 QByteArray qbytes(const Bytes& b)
@@ -962,12 +969,13 @@ void TestKeo25Mini::writeFailureShowsOnce()
 
 Bytes factoryImage()
 {
-    Bytes image(109, 0);
-    for (int i = 0; i < 109; ++i)
+    Bytes image(keo25mini::kImageSize, 0);
+    for (std::size_t i = 0; i < image.size(); ++i)
         image[i] = std::uint8_t((i * 5 + 1) % 100);
-    image[2] = 255;    // scale root OFF
-    image[14] = 0;
-    image[16 + 10] = 2; // custom message of 2 bytes
+    image[offsetof(keo25mini::t_global, scaleRoot)] = 255;   // OFF
+    image[offsetof(keo25mini::t_global, imputMode)] = 0;
+    // A custom message of 2 bytes.
+    image[keo25mini::kGlobalSize + offsetof(keo25mini::t_user, btn_para) + offsetof(keo25mini::t_btn, sys)] = 2;
     return image;
 }
 

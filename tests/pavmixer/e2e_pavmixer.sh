@@ -39,6 +39,9 @@ export CORVANE_MIDI_API=jack
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
 source "$here/../e2e/e2e-lib.sh"
+# Device addresses by name (mem_*), from the records the editor is built on.
+layout=$("$(dirname "$emu")/corvane-memory-map" pavmixer) || { echo "FAIL: no memory map"; exit 1; }
+eval "$layout"
 
 shot() { import -window "$2" "$artifacts/e2e_pavmixer_$1.png" 2>/dev/null; }
 
@@ -52,13 +55,15 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 check "emulator ready" grep -q '^ready' "$work/emu.out"
-check "factory image of both presets" test "$(stat -c %s "$image")" -eq 6282
+check "factory image of both presets" test "$(stat -c %s "$image")" -eq "$mem_presets_size"
 emu_cmd poke 4 0 01 >/dev/null
+chunk=$((mem_presets_size / 6))
 for part in 0 1 2 3 4 5; do
-  bytes=$(od -An -v -tx1 -j $((part * 1047)) -N 1047 "$image" | tr -s ' \n' ' ')
-  emu_cmd "poke 5 $((part * 1047)) $bytes" >/dev/null
+  bytes=$(od -An -v -tx1 -j $((part * chunk)) -N $chunk "$image" | tr -s ' \n' ' ')
+  emu_cmd "poke 5 $((part * chunk)) $bytes" >/dev/null
 done
-check "device memory loaded" test "$(emu_cmd dump 5 6281 1)" = "$(od -An -v -tx1 -j 6281 -N 1 "$image" | tr -d ' \n' | tr a-f A-F)"
+last=$((mem_presets_size - 1))
+check "device memory loaded" test "$(emu_cmd dump 5 $last 1)" = "$(od -An -v -tx1 -j $last -N 1 "$image" | tr -d ' \n' | tr a-f A-F)"
 
 "$corvane" >"$work/corvane.log" 2>&1 &
 pids+=("$!")
@@ -121,17 +126,18 @@ xdotool key ctrl+a
 xdotool type --delay 50 "200"
 xdotool key Tab
 xdotool mousemove 1900 1070
+at=$((mem_preset_size + mem_globe + 7 * mem_button_size + mem_button_led))
 led=""
 for _ in $(seq 30); do
-  led=$(emu_cmd dump 5 5980 1)
+  led=$(emu_cmd dump 5 $at 1)
   [ "$led" = "C8" ] && break
   sleep 0.1
 done
 sleep 0.5
 shot globe "$dlg"
 emu_cmd sync >/dev/null
-check "LED 200 of global button 8 (preset 1) written at 3141 + 2272 + 7 * 71 + 70" test "$led" = "C8"
-check "written as one byte at 5980" grep -q "^packet 22 type=5 addr=5980 len=1 " "$work/requests.log"
+check "LED 200 of global button 8 (preset 1) written at $at" test "$led" = "C8"
+check "written as one byte at $at" grep -q "^packet 22 type=5 addr=$at len=1 " "$work/requests.log"
 
 # 4. The device goes to "DAW Mode" by itself.
 emu_cmd poke 4 0 00 >/dev/null

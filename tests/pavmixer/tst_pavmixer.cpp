@@ -2,6 +2,7 @@
 // edit writes, DAW mode, the selectors, the poll, the timers, save, preset files, factory
 // restore and hostile device contents.
 #include "PavMixer.h"
+#include "PavMixerMemory.h"
 
 #include "AppTestSupport.h"
 #include "DevicePoll.h"
@@ -30,60 +31,61 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 constexpr int kGlobal = 4;
 constexpr int kUser = 5;
-constexpr unsigned int kPreset = 3141;
-constexpr unsigned int kPresets = 6282;
+constexpr unsigned int kPreset = pavmixer::kPresetSize;
+constexpr unsigned int kPresets = pavmixer::kPresetsSize;
 const char* const kExportKey = "/Config/PAV_MIXER_EXPORT_DIR";
 const char* const kImportKey = "/Config/PAV_MIXER_II_IMPORT_DIR";
 
-unsigned int trackAt(int track, int row) { return 284 * unsigned(track) + 71 * unsigned(row); }
-unsigned int globeAt(int n) { return 2272 + 71 * unsigned(n); }
-unsigned int knobAt(int n) { return 3053 + 6 * unsigned(n); }
-unsigned int sliderAt(int n) { return 3101 + 5 * unsigned(n); }
+unsigned int trackAt(int track, int row) { return pavmixer::trackOffset(track, row); }
+unsigned int globeAt(int n) { return pavmixer::globeOffset(n); }
+unsigned int knobAt(int n) { return pavmixer::knobOffset(n); }
+unsigned int sliderAt(int n) { return pavmixer::sliderOffset(n); }
 
-void putButton(std::uint8_t* b, int e, int p)
+void putButton(pavmixer::t_button& b, int e, int p)
 {
-    b[0] = std::uint8_t((e + p) % 6);
-    b[1] = std::uint8_t((e * 3 + p) % 16);
-    b[2] = std::uint8_t(10 + e + p);
-    b[3] = std::uint8_t(40 + e);
-    b[4] = std::uint8_t(90 - e - p);
+    b.mode = std::uint8_t((e + p) % 6);
+    b.channel = std::uint8_t((e * 3 + p) % 16);
+    b.data1 = std::uint8_t(10 + e + p);
+    b.data2 = std::uint8_t(40 + e);
+    b.data3 = std::uint8_t(90 - e - p);
     const int len = e % 5;
-    b[5] = std::uint8_t(len);
+    b.sys.len = std::uint8_t(len);
     for (int i = 0; i < len; ++i)
-        b[6 + i] = std::uint8_t(i == 0 ? 0xF0 : 0x10 + e + i);
-    b[70] = std::uint8_t((e * 7 + p * 50) % 256);
+        b.sys.data[i] = std::uint8_t(i == 0 ? 0xF0 : 0x10 + e + i);
+    b.led = std::uint8_t((e * 7 + p * 50) % 256);
 }
 
 // Two presets whose fields differ from preset to preset and element to element, every
 // byte in its editor's range.
 Bytes presetsImage()
 {
-    Bytes b(kPresets, 0);
-    for (int p = 0; p < 2; ++p) {
-        std::uint8_t* c = b.data() + p * kPreset;
-        for (int e = 0; e < 32; ++e)
-            putButton(c + trackAt(e / 4, e % 4), e, p);
-        for (int n = 0; n < 11; ++n)
-            putButton(c + globeAt(n), 40 + n, p);
-        for (int k = 0; k < 8; ++k) {
-            std::uint8_t* r = c + knobAt(k);
-            r[0] = std::uint8_t((k + p) % 4);
-            r[1] = std::uint8_t((k + p) % 5);
-            r[2] = std::uint8_t((k + 2 * p) % 16);
-            r[3] = std::uint8_t(20 + k + p);
-            r[4] = std::uint8_t(k);
-            r[5] = std::uint8_t(127 - k);
+    pavmixer::t_preset presets[pavmixer::kPresetCount] = {};
+    for (int p = 0; p < pavmixer::kPresetCount; ++p) {
+        pavmixer::t_preset& c = presets[p];
+        for (int e = 0; e < pavmixer::kTrackCount * pavmixer::kTrackRows; ++e)
+            putButton(c.track[e], e, p);
+        for (int n = 0; n < pavmixer::kGlobeCount; ++n)
+            putButton(c.globe[n], 40 + n, p);
+        for (int k = 0; k < pavmixer::kKnobCount; ++k) {
+            pavmixer::t_knob& r = c.knob[k];
+            r.type = std::uint8_t((k + p) % 4);
+            r.speed = std::uint8_t((k + p) % 5);
+            r.channel = std::uint8_t((k + 2 * p) % 16);
+            r.cc = std::uint8_t(20 + k + p);
+            r.min = std::uint8_t(k);
+            r.max = std::uint8_t(127 - k);
         }
-        for (int s = 0; s < 8; ++s) {
-            std::uint8_t* r = c + sliderAt(s);
-            r[0] = std::uint8_t((s + p) % 3);
-            r[1] = std::uint8_t((s + p) % 16);
-            r[2] = std::uint8_t(60 + s + p);
-            r[3] = std::uint8_t(s);
-            r[4] = std::uint8_t(120 - s + p);
+        for (int s = 0; s < pavmixer::kSliderCount; ++s) {
+            pavmixer::t_slider& r = c.slider[s];
+            r.type = std::uint8_t((s + p) % 3);
+            r.channel = std::uint8_t((s + p) % 16);
+            r.cc = std::uint8_t(60 + s + p);
+            r.min = std::uint8_t(s);
+            r.max = std::uint8_t(120 - s + p);
         }
     }
-    return b;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(presets);
+    return Bytes(bytes, bytes + sizeof(presets));
 }
 
 // Chunked writes of one area joined: they must follow each other from `start`.
@@ -307,14 +309,14 @@ void TestPavMixer::openingReadsAndShowsTheDevice()
     QCOMPARE(dlg->ui.cb_preset->currentText(), QString("CC Mode"));
     QVERIFY(dlg->ui.g_knob->isEnabled() && dlg->ui.g_globeButton->isEnabled());
     QCOMPARE(dlg->ui.cb_knob1->currentIndex(), int(p1[knobAt(0)]));
-    QCOMPARE(dlg->ui.sp_knob4->value(), int(p1[knobAt(0) + 3]));
+    QCOMPARE(dlg->ui.sp_knob4->value(), int(p1[knobAt(0) + offsetof(pavmixer::t_knob, cc)]));
     QCOMPARE(dlg->ui.cb_slider3->currentIndex(), int(p1[sliderAt(0) + 1]));
     QCOMPARE(dlg->ui.sp_slider6->value(), int(p1[sliderAt(0) + 4]));
     QCOMPARE(dlg->ui.cb_track1->currentIndex(), int(p1[trackAt(0, 0)]));
     QCOMPARE(dlg->ui.sp_track5->value(), int(p1[trackAt(0, 0) + 4]));
-    QCOMPARE(dlg->ui.cb_TrackLedMode->value(), int(p1[trackAt(0, 0) + 70]));
+    QCOMPARE(dlg->ui.cb_TrackLedMode->value(), int(p1[trackAt(0, 0) + offsetof(pavmixer::t_button, led)]));
     QCOMPARE(dlg->ui.cb_globe2->currentIndex(), int(p1[globeAt(0) + 1]));
-    QCOMPARE(dlg->ui.cb_GlobLedMode->value(), int(p1[globeAt(0) + 70]));
+    QCOMPARE(dlg->ui.cb_GlobLedMode->value(), int(p1[globeAt(0) + offsetof(pavmixer::t_button, led)]));
     QCOMPARE(dlg->ui.g_knob->title(), QString("Knob[1]"));
     QCOMPARE(dlg->ui.g_trackButton->title(), QString("Track Button[1][1]"));
 
@@ -351,8 +353,8 @@ void TestPavMixer::presetByte()
     // The commands stay live in either mode.
     QVERIFY(dlg->ui.m_btnImportConfig->isEnabled() && dlg->ui.btn_savePreset->isEnabled());
     const Bytes image = presetsImage();
-    QCOMPARE(dlg->ui.sp_knob6->value(), int(image[preset * kPreset + knobAt(0) + 5]));
-    QCOMPARE(dlg->ui.sp_globe3->value(), int(image[preset * kPreset + globeAt(0) + 2]));
+    QCOMPARE(dlg->ui.sp_knob6->value(), int(image[preset * kPreset + knobAt(0) + offsetof(pavmixer::t_knob, max)]));
+    QCOMPARE(dlg->ui.sp_globe3->value(), int(image[preset * kPreset + globeAt(0) + offsetof(pavmixer::t_button, data1)]));
     // The byte the device holds stays as it is.
     dlg->m_knobSelectors[3]->click();
     QVERIFY(writesSince(0).isEmpty());
@@ -444,15 +446,15 @@ void TestPavMixer::dawModeLocksTheEditors()
     QCOMPARE(writesSince(first), (QList<Write>{{kGlobal, 0, bytes({0})}}));
     for (QGroupBox* g : {dlg->ui.g_knob, dlg->ui.g_Slider, dlg->ui.g_trackButton, dlg->ui.g_globeButton})
         QVERIFY(!g->isEnabled());
-    QCOMPARE(dlg->ui.sp_knob4->value(), int(image[knobAt(0) + 3]));     // preset 0 on show
-    QCOMPARE(dlg->ui.sp_track3->value(), int(image[trackAt(0, 0) + 2]));
+    QCOMPARE(dlg->ui.sp_knob4->value(), int(image[knobAt(0) + offsetof(pavmixer::t_knob, cc)]));     // preset 0 on show
+    QCOMPARE(dlg->ui.sp_track3->value(), int(image[trackAt(0, 0) + offsetof(pavmixer::t_button, data1)]));
 
     first = device().requestCount();
     dlg->ui.cb_preset->setCurrentIndex(1);
     QCOMPARE(writesSince(first), (QList<Write>{{kGlobal, 0, bytes({1})}}));
     for (QGroupBox* g : {dlg->ui.g_knob, dlg->ui.g_Slider, dlg->ui.g_trackButton, dlg->ui.g_globeButton})
         QVERIFY(g->isEnabled());
-    QCOMPARE(dlg->ui.sp_knob4->value(), int(image[kPreset + knobAt(0) + 3]));
+    QCOMPARE(dlg->ui.sp_knob4->value(), int(image[kPreset + knobAt(0) + offsetof(pavmixer::t_knob, cc)]));
 }
 
 // ------------------------------------------------------------------ selectors and views
@@ -486,19 +488,20 @@ void TestPavMixer::selectorsShowTheirElement()
     } else if (group == "slider") {
         selectors = dlg->m_sliderSelectors;
         box = dlg->ui.g_Slider;
-        shows = [&] { return dlg->ui.sp_slider6->value() == p1[sliderAt(index) + 4]; };
+        shows = [&] { return dlg->ui.sp_slider6->value() == p1[sliderAt(index) + offsetof(pavmixer::t_slider, max)]; };
     } else if (group == "track") {
         selectors = dlg->m_trackSelectors;
         box = dlg->ui.g_trackButton;
-        // Track 3, row 2 is the record at 2 * 284 + 71 = 639.
-        shows = [&] {
-            return dlg->ui.cb_track2->currentIndex() == p1[639 + 1] && dlg->ui.cb_TrackLedMode->value() == p1[639 + 70]
+        const unsigned int at = trackAt(2, 1);   // track 3, row 2
+        shows = [&, at] {
+            return dlg->ui.cb_track2->currentIndex() == p1[at + offsetof(pavmixer::t_button, channel)]
+                && dlg->ui.cb_TrackLedMode->value() == p1[at + offsetof(pavmixer::t_button, led)]
                 && dlg->m_trackIndex == 2 && dlg->m_trackRow == 1;
         };
     } else {
         selectors = dlg->m_globeSelectors;
         box = dlg->ui.g_globeButton;
-        shows = [&] { return dlg->ui.cb_GlobLedMode->value() == p1[globeAt(index) + 70]; };
+        shows = [&] { return dlg->ui.cb_GlobLedMode->value() == p1[globeAt(index) + offsetof(pavmixer::t_button, led)]; };
     }
     QVERIFY(!shows());
     QTest::mouseClick(selectors[index], Qt::LeftButton);
@@ -705,7 +708,7 @@ void TestPavMixer::pollFollowsThePresetWithoutWritingBack()
     QCOMPARE(dlg->ui.cb_preset->currentText(), shown);
     QCOMPARE(dlg->ui.g_trackButton->isEnabled(), after != 0);
     const Bytes image = presetsImage();
-    QCOMPARE(dlg->ui.sp_knob4->value(), int(image[std::min(after, 1) * kPreset + knobAt(0) + 3]));
+    QCOMPARE(dlg->ui.sp_knob4->value(), int(image[std::min(after, 1) * kPreset + knobAt(0) + offsetof(pavmixer::t_knob, cc)]));
     QVERIFY(writesSince(first).isEmpty());
     QCOMPARE(device().memory(kGlobal), Bytes{std::uint8_t(after)});
     // The poll reads the preset byte only.
@@ -843,7 +846,7 @@ void TestPavMixer::exportAndImport()
     for (const auto& r : device().requestsSince(first))
         reread |= r.command == 0x23 && r.type == kUser;
     QVERIFY(reread);
-    QCOMPARE(dlg->ui.sp_knob4->value(), int(image[kPreset + knobAt(0) + 3]));
+    QCOMPARE(dlg->ui.sp_knob4->value(), int(image[kPreset + knobAt(0) + offsetof(pavmixer::t_knob, cc)]));
 
     // Each command opens where it last went.
     m_boxes->fileAnswers << QString() << QString();
@@ -923,7 +926,7 @@ void TestPavMixer::factoryRestore()
                           "persisted. Click Save  to persist"}));
     // Reloaded: the editors show the factory values.
     QCOMPARE(mirror(*dlg), pvx);
-    QCOMPARE(dlg->ui.sp_knob4->value(), int(std::uint8_t(pvx[int(kPreset + knobAt(0) + 3)])));
+    QCOMPARE(dlg->ui.sp_knob4->value(), int(std::uint8_t(pvx[int(kPreset + knobAt(0) + offsetof(pavmixer::t_knob, cc))])));
     QCOMPARE(dlg->ui.cb_track1->currentText(), QString("CC Toggle"));
 }
 

@@ -35,6 +35,9 @@ export CORVANE_MIDI_API=jack
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
 source "$here/../e2e/e2e-lib.sh"
+# Device addresses by name (mem_*), from the records the editor is built on.
+layout=$("$(dirname "$emu")/corvane-memory-map" pavpad) || { echo "FAIL: no memory map"; exit 1; }
+eval "$layout"
 
 shot() { import -window "$2" "$work/$1.png" 2>/dev/null; }
 keep() { cp "$work/$1.png" "$artifacts/e2e_pavpad_$1.png" 2>/dev/null; }
@@ -56,14 +59,14 @@ check "factory image present" test -s "$image"
 # aftertouch on, preset 2, pad bank off.
 emu_cmd "poke 4 0 80 00 38 04 01 00 02 02 01 01 01 00" >/dev/null
 chunk=1000
-for ((offset = 0; offset < 28312; offset += chunk)); do
+for ((offset = 0; offset < mem_presets_size; offset += chunk)); do
   bytes=$(od -An -v -tx1 -j $offset -N $chunk "$image" | tr -s ' \n' ' ')
   emu_cmd "poke 5 $offset $bytes" >/dev/null
 done
 # Pad 1 of preset 2 on page 3 with transpose +2 is record 34: note 50 (0x32), custom text.
-record=$((3539 + 211 + 26 * 34))
+record=$((mem_preset_size + mem_pad + mem_pad_size * 34))
 emu_cmd "poke 5 $record 00 05 32 01 7F FF 40 00 64 03 F0 33 F7" >/dev/null
-check "device memory loaded" test "$(emu_cmd dump 4 0 2)" = "80 00"
+check "device memory loaded" test "$(emu_cmd dump 4 $mem_global_tempo 2)" = "80 00"
 
 # 2. The editor finds it. The device is plugged in after the editor is up, and again
 # if the first identification got lost (JACK connects ports a moment after they open).
@@ -125,7 +128,7 @@ check "main window hidden while the editor runs" test -z "$(xdotool search --onl
 
 emu_cmd sync >/dev/null
 new_requests() { diff "$work/requests.before" "$work/requests.log" | sed -n 's/^> //p'; }
-check "opening read the global block (area 4, 12 bytes)" grep -q "type=4 addr=0 len=12" <(new_requests)
+check "opening read the global block (area 4, $mem_global_size bytes)" grep -q "type=4 addr=0 len=$mem_global_size" <(new_requests)
 check "opening read all presets (area 5)" grep -q "type=5 addr=0 " <(new_requests)
 check "opening wrote nothing" test -z "$(new_requests | grep '^packet 22')"
 
@@ -161,7 +164,7 @@ xdotool type --delay 50 "77"
 xdotool key Tab
 sleep 1.5
 emu_cmd sync >/dev/null
-led=$((3539 + 211 + 26 * 39 + 8))
+led=$((mem_preset_size + mem_pad + mem_pad_size * 39 + mem_pad_led))
 check "pad 6 LED 77 written at $led (area 5)" grep -q "^packet 22 type=5 addr=$led len=1" <(new_requests)
 check "device holds LED 77" test "$(emu_cmd dump 5 $led 1)" = "4D"
 
@@ -170,12 +173,12 @@ check "device holds LED 77" test "$(emu_cmd dump 5 $led 1)" = "4D"
 : >"$work/requests.before"
 emu_cmd sync >/dev/null
 cp "$work/requests.log" "$work/requests.before"
-emu_cmd "poke 4 11 01" >/dev/null
+emu_cmd "poke 4 $mem_global_pad_bank 01" >/dev/null
 sleep 2.5
 emu_cmd sync >/dev/null
 shot bank "$dialog"
 keep bank
-check "the poll read the global block" grep -q "type=4 addr=0 len=12" <(new_requests)
+check "the poll read the global block" grep -q "type=4 addr=0 len=$mem_global_size" <(new_requests)
 check "nothing written back" test -z "$(new_requests | grep '^packet 22')"
 # The pad selectors turn from green to red for the bank page (middle of pad 13).
 redness() { convert "$1" -crop 20x20+274+80 +repage -format '%[fx:mean.r-mean.g]' info:; }

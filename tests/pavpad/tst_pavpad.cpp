@@ -2,6 +2,7 @@
 // bytes each edit writes, pad pages and banks, the device poll, the colour picker, save,
 // preset files, factory reset, calibration, hostile device contents and nested transfers.
 #include "PavPad.h"
+#include "PavPadMemory.h"
 
 #include "AlertDialogs.h"
 #include "ChangePadData.h"
@@ -27,6 +28,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -34,11 +36,9 @@
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-constexpr int kPreset = 3539;
-constexpr int kPresets = 28312;
+constexpr int kPreset = int(pavpad::kPresetSize);
+constexpr int kPresets = int(pavpad::kPresetsSize);
 constexpr int kCurrent = 2;   // the current preset of the test image
-constexpr int kKnobs = 115;
-constexpr int kPads = 211;
 
 // Global block of the test image: tempo 140, swing 60, "1/16T", sync on, latch off,
 // page 4 (index 3), transpose -5, pad curve "3", aftertouch on, preset 3, pad bank off.
@@ -51,48 +51,49 @@ constexpr int kShownRecord = 16 * 3 - 5;   // pad 1 on page 4, transpose -5
 // Eight presets whose fields differ from preset to preset and from record to record.
 Bytes presetsImage()
 {
-    Bytes b(kPresets, 0);
-    for (int p = 0; p < 8; ++p) {
-        std::uint8_t* c = b.data() + p * kPreset;
-        for (int i = 0; i < 5; ++i) {
-            std::uint8_t* r = c + 23 * i;
-            r[0] = std::uint8_t((i + p) % 4);        // never Custom or Note here
-            r[1] = std::uint8_t((i + p + 3) % 16);
-            r[2] = std::uint8_t(40 + i + p);
-            r[3] = std::uint8_t(10 + i);
-            r[4] = std::uint8_t(90 + i);
-            r[5] = 3;
-            r[6] = 0xF0;
-            r[7] = std::uint8_t(0x10 + i + p);
-            r[8] = 0xF7;
-            r[22] = std::uint8_t(200 + i);
+    pavpad::t_preset presets[pavpad::kPresetCount] = {};
+    for (int p = 0; p < pavpad::kPresetCount; ++p) {
+        pavpad::t_preset& c = presets[p];
+        for (int i = 0; i < pavpad::kButtonCount; ++i) {
+            pavpad::t_btn& r = c.btn[i];
+            r.mode = std::uint8_t((i + p) % 4);      // never Custom or Note here
+            r.channel = std::uint8_t((i + p + 3) % 16);
+            r.data1 = std::uint8_t(40 + i + p);
+            r.data2 = std::uint8_t(10 + i);
+            r.data3 = std::uint8_t(90 + i);
+            r.sys.len = 3;
+            r.sys.data[0] = 0xF0;
+            r.sys.data[1] = std::uint8_t(0x10 + i + p);
+            r.sys.data[2] = 0xF7;
+            r.led = std::uint8_t(200 + i);
         }
-        for (int k = 0; k < 16; ++k) {
-            std::uint8_t* r = c + kKnobs + 6 * k;
-            r[0] = std::uint8_t(k % 2 ? 0 : 3);      // CC or CW
-            r[1] = std::uint8_t((k + p) % 5);
-            r[2] = std::uint8_t((k + p) % 16);
-            r[3] = std::uint8_t(20 + k + p);
-            r[4] = std::uint8_t(k);
-            r[5] = std::uint8_t(127 - k);
+        for (int k = 0; k < pavpad::kKnobCount; ++k) {
+            pavpad::t_knob& r = c.knob[k];
+            r.type = std::uint8_t(k % 2 ? 0 : 3);    // CC or CW
+            r.speed = std::uint8_t((k + p) % 5);
+            r.channel = std::uint8_t((k + p) % 16);
+            r.cc = std::uint8_t(20 + k + p);
+            r.min = std::uint8_t(k);
+            r.max = std::uint8_t(127 - k);
         }
-        for (int i = 0; i < 128; ++i) {
-            std::uint8_t* r = c + kPads + 26 * i;
-            r[0] = std::uint8_t(i % 3);              // Note, CC Toggle, Momentary
-            r[1] = std::uint8_t((i + p) % 16);
-            r[2] = std::uint8_t(i % 128);
-            r[3] = std::uint8_t(1 + p);
-            r[4] = std::uint8_t(100 + p);
-            r[5] = std::uint8_t(i * 2);
-            r[6] = std::uint8_t(p * 30);
-            r[7] = std::uint8_t(255 - i);
-            r[8] = std::uint8_t(50 + p);
-            r[9] = 2;
-            r[10] = std::uint8_t(0x90 + p);
-            r[11] = std::uint8_t(i);
+        for (int i = 0; i < pavpad::kRecordCount; ++i) {
+            pavpad::t_pad& r = c.pad[i];
+            r.type = std::uint8_t(i % 3);            // Note, CC Toggle, Momentary
+            r.channel = std::uint8_t((i + p) % 16);
+            r.data1 = std::uint8_t(i % 128);
+            r.data2 = std::uint8_t(1 + p);
+            r.data3 = std::uint8_t(100 + p);
+            r.red = std::uint8_t(i * 2);
+            r.green = std::uint8_t(p * 30);
+            r.blue = std::uint8_t(255 - i);
+            r.led = std::uint8_t(50 + p);
+            r.sys.len = 2;
+            r.sys.data[0] = std::uint8_t(0x90 + p);
+            r.sys.data[1] = std::uint8_t(i);
         }
     }
-    return b;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(presets);
+    return Bytes(bytes, bytes + sizeof(presets));
 }
 
 QByteArray toBytes(const Bytes& v, std::size_t from, std::size_t n)
@@ -112,17 +113,17 @@ QByteArray message(std::initializer_list<int> data)
 
 quint32 knobAt(int knob, int field, int preset = kCurrent)
 {
-    return quint32(preset * kPreset + kKnobs + 6 * knob + field);
+    return quint32(preset * kPreset + pavpad::knobOffset(knob) + field);
 }
 
 quint32 padAt(int record, int field, int preset = kCurrent)
 {
-    return quint32(preset * kPreset + kPads + 26 * record + field);
+    return quint32(preset * kPreset + pavpad::padOffset(record) + field);
 }
 
 quint32 buttonAt(int button, int field, int preset = kCurrent)
 {
-    return quint32(preset * kPreset + 23 * button + field);
+    return quint32(preset * kPreset + pavpad::buttonOffset(button) + field);
 }
 
 // Every message box and file dialog goes through the KOVA hooks; colour pickers pick
@@ -834,7 +835,7 @@ void TestPavPad::exportAndImport()
     QCOMPARE(m_boxes->texts, QStringList{"1|Hint|Export successfully!"});
 
     // Back in, changed: the whole preset is written to the current preset's place.
-    preset[kPads + 26 * kShownRecord + 3] = char(111);
+    preset[int(pavpad::padOffset(kShownRecord) + offsetof(pavpad::t_pad, data2))] = char(111);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(preset);
     file.close();
@@ -908,7 +909,7 @@ void TestPavPad::factoryReset()
     // The editors show the factory preset 1 on page 3.
     QCOMPARE(dlg->ui.cb_preset->currentIndex(), 0);
     QCOMPARE(dlg->m_curRecord, 32);
-    QCOMPARE(dlg->ui.sp_pad3->value(), int(std::uint8_t(factory[kPads + 26 * 32 + 2])));
+    QCOMPARE(dlg->ui.sp_pad3->value(), int(reinterpret_cast<const pavpad::t_preset*>(factory.constData())->pad[32].data1));
 
     // Declined: nothing happens.
     m_boxes->answer = false;

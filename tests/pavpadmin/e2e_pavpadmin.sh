@@ -51,11 +51,15 @@ source "$here/../e2e/e2e-lib.sh"
 
 model=$CORVANE_E2E_SESSION
 tag=$(echo "$model" | tr ' ' '_')
-if [ "$model" = "NIVOPAD MINI" ]; then
-  global=12 preset=4723 pad=42
-else
-  global=8 preset=2931 pad=26
-fi
+# Device addresses by name (mem_*), from the records the editor is built on.
+layout=$("$(dirname "$emu")/corvane-memory-map" ) || { echo "FAIL: no memory map"; exit 1; }
+eval "$layout"
+# Device addresses by name (mem_*), from the records the editor is built on.
+family=pavpadmin
+[ "$model" = "NIVOPAD MINI" ] && family=nivopadmin
+layout=$("$(dirname "$emu")/corvane-memory-map" $family) || { echo "FAIL: no memory map"; exit 1; }
+eval "$layout"
+global=$mem_global_size preset=$mem_preset_size pad=$mem_pad_size
 
 rm -f "$work/emu.in"
 mkfifo "$work/emu.in"
@@ -74,7 +78,7 @@ check "emulator ready ($model)" grep -q '^ready' "$work/emu.out"
 # The pocket pad holds its factory presets; the mini pad plays notes 36.. on every record.
 if [ "$model" = "NIVOPAD MINI" ]; then
   for r in $(seq 0 111); do
-    emu_cmd poke 5 $((preset * 2 + r * pad)) 00 09 $(printf '%02x' $(((36 + r) % 128))) 00 7f \
+    emu_cmd poke 5 $((preset * 2 + mem_pad + r * pad)) 00 09 $(printf '%02x' $(((36 + r) % 128))) 00 7f \
       $(printf '%02x' $((r * 2))) 40 c0 7f >/dev/null
   done
 else
@@ -87,11 +91,11 @@ fi
 # Tempo 120, swing 55, 1/16, sync on, latch off, preset index 2; bank index 2 for it.
 emu_cmd poke 4 0 78 00 37 04 01 00 00 02 >/dev/null
 if [ "$model" = "NIVOPAD MINI" ]; then
-  emu_cmd poke 4 8 00 00 02 00 >/dev/null
+  emu_cmd poke 4 $mem_global_pad_bank 00 00 02 00 >/dev/null
 else
-  emu_cmd poke 5 $((preset * 2 + 2928)) 02 >/dev/null
+  emu_cmd poke 5 $((preset * 2 + mem_preset_pad_bank)) 02 >/dev/null
 fi
-check "device memory set ($model)" test "$(emu_cmd dump 4 7 1)" = "02"
+check "device memory set ($model)" test "$(emu_cmd dump 4 $mem_global_preset 1)" = "02"
 
 "$corvane" >"$work/corvane.log" 2>&1 &
 app=$!
@@ -148,7 +152,7 @@ xdotool key ctrl+a
 xdotool type --delay 50 "77"
 xdotool key Tab
 xdotool mousemove 1900 1070
-led=$((preset * 2 + (4 + 16 * 2) * pad + 8))
+led=$((preset * 2 + mem_pad + (4 + 16 * 2) * pad + mem_pad_led))
 value=""
 for _ in $(seq 30); do
   value=$(emu_cmd dump 5 "$led" 1)

@@ -3,6 +3,7 @@
 // pad modes, custom messages, colours, hostile device bytes, the poll, preset files,
 // factory reset, save, calibration and the model looks. Most cases run for both.
 #include "NivoPadMin.h"
+#include "PadMinMemory.h"
 #include "PavPadMin.h"
 
 #include "AlertDialogs.h"
@@ -54,8 +55,16 @@ struct Family {
     const char* extension;
 };
 
-const Family kPocket = {"PAV-PAD Pocket_3", "PAV-PAD Pocket", 8, 2931, 26, 16, 2912, false, 2929, 2930, "pvp"};
-const Family kMini = {"NIVOPAD MINI_2", "NIVOPAD MINI", 12, 4723, 42, 32, 4704, true, 4721, 4722, "pvn"};
+using PocketPreset = pavpadmin::t_preset;
+using MiniPreset = nivopadmin::t_preset;
+const Family kPocket = {"PAV-PAD Pocket_3", "PAV-PAD Pocket", pavpadmin::kGlobalSize, pavpadmin::kPresetSize,
+                        sizeof(pavpadmin::t_pad), sizeof(pavpadmin::t_sys_pad::data),
+                        offsetof(PocketPreset, padMode), false, offsetof(PocketPreset, padCurve),
+                        offsetof(PocketPreset, aftertouch), "pvp"};
+const Family kMini = {"NIVOPAD MINI_2", "NIVOPAD MINI", nivopadmin::kGlobalSize, nivopadmin::kPresetSize,
+                      sizeof(nivopadmin::t_pad), sizeof(nivopadmin::t_sys_pad::data),
+                      offsetof(MiniPreset, padMode), true, offsetof(MiniPreset, padCurve),
+                      offsetof(MiniPreset, aftertouch), "pvn"};
 
 const Family& family(const QString& name)
 {
@@ -109,42 +118,44 @@ struct Boxes {
 // index 2) is current, its pad bank is 3 ("4"); every pad record holds its own numbers.
 void fillDevice(DeviceEmulator& device, const Family& f)
 {
+    // Both global blocks and both pad records start alike (PadMinMemory.h).
     Bytes global(f.global, 0);
-    global[0] = 140;      // tempo 140
-    global[2] = 60;       // swing
-    global[3] = 5;        // 1/16T
-    global[4] = 1;        // sync on
-    global[5] = 0;        // latch off
-    global[6] = 0xA6;     // not used by the editor
-    global[7] = 2;        // preset index 2
-    Bytes presets(4 * f.preset, 0);
-    for (unsigned int p = 0; p < 4; ++p) {
+    global[padmin::kTempo] = 140;
+    global[padmin::kSwing] = 60;
+    global[padmin::kTime] = 5;                            // 1/16T
+    global[padmin::kSync] = 1;                            // on
+    global[padmin::kLatch] = 0;                           // off
+    global[offsetof(pavpadmin::t_global, reserved6)] = 0xA6;   // not used by the editor
+    global[padmin::kPresetByte] = 2;
+    Bytes presets(padmin::kPresetCount * f.preset, 0);
+    for (unsigned int p = 0; p < unsigned(padmin::kPresetCount); ++p) {
         const unsigned int base = p * f.preset;
-        for (unsigned int r = 0; r < 112; ++r) {
+        for (unsigned int r = 0; r < unsigned(padmin::kRecordCount); ++r) {
             std::uint8_t* rec = presets.data() + base + r * f.pad;
-            rec[0] = static_cast<std::uint8_t>(r % 4);     // Note, CC Toggle, Momentary, Program
-            rec[1] = static_cast<std::uint8_t>(r % 16);
-            rec[2] = static_cast<std::uint8_t>(r);
-            rec[3] = static_cast<std::uint8_t>(10 + p);
-            rec[4] = static_cast<std::uint8_t>(100 + p);
-            rec[5] = static_cast<std::uint8_t>(r);
-            rec[6] = static_cast<std::uint8_t>(p);
-            rec[7] = 200;
-            rec[8] = static_cast<std::uint8_t>(50 + r);
-            rec[9] = 2;
-            rec[10] = 0xF0;
-            rec[11] = static_cast<std::uint8_t>(r);
+            rec[padmin::kPadType] = static_cast<std::uint8_t>(r % 4);   // Note, CC Toggle, Momentary, Program
+            rec[padmin::kPadChannel] = static_cast<std::uint8_t>(r % 16);
+            rec[padmin::kPadData1] = static_cast<std::uint8_t>(r);
+            rec[padmin::kPadData2] = static_cast<std::uint8_t>(10 + p);
+            rec[padmin::kPadData3] = static_cast<std::uint8_t>(100 + p);
+            rec[padmin::kPadRed] = static_cast<std::uint8_t>(r);
+            rec[padmin::kPadRed + 1] = static_cast<std::uint8_t>(p);   // green
+            rec[padmin::kPadRed + 2] = 200;                            // blue
+            rec[padmin::kPadLed] = static_cast<std::uint8_t>(50 + r);
+            std::uint8_t* message = rec + padmin::kPadMessage;          // length, then the bytes
+            message[0] = 2;
+            message[1] = 0xF0;
+            message[2] = static_cast<std::uint8_t>(r);
         }
         presets[base + f.curve] = static_cast<std::uint8_t>(p);
         presets[base + f.aftertouch] = 0;
         if (!f.bankInGlobal)
-            presets[base + 2928] = static_cast<std::uint8_t>(p + 1);
+            presets[base + offsetof(PocketPreset, padBank)] = static_cast<std::uint8_t>(p + 1);
         else
-            global[8 + p] = static_cast<std::uint8_t>(p + 1);
+            global[offsetof(nivopadmin::t_global, padBank) + p] = static_cast<std::uint8_t>(p + 1);
     }
     // The mini pad keeps a misleading bank byte in its preset: it must not be used.
     if (f.bankInGlobal)
-        presets[2 * f.preset + 4720] = 6;
+        presets[2 * f.preset + offsetof(MiniPreset, reserved)] = 6;
     device.setMemory(kGlobal, 0, global);
     device.setMemory(kUser, 0, presets);
 }
@@ -748,7 +759,7 @@ void TestPavPadMin::hostileBytes()
     if (f.bankInGlobal)
         device().setMemory(kGlobal, 8 + 3, {200});
     else
-        device().setMemory(kUser, p3 + 2928, {200});
+        device().setMemory(kUser, p3 + offsetof(PocketPreset, padBank), {200});
     const unsigned int rec = p3 + 111 * f.pad;   // pad button 16 of bank 7
     device().setMemory(kUser, rec, {77, 40});
     device().setMemory(kUser, p3 + f.mode + 15, {200});
@@ -889,11 +900,11 @@ void TestPavPadMin::importRefusesOtherSizes_data()
     QTest::addColumn<int>("size");
     QTest::newRow("pocket 2930") << "pocket" << 2930;
     QTest::newRow("pocket 2932") << "pocket" << 2932;
-    QTest::newRow("pocket a mini preset") << "pocket" << 4723;
+    QTest::newRow("pocket a mini preset") << "pocket" << int(nivopadmin::kPresetSize);
     QTest::newRow("pocket empty") << "pocket" << 0;
     QTest::newRow("mini 4722") << "mini" << 4722;
     QTest::newRow("mini 4724") << "mini" << 4724;
-    QTest::newRow("mini a pocket preset") << "mini" << 2931;
+    QTest::newRow("mini a pocket preset") << "mini" << int(pavpadmin::kPresetSize);
 }
 
 void TestPavPadMin::importRefusesOtherSizes()
@@ -927,7 +938,7 @@ void TestPavPadMin::failedImportWrite()
     const QString path = dir.filePath("p.pvp");
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(2931, char(1)));
+    file.write(QByteArray(int(pavpadmin::kPresetSize), char(1)));
     file.close();
     device().setFault(DeviceEmulator::Fault::NackCode, kWrite);
     boxes.fileAnswers << path;
@@ -940,10 +951,10 @@ void TestPavPadMin::failedImportWrite()
 void TestPavPadMin::factoryReset()
 {
     // An image of its own: every byte tells its offset.
-    QByteArray image(11724, 0);
+    QByteArray image(int(pavpadmin::kPresetsSize), 0);
     for (int i = 0; i < image.size(); ++i)
         image[i] = char(i * 7 + 3);
-    image[2 * 2931 + 2928] = 1;   // bank of preset index 2
+    image[int(pavpadmin::kPresetSize * 2 + offsetof(PocketPreset, padBank))] = 1;   // bank of preset index 2
     {
         QFile f(imagePath());
         QVERIFY(f.open(QIODevice::WriteOnly));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BaseProductView.h"
+#include "Keo25IIMemory.h"
 #include "ui_Keo25II.h"
 
 #include <QList>
@@ -26,80 +27,17 @@ class Keo25II : public BaseProductView
     Q_OBJECT
 
 public:
-#pragma pack(push, 1)
-    // Area 4, address = offset (the layout of the first 25-key keyboard's block).
-    struct t_global {
-        unsigned char preset;        // 0: current preset, 0..7 (a larger value counts as 7)
-        unsigned char padCurve;      // 1: 0..3
-        unsigned char keyCurve;      // 2: 0..3
-        unsigned char pitchStep;     // 3: 1..255
-        unsigned char padAftertouch; // 4: on when not 0
-        unsigned char scaleType;     // 5: 0 Major, 1 Minor
-        unsigned char scaleRoot;     // 6: 255 off, 0..11 C..B
-        unsigned char chord;         // 7: 255 off, 0..3 Triad..Random
-        unsigned char arpMode;       // 8: 0..6
-        unsigned char arpOctave;     // 9: 0..3 for 1..4 octaves
-        unsigned char gate;          // 10: 20..100
-        unsigned char swing;         // 11: 50..75
-        unsigned char latch;         // 12: on when not 0
-        unsigned char arpTime;       // 13: 0..7, 1/4 .. 1/32T
-        unsigned char sync;          // 14: on when not 0
-        unsigned char reserved15;    // never written
-        unsigned char tempo[2];      // 16: 30..300, little-endian, always written as a pair
-        unsigned char port;          // 18: 0 pedal, 1 MIDI out
-        unsigned char reserved19;    // never written
-    };
+    // The records of the device memory (Keo25IIMemory.h).
+    using t_global = keo25ii::t_global;   // area 4, the first 25-key keyboard's block
+    using t_knob = keo25ii::t_knob;
+    using t_pad = keo25ii::t_pad;
+    using t_preset = keo25ii::t_preset;   // area 5 holds eight; preset p starts at p * 2504
 
-    struct t_knob {
-        unsigned char type;     // 0 CC, 1 Aftertouch, 2 Note, 3 CW
-        unsigned char speed;    // 0 Lowest .. 4 Fastest
-        unsigned char channel;
-        unsigned char cc;       // unused by Aftertouch and Note
-        unsigned char min;      // "Left" for CW
-        unsigned char max;      // "Right" for CW
-    };
-
-    struct t_pad {
-        unsigned char type;     // 0 Note, 1 CC Toggle, 2 Momentary, 3 Program, 4 MCP, 5 Custom, 6 Comb MCP
-        unsigned char channel;  // unused by MCP
-        unsigned char data1;    // note / CC / LSB
-        unsigned char data2;    // MinVel / Value1 / Up / MSB
-        unsigned char data3;    // MaxVel / Value2 / Down / Program
-        unsigned char red;      // the colour is always written as three bytes
-        unsigned char green;
-        unsigned char blue;
-        unsigned char led;      // 0..255
-        t_sys sys;              // Custom and Comb MCP; written whole, 65 bytes
-    };
-
-    // Area 5 holds eight of these back to back; preset p starts at p * 2504.
-    struct t_preset {
-        unsigned char keybedChannel;   // 0
-        unsigned char keybedOctave;    // 1: -3..3, two's complement
-        unsigned char keybedTranspose; // 2: -12..12, two's complement
-        unsigned char keybedMinVel;    // 3
-        unsigned char keybedMaxVel;    // 4
-        unsigned char keys[25];        // 5: bit 7 MCP on, bits 0-6 MCP note
-        t_knob knob[16];               // 30
-        t_pad pad[32];                 // 126
-        unsigned char pitchChannel;    // 2494
-        unsigned char modChannel;      // 2495
-        unsigned char modCC;           // 2496
-        unsigned char modMin;          // 2497
-        unsigned char modMax;          // 2498
-        unsigned char pedalType;       // 2499: 0 Sustain, 1 Expression
-        unsigned char pedalChannel;    // 2500
-        unsigned char pedalCC;         // 2501
-        unsigned char pedalUp;         // 2502
-        unsigned char pedalDown;       // 2503
-    };
-#pragma pack(pop)
-
-    static constexpr int kPresetCount = 8;
-    static constexpr unsigned int kGlobalSize = 20;
-    static constexpr unsigned int kPresetSize = 2504;
-    static constexpr unsigned int kPresetsSize = kPresetCount * kPresetSize;   // 20,032
-    static constexpr unsigned int kPollHeaderSize = 30;   // keybed bytes and the 25 key bytes
+    static constexpr int kPresetCount = keo25ii::kPresetCount;
+    static constexpr unsigned int kGlobalSize = keo25ii::kGlobalSize;
+    static constexpr unsigned int kPresetSize = keo25ii::kPresetSize;
+    static constexpr unsigned int kPresetsSize = keo25ii::kPresetsSize;
+    static constexpr unsigned int kPollHeaderSize = keo25ii::kPollHeaderSize;
 
     Keo25II(CUSBConnect* usb, QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~Keo25II() override;
@@ -159,21 +97,4 @@ private:
     int m_presetArea = 0;
 };
 
-static_assert(sizeof(Keo25II::t_global) == 20, "global block is 20 bytes");
-static_assert(offsetof(Keo25II::t_global, scaleRoot) == 6, "scale root at 6");
-static_assert(offsetof(Keo25II::t_global, arpTime) == 13, "time division at 13");
-static_assert(offsetof(Keo25II::t_global, tempo) == 16, "tempo at 16");
-static_assert(offsetof(Keo25II::t_global, port) == 18, "port at 18");
-static_assert(sizeof(Keo25II::t_knob) == 6, "knob is 6 bytes");
-static_assert(sizeof(Keo25II::t_pad) == 74, "pad is 74 bytes");
-static_assert(offsetof(Keo25II::t_pad, red) == 5, "pad colour at 5");
-static_assert(offsetof(Keo25II::t_pad, led) == 8, "pad LED value at 8");
-static_assert(offsetof(Keo25II::t_pad, sys) == 9, "custom message at 9");
-static_assert(offsetof(Keo25II::t_preset, keys) == 5, "keys at 5");
-static_assert(offsetof(Keo25II::t_preset, knob) == 30, "knobs at 30");
-static_assert(offsetof(Keo25II::t_preset, pad) == 126, "pads at 126");
-static_assert(offsetof(Keo25II::t_preset, pitchChannel) == 2494, "pitch channel at 2494");
-static_assert(offsetof(Keo25II::t_preset, modChannel) == 2495, "modulation at 2495");
-static_assert(offsetof(Keo25II::t_preset, pedalType) == 2499, "pedal at 2499");
-static_assert(sizeof(Keo25II::t_preset) == 2504, "preset is 2,504 bytes");
-static_assert(sizeof(Keo25II::m_presets) == 20032, "eight presets are 20,032 bytes");
+static_assert(sizeof(Keo25II::m_presets) == keo25ii::kPresetsSize, "the mirror holds the eight presets");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BaseProductView.h"
+#include "PavMixerMemory.h"
 #include "ui_PavMixer.h"
 
 #include <QColor>
@@ -26,52 +27,20 @@ class PavMixer : public BaseProductView
     Q_OBJECT
 
 public:
-#pragma pack(push, 1)
-    // Track and global buttons alike.
-    struct t_button {
-        unsigned char mode;      // 0 CC Single, 1 CC Toggle, 2 CC Push, 3 Program, 4 Custom, 5 Note
-        unsigned char channel;   // 0..15
-        unsigned char data1;     // CC; LSB for Program; note for Note
-        unsigned char data2;     // Value1; MSB for Program
-        unsigned char data3;     // Value2; Program for Program
-        t_sys sys;               // used by Custom
-        unsigned char led;       // 0..255
-    };
+    // The records of the device memory (PavMixerMemory.h).
+    using t_button = pavmixer::t_button;   // track and global buttons
+    using t_knob = pavmixer::t_knob;
+    using t_slider = pavmixer::t_slider;
+    using t_preset = pavmixer::t_preset;   // area 5 holds two; preset p starts at p * 3141
 
-    struct t_knob {
-        unsigned char type;      // 0 CC, 1 Aftertouch, 2 Note, 3 CW
-        unsigned char speed;     // 0 Lowest .. 4 Fastest
-        unsigned char channel;
-        unsigned char cc;        // unused by Aftertouch and Note
-        unsigned char min;       // "Left" for CW
-        unsigned char max;       // "Right" for CW
-    };
-
-    struct t_slider {
-        unsigned char type;      // 0 CC, 1 Aftertouch, 2 DAW
-        unsigned char channel;
-        unsigned char cc;        // used by CC only
-        unsigned char min;
-        unsigned char max;
-    };
-
-    // Area 5 holds two of these; preset p starts at p * 3141.
-    struct t_preset {
-        t_button track[32];      // 0: track t, row r is element t * 4 + r
-        t_button globe[11];      // 2272
-        t_knob knob[8];          // 3053
-        t_slider slider[8];      // 3101
-    };
-#pragma pack(pop)
-
-    static constexpr int kPresetCount = 2;
-    static constexpr unsigned int kPresetSize = 3141;
-    static constexpr unsigned int kPresetsSize = kPresetCount * kPresetSize;   // 6282, bin/PVX.bin
-    static constexpr int kTrackCount = 8;
-    static constexpr int kTrackRows = 4;
-    static constexpr int kGlobeCount = 11;
-    static constexpr int kKnobCount = 8;
-    static constexpr int kSliderCount = 8;
+    static constexpr int kPresetCount = pavmixer::kPresetCount;
+    static constexpr unsigned int kPresetSize = pavmixer::kPresetSize;
+    static constexpr unsigned int kPresetsSize = pavmixer::kPresetsSize;   // bin/PVX.bin
+    static constexpr int kTrackCount = pavmixer::kTrackCount;
+    static constexpr int kTrackRows = pavmixer::kTrackRows;
+    static constexpr int kGlobeCount = pavmixer::kGlobeCount;
+    static constexpr int kKnobCount = pavmixer::kKnobCount;
+    static constexpr int kSliderCount = pavmixer::kSliderCount;
 
     PavMixer(CUSBConnect* usb, QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~PavMixer() override;
@@ -146,13 +115,4 @@ private:
     int m_presetArea;
 };
 
-static_assert(sizeof(PavMixer::t_button) == 71, "button is 71 bytes");
-static_assert(offsetof(PavMixer::t_button, sys) == 5, "custom message at 5 of the button");
-static_assert(offsetof(PavMixer::t_button, led) == 70, "LED value at 70 of the button");
-static_assert(sizeof(PavMixer::t_knob) == 6, "knob is 6 bytes");
-static_assert(sizeof(PavMixer::t_slider) == 5, "slider is 5 bytes");
-static_assert(offsetof(PavMixer::t_preset, globe) == 2272, "global buttons at 2272");
-static_assert(offsetof(PavMixer::t_preset, knob) == 3053, "knobs at 3053");
-static_assert(offsetof(PavMixer::t_preset, slider) == 3101, "sliders at 3101");
-static_assert(sizeof(PavMixer::t_preset) == 3141, "preset is 3141 bytes");
-static_assert(sizeof(PavMixer::m_usr) == 6282, "both presets are 6282 bytes");
+static_assert(sizeof(PavMixer::m_usr) == pavmixer::kPresetsSize, "the mirror holds both presets");

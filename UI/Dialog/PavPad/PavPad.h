@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BaseProductView.h"
+#include "PavPadMemory.h"
 #include "ui_PavPad.h"
 
 #include <QList>
@@ -23,80 +24,25 @@ class PavPad : public BaseProductView
     Q_OBJECT
 
 public:
-#pragma pack(push, 1)
-    // Area 4, address = offset.
-    struct t_global {
-        unsigned char tempo[2];      // 0: 30..300, little-endian, always written as a pair
-        unsigned char swing;         // 2: 50..75
-        unsigned char time;          // 3: 0..7, 1/4 .. 1/32T
-        unsigned char sync;          // 4: on when not 0
-        unsigned char latch;         // 5: on when not 0
-        unsigned char octave;        // 6: pad page 0..6
-        unsigned char transpose;     // 7: -16..16 pad records, two's complement
-        unsigned char padCurve;      // 8: 0..3
-        unsigned char padAftertouch; // 9: on when not 0
-        unsigned char preset;        // 10: current preset 0..7
-        unsigned char padBank;       // 11: not 0: the pads reach records 112..127
-    };
+    // The records of the device memory (PavPadMemory.h).
+    using t_global = pavpad::t_global;   // area 4, address = offset
+    using t_sys_pad = pavpad::t_sys_pad;
+    using t_btn = pavpad::t_btn;         // transport button
+    using t_knob = pavpad::t_knob;
+    using t_pad = pavpad::t_pad;
+    using t_preset = pavpad::t_preset;   // area 5 holds eight; preset p starts at p * 3539
 
-    // Custom MIDI message of a pad or a transport button: length 0..16, then the bytes.
-    struct t_sys_pad {
-        unsigned char len;
-        unsigned char data[16];
-    };
-
-    // Transport button.
-    struct t_btn {
-        unsigned char mode;      // 0 CC Single, 1 CC Toggle, 2 CC Push, 3 Program, 4 Custom, 5 Note
-        unsigned char channel;   // 0..15
-        unsigned char data1;     // CC / LSB / note
-        unsigned char data2;     // Value1 / MSB
-        unsigned char data3;     // Value2 / Program
-        t_sys_pad sys;           // sent in mode Custom
-        unsigned char led;       // 0..255
-    };
-
-    struct t_knob {
-        unsigned char type;      // 0 CC, 1 Aftertouch, 2 Note, 3 CW
-        unsigned char speed;     // 0 Lowest .. 4 Fastest
-        unsigned char channel;
-        unsigned char cc;
-        unsigned char min;       // "Left" for CW
-        unsigned char max;       // "Right" for CW
-    };
-
-    struct t_pad {
-        unsigned char type;      // 0 Note, 1 CC Toggle, 2 Momentary, 3 Program, 4 MCP, 5 Custom, 6 Comb MCP
-        unsigned char channel;
-        unsigned char data1;     // note / CC / LSB
-        unsigned char data2;     // MinVel / Value1 / Up / MSB
-        unsigned char data3;     // MaxVel / Value2 / Down / Program
-        unsigned char red;       // the colour is always written as three bytes
-        unsigned char green;
-        unsigned char blue;
-        unsigned char led;       // 0..255
-        t_sys_pad sys;           // sent by Custom and Comb MCP
-    };
-
-    // Area 5 holds eight of these back to back; preset p starts at p * 3539.
-    struct t_preset {
-        t_btn btn[5];            // 0: < > |> || O
-        t_knob knob[16];         // 115: two banks of eight
-        t_pad pad[128];          // 211: strip 0..111, bank page 112..127
-    };
-#pragma pack(pop)
-
-    static constexpr int kPresetCount = 8;
-    static constexpr int kKnobCount = 16;
+    static constexpr int kPresetCount = pavpad::kPresetCount;
+    static constexpr int kKnobCount = pavpad::kKnobCount;
     static constexpr int kPadCount = 16;          // selectors
-    static constexpr int kButtonCount = 5;
-    static constexpr int kRecordCount = 128;
-    static constexpr int kStripRecords = 112;     // reached through octave page and transpose
+    static constexpr int kButtonCount = pavpad::kButtonCount;
+    static constexpr int kRecordCount = pavpad::kRecordCount;
+    static constexpr int kStripRecords = pavpad::kStripRecords;   // reached through octave page and transpose
     static constexpr int kLastPage = 6;
     static constexpr int kMaxTranspose = 16;
-    static constexpr unsigned int kGlobalSize = 12;
-    static constexpr unsigned int kPresetSize = 3539;
-    static constexpr unsigned int kPresetsSize = kPresetCount * kPresetSize;   // 28312
+    static constexpr unsigned int kGlobalSize = pavpad::kGlobalSize;
+    static constexpr unsigned int kPresetSize = pavpad::kPresetSize;
+    static constexpr unsigned int kPresetsSize = pavpad::kPresetsSize;
 
     PavPad(CUSBConnect* link, QString model, QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~PavPad() override;
@@ -168,21 +114,4 @@ private:
     int m_presetArea = -1;
 };
 
-static_assert(sizeof(PavPad::t_global) == 12, "global block is 12 bytes");
-static_assert(offsetof(PavPad::t_global, octave) == 6, "octave page at 6");
-static_assert(offsetof(PavPad::t_global, transpose) == 7, "transpose at 7");
-static_assert(offsetof(PavPad::t_global, preset) == 10, "current preset at 10");
-static_assert(offsetof(PavPad::t_global, padBank) == 11, "pad bank at 11");
-static_assert(sizeof(PavPad::t_sys_pad) == 17, "custom message is 17 bytes");
-static_assert(sizeof(PavPad::t_btn) == 23, "transport button is 23 bytes");
-static_assert(offsetof(PavPad::t_btn, sys) == 5, "button message at 5");
-static_assert(offsetof(PavPad::t_btn, led) == 22, "button LED at 22");
-static_assert(sizeof(PavPad::t_knob) == 6, "knob is 6 bytes");
-static_assert(sizeof(PavPad::t_pad) == 26, "pad is 26 bytes");
-static_assert(offsetof(PavPad::t_pad, red) == 5, "pad colour at 5");
-static_assert(offsetof(PavPad::t_pad, led) == 8, "pad LED at 8");
-static_assert(offsetof(PavPad::t_pad, sys) == 9, "pad message at 9");
-static_assert(offsetof(PavPad::t_preset, knob) == 115, "knobs at 115");
-static_assert(offsetof(PavPad::t_preset, pad) == 211, "pads at 211");
-static_assert(sizeof(PavPad::t_preset) == 3539, "preset is 3539 bytes");
-static_assert(sizeof(PavPad::m_presets) == 28312, "eight presets are 28312 bytes");
+static_assert(sizeof(PavPad::m_presets) == pavpad::kPresetsSize, "the mirror holds the eight presets");

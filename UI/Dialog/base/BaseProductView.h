@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DeviceRecords.h"
 #include "USBConnect.h"
 
 #include <QDialog>
@@ -15,17 +16,6 @@ class QColor;
 class QLabel;
 class QPlainTextEdit;
 class QTimerEvent;
-
-// A user-defined MIDI message as a device keeps it inside a control's record:
-// a length byte (0..64) and the message bytes. Copied byte for byte to and from
-// device memory and preset files, so the layout is fixed.
-#pragma pack(push, 1)
-struct t_sys {
-    unsigned char len;
-    unsigned char data[64];
-};
-#pragma pack(pop)
-static_assert(sizeof(t_sys) == 65, "t_sys is 65 bytes in device memory");
 
 // How a device byte range is shown in its widget.
 enum class FieldCoding {

@@ -18,22 +18,20 @@
 
 namespace {
 
-// Pad record: type, channel, data 1..3, LED red, green, blue, LED value, custom message.
-constexpr unsigned int kPadType = 0;
-constexpr unsigned int kPadChannel = 1;
-constexpr unsigned int kPadData1 = 2;
-constexpr unsigned int kPadData2 = 3;
-constexpr unsigned int kPadData3 = 4;
-constexpr unsigned int kPadRed = 5;
-constexpr unsigned int kPadLed = 8;
-constexpr unsigned int kPadMessage = 9;
-
-// Global block: tempo (16 bits), swing, time division, sync, latch.
-constexpr unsigned int kTempo = 0;
-constexpr unsigned int kSwing = 2;
-constexpr unsigned int kTime = 3;
-constexpr unsigned int kSync = 4;
-constexpr unsigned int kLatch = 5;
+// The bytes both devices place alike.
+using padmin::kLatch;
+using padmin::kPadChannel;
+using padmin::kPadData1;
+using padmin::kPadData2;
+using padmin::kPadData3;
+using padmin::kPadLed;
+using padmin::kPadMessage;
+using padmin::kPadRed;
+using padmin::kPadType;
+using padmin::kSwing;
+using padmin::kSync;
+using padmin::kTempo;
+using padmin::kTime;
 
 enum PadType { TypeNote = 0, TypeCcToggle, TypeMomentary, TypeProgram, TypeCustom };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BaseProductView.h"
+#include "PadMinMemory.h"
 #include "PavPadMinForm.h"
 
 #include <QList>
@@ -34,12 +35,12 @@ public:
         const char* fileFilter;        // one preset, raw
     };
 
-    static constexpr int kPresets = 4;
-    static constexpr int kBanks = 7;
-    static constexpr int kPadButtons = 16;
-    static constexpr int kRecords = kBanks * kPadButtons;
-    static constexpr unsigned int kPresetByte = 7;    // in the global block
-    static constexpr unsigned int kControlModes = 8;  // mode bytes 1..8
+    static constexpr int kPresets = padmin::kPresetCount;
+    static constexpr int kBanks = padmin::kBankCount;
+    static constexpr int kPadButtons = padmin::kPadButtons;
+    static constexpr int kRecords = padmin::kRecordCount;
+    static constexpr unsigned int kPresetByte = padmin::kPresetByte;     // in the global block
+    static constexpr unsigned int kControlModes = padmin::kControlModes; // mode bytes 1..8
 
     // The preset shown and edited: the device's byte 7, held inside 0..3.
     int currentPreset() const;
