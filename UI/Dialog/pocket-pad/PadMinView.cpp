@@ -254,8 +254,8 @@ void PadMinView::changeModeAndType()
     if (control)
         return;
 
-    relabelGroup({nullptr, ui.pad_ch, {ui.lbl_pad3, ui.lbl_pad4, ui.lbl_pad5}, {ui.pad_data1, ui.pad_data2, ui.pad_data3},
-                  ui.pad_cc, nullptr, ui.pad_sys},
+    relabelGroup({nullptr, ui.pad_ch, {ui.lbl_pad3, ui.lbl_pad4, ui.lbl_pad5},
+                  {ui.pad_data1, ui.pad_data2, ui.pad_data3}, ui.pad_cc, nullptr, ui.pad_sys},
                  typeList(kPocketPadKinds, UnusedRows::Disabled), ui.pad_type_1->currentIndex(),
                  m_presetBytes[recordAddress() + kPadData1], m_layout.context);
 }
@@ -290,7 +290,9 @@ void PadMinView::controlChosen(int index)
 
 void PadMinView::pickColor()
 {
-    pickColour(m_presetArea, recordAddress() + kPadRed, [this] { showColor(m_presetBytes + recordAddress() + kPadRed); });
+    // The colours belong to the pad the chooser was opened for.
+    pickColour(m_presetArea, recordAddress() + kPadRed,
+               [this] { showColor(m_presetBytes + recordAddress() + kPadRed); });
 }
 
 void PadMinView::save()
