@@ -1,6 +1,7 @@
 #include "MidiMonitor.h"
 
 #include "DeviceTables.h"
+#include "TextFit.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -103,12 +104,12 @@ void appendMonitorLine(QPlainTextEdit* pane, const MonitorLine& line)
 
 void setCcStr(QLabel* label, unsigned char number)
 {
-    label->setText(s_arrCcStr[number < 127 ? number : 127]);
+    ::showName(label, s_arrCcStr[number < 127 ? number : 127]);
 }
 
 void setOctaveStr(QLabel* label, unsigned char number)
 {
-    label->setText(s_arrOctaveStr[number < 127 ? number : 127]);
+    ::showName(label, s_arrOctaveStr[number < 127 ? number : 127]);
 }
 
 } // namespace KOVA

@@ -904,6 +904,10 @@ void TestKeo25II::knobAndPadLabelsFollowTheType()
         QCOMPARE(QStringList({ui.lbl_knob5->text(), ui.lbl_knob6->text()}), labels);
         QCOMPARE(ui.lbl_knobCC->isVisible(), nameShown);
         QCOMPARE(ui.sp_knob4->isEnabled() && ui.sp_knob4->isVisible(), enabled);
+        // A type without a controller locks the CC field in its place, caption and all.
+        QCOMPARE(ui.sp_knob4->isEnabled(), enabled);
+        QVERIFY(ui.sp_knob4->isVisible());
+        QVERIFY(ui.lbl_knob4->isVisible());
         if (nameShown)
             QCOMPARE(ui.lbl_knobCC->text(), s_arrCcStr[21]);
         return;

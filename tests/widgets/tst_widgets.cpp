@@ -1,8 +1,9 @@
-// SwitchButton, MaskWidget and the device tile ImageTextWidget.
+// SwitchButton, MaskWidget, the device tile ImageTextWidget and the room for translated texts.
 #include "ImageTextWidget.h"
 #include "MaskWidget.h"
 #include "StyleSheet.h"
 #include "SwitchButton.h"
+#include "TextFit.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -69,6 +70,10 @@ private slots:
     void tileHoverShowsCover();
     void tileConnectEmitsOncePerClick();
     void tileRescalesPictureOnResize();
+
+    void rowMakesRoomForTexts_data();
+    void rowMakesRoomForTexts();
+    void nameIsShortenedWithWholeNameAsTip();
 };
 
 // --- SwitchButton ---------------------------------------------------------------------------
@@ -395,6 +400,88 @@ void TestWidgets::tileRescalesPictureOnResize()
         // picture row 3 : name row 1
         QVERIFY(f.imageLabel()->height() > 2 * f.textLabel()->height());
     }
+}
+
+// --- Text fitting ------------------------------------------------------------------------
+
+Q_DECLARE_METATYPE(RowOverflow)
+
+void TestWidgets::rowMakesRoomForTexts_data()
+{
+    QTest::addColumn<RowOverflow>("overflow");
+    QTest::addColumn<QStringList>("texts");   // a button each, 60 px wide, 20 px apart from x 10
+    QTest::addColumn<int>("right");
+    QTest::addColumn<bool>("moves");          // anything leaves the place the form gave it
+
+    const QString longText = QStringLiteral("A caption far longer than its button");
+    QTest::newRow("fits: nothing moves") << RowOverflow::Squeeze << QStringList{"A", "B", "C"} << 300 << false;
+    QTest::newRow("grows and pushes") << RowOverflow::Squeeze << QStringList{longText, "B", "C"} << 1000 << true;
+    QTest::newRow("squeezed into the end") << RowOverflow::Squeeze << QStringList{longText, "B", longText} << 560 << true;
+    QTest::newRow("cut at the end") << RowOverflow::Cut << QStringList{longText} << 150 << true;
+    QTest::newRow("parent grows") << RowOverflow::GrowParent << QStringList{"A", longText, "C"} << 300 << true;
+}
+
+// Every text is whole (or, cut, the row stops at the end), nothing overlaps, the gaps do
+// not open, and the row ends before `right` or its parent grew by what it passes.
+void TestWidgets::rowMakesRoomForTexts()
+{
+    QFETCH(RowOverflow, overflow);
+    QFETCH(QStringList, texts);
+    QFETCH(int, right);
+    QFETCH(bool, moves);
+
+    QWidget parent;
+    parent.resize(right + 10, 60);
+    QFont font;
+    font.setPixelSize(14);
+    QList<QWidget*> row;
+    QList<QRect> form;
+    for (int i = 0; i < texts.size(); ++i) {
+        auto* b = new QPushButton(texts[i], &parent);
+        b->setFont(font);
+        b->setGeometry(10 + 80 * i, 10, 60, 30);
+        row << b;
+        form << b->geometry();
+    }
+    fitRow(row, right, overflow);
+
+    QList<QRect> now;
+    for (QWidget* w : row)
+        now << w->geometry();
+    QCOMPARE(now != form, moves);
+    for (int i = 0; i < row.size(); ++i) {
+        QCOMPARE(now[i].y(), form[i].y());
+        QVERIFY(now[i].width() >= form[i].width());
+        if (overflow != RowOverflow::Cut)
+            QVERIFY2(now[i].width() >= textWidth(row[i]), qPrintable(texts[i]));
+        if (i > 0) {
+            QVERIFY(now[i].left() > now[i - 1].right());
+            QVERIFY(now[i].left() - now[i - 1].right() - 1 <= 20);
+        }
+    }
+    const int end = now.last().right() + 1;
+    if (overflow == RowOverflow::GrowParent)
+        QCOMPARE(parent.width(), qMax(right, end) + 10);
+    else
+        QVERIFY2(end <= right, qPrintable(QString::number(end)));
+}
+
+void TestWidgets::nameIsShortenedWithWholeNameAsTip()
+{
+    QWidget parent;
+    auto* label = new QLabel(&parent);
+    label->resize(60, 20);
+    const QString name = QStringLiteral("Sound Controller 10 (Undefined)");
+    showName(label, name);
+    QVERIFY(label->text().endsWith(QChar(0x2026)));
+    QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+    QCOMPARE(label->toolTip(), name);
+    label->resize(400, 20);
+    showName(label, name);
+    QCOMPARE(label->text(), name);
+    showName(label, QString());
+    QCOMPARE(label->text(), QString());
+    QCOMPARE(label->toolTip(), QString());
 }
 
 QTEST_MAIN(TestWidgets)

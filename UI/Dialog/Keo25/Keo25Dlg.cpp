@@ -3,6 +3,7 @@
 #include "DeviceCoding.h"
 #include "GeneralFunctions.h"
 #include "SwitchButton.h"
+#include "TextFit.h"
 
 #include <QColorDialog>
 #include <QComboBox>
@@ -113,15 +114,9 @@ void Keo25Dlg::initRange()
     // m_sbMpModCC keeps 0..99.
 }
 
-// Offset in a preset of `field` of record i of the array at `base`.
-static unsigned int inRecord(std::size_t base, std::size_t size, int i, std::size_t field)
-{
-    return static_cast<unsigned int>(base + size * static_cast<std::size_t>(i) + field);
-}
-
 unsigned int Keo25Dlg::padOffset(int pad, std::size_t field)
 {
-    return inRecord(offsetof(t_preset, pad), sizeof(t_pad), pad, field);
+    return DeviceCoding::inRecord(offsetof(t_preset, pad), sizeof(t_pad), pad, field);
 }
 
 // Where each editor's bytes live. Preset fields belong to the preset the list shows.
@@ -177,7 +172,7 @@ void Keo25Dlg::initFields()
     for (const auto& f : keybed)
         bindField(f.widget, {u, static_cast<unsigned int>(f.offset)}, preset);
     bindField(ui.m_sbMpModCC, {u, offsetof(t_preset, modCC)}, preset,
-              [this] { DeviceCoding::showName(ui.m_sbMpModCCStr, DeviceCoding::ccName(ui.m_sbMpModCC->value())); });
+              [this] { showName(ui.m_sbMpModCCStr, DeviceCoding::ccName(ui.m_sbMpModCC->value())); });
 
     for (int i = 0; i < m_podEntries.size(); ++i) {
         const PodEntry& e = m_podEntries[i];
@@ -191,7 +186,7 @@ void Keo25Dlg::initFields()
     for (int i = 0; i < m_knobEntries.size(); ++i) {
         const KonbsEntry& e = m_knobEntries[i];
         const auto at = [i](std::size_t field) {
-            return inRecord(offsetof(t_preset, knob), sizeof(t_knob), i, field);
+            return DeviceCoding::inRecord(offsetof(t_preset, knob), sizeof(t_knob), i, field);
         };
         const auto relabel = [this, i] { updateKnobView(i); };
         bindField(e.cbType, {u, at(offsetof(t_knob, type))}, preset, relabel);
@@ -204,7 +199,7 @@ void Keo25Dlg::initFields()
     for (int i = 0; i < m_pprEntries.size(); ++i) {
         const PPREntry& e = m_pprEntries[i];
         const auto at = [i](std::size_t field) {
-            return inRecord(offsetof(t_preset, ppr), sizeof(t_ppr), i, field);
+            return DeviceCoding::inRecord(offsetof(t_preset, ppr), sizeof(t_ppr), i, field);
         };
         const auto relabel = [this, i] { updatePprView(i); };
         bindField(e.cbType, {u, at(offsetof(t_ppr, type))}, preset, relabel);
@@ -216,7 +211,7 @@ void Keo25Dlg::initFields()
     }
     for (int i = 0; i < m_keypadEntries.size(); ++i)
         bindField(m_keypadEntries[i].sbNote,
-                  {u, inRecord(offsetof(t_preset, keys), 1, i, 0), FieldCoding::KeyNote}, preset,
+                  {u, DeviceCoding::inRecord(offsetof(t_preset, keys), 1, i, 0), FieldCoding::KeyNote}, preset,
                   [this, i] { updateKeyPodText(i); });
 }
 
@@ -371,13 +366,9 @@ void Keo25Dlg::colorChanged(QColor c)
     if (!m_colorDialog || m_colorPad < 0 || m_colorPad >= m_podEntries.size())
         return;
     const QSignalBlocker blocker(m_colorDialog);   // reports during the write are dropped
-    const int q = currentPreset();
-    t_pad& pad = m_presets[q].pad[m_colorPad];
-    pad.red = static_cast<unsigned char>(c.red());
-    pad.green = static_cast<unsigned char>(c.green());
-    pad.blue = static_cast<unsigned char>(c.blue());
-    m_podEntries[m_colorPad].btnColor->setStyleSheet(kColorSheet.arg(pad.red).arg(pad.green).arg(pad.blue));
-    writeMirror(m_presetArea, presetAddress(q, padOffset(m_colorPad, offsetof(t_pad, red))), 3);
+    QPushButton* button = m_podEntries[m_colorPad].btnColor;
+    writeColour(m_presetArea, presetAddress(currentPreset(), padOffset(m_colorPad, offsetof(t_pad, red))), c,
+                [button, c] { button->setStyleSheet(kColorSheet.arg(c.red()).arg(c.green()).arg(c.blue())); });
 }
 
 // ---------------------------------------------------------------------------
@@ -414,7 +405,7 @@ void Keo25Dlg::fillView()
     for (int i = 0; i < m_keypadEntries.size(); ++i)
         updateKeyPodText(i);
     // The name of the stored number, also where the 0..99 spin box cannot show it.
-    DeviceCoding::showName(ui.m_sbMpModCCStr, DeviceCoding::ccName(c.modCC));
+    showName(ui.m_sbMpModCCStr, DeviceCoding::ccName(c.modCC));
 }
 
 // ---------------------------------------------------------------------------

@@ -14,27 +14,22 @@
 #include <QSpinBox>
 #include <QTextEdit>
 
+#include <iterator>
+
 namespace {
 
-// Texts that the shared relabelling and file messages show in this dialog's context.
-[[maybe_unused]] const char* const kSharedTexts[] = {
-    QT_TRANSLATE_NOOP("Keo25Dlg", "Left"),
-    QT_TRANSLATE_NOOP("Keo25Dlg", "Right"),
-    QT_TRANSLATE_NOOP("Keo25Dlg", "Min"),
-    QT_TRANSLATE_NOOP("Keo25Dlg", "Max"),
-    QT_TRANSLATE_NOOP("Keo25Dlg", "CC"),
-    QT_TRANSLATE_NOOP("Keo25Dlg", "Note"),
-    QT_TRANSLATE_NOOP("Keo25Dlg", "LSB"),
-    QT_TRANSLATE_NOOP("Keo25Dlg", "MSB"),
-    QT_TRANSLATE_NOOP("Keo25Dlg", "Value1"),
-    QT_TRANSLATE_NOOP("Keo25Dlg", "Value2"),
-    QT_TRANSLATE_NOOP("Keo25Dlg", "Program"),
-    QT_TRANSLATE_NOOP("Keo25Dlg", "Write data failed !"),
-    QT_TRANSLATE_NOOP("Keo25Dlg", "Save Config Succeed!"),
-    QT_TRANSLATE_NOOP("Keo25Dlg", "Revert Config Tip"),
-    QT_TRANSLATE_NOOP("Keo25Dlg", "Recovery failure!"),
-};
-
+// Texts the shared relabelling and file messages show in this dialog's context.
+DIALOG_TEXTS(QT_TRANSLATE_NOOP("Keo25Dlg", "Left"), QT_TRANSLATE_NOOP("Keo25Dlg", "Right"),
+             QT_TRANSLATE_NOOP("Keo25Dlg", "Min"), QT_TRANSLATE_NOOP("Keo25Dlg", "Max"),
+             QT_TRANSLATE_NOOP("Keo25Dlg", "CC"), QT_TRANSLATE_NOOP("Keo25Dlg", "Note"),
+             QT_TRANSLATE_NOOP("Keo25Dlg", "MinVel"), QT_TRANSLATE_NOOP("Keo25Dlg", "MaxVel"),
+             QT_TRANSLATE_NOOP("Keo25Dlg", "Value1"), QT_TRANSLATE_NOOP("Keo25Dlg", "Value2"),
+             QT_TRANSLATE_NOOP("Keo25Dlg", "Up"), QT_TRANSLATE_NOOP("Keo25Dlg", "Down"),
+             QT_TRANSLATE_NOOP("Keo25Dlg", "LSB"), QT_TRANSLATE_NOOP("Keo25Dlg", "MSB"),
+             QT_TRANSLATE_NOOP("Keo25Dlg", "Program"), QT_TRANSLATE_NOOP("Keo25Dlg", "Write data failed !"),
+             QT_TRANSLATE_NOOP("Keo25Dlg", "Save Config Succeed!"),
+             QT_TRANSLATE_NOOP("Keo25Dlg", "Revert Config Tip"),
+             QT_TRANSLATE_NOOP("Keo25Dlg", "Recovery failure!"));
 
 // Combo box items of the generated groups.
 const char* const kPadTypes[] = {
@@ -66,8 +61,6 @@ const char* const kPprTypes[] = {
     QT_TRANSLATE_NOOP("Keo25Dlg", "MCP"),
 };
 
-enum PadType { PadNote = 0, PadCcToggle, PadMomentary, PadProgram, PadMcp };
-enum KnobType { KnobCc = 0, KnobAftertouch, KnobMcp, KnobCw };
 
 const QString kTitleSheet = QStringLiteral("font-size:20px;\n");
 
@@ -330,55 +323,11 @@ void Keo25Dlg::updatePodView(int pad)
     if (pad < 0 || pad >= m_podEntries.size())
         return;
     const PodEntry& e = m_podEntries[pad];
-    // Per pad type: the three data rows' names, whether data 1 is a note, and whether
-    // the channel and the last two rows are used.
-    static const struct {
-        const char* data[3];
-        bool note;
-        bool full;
-    } kinds[] = {
-        // Note
-        {{QT_TRANSLATE_NOOP("Keo25Dlg", "Note"),
-          QT_TRANSLATE_NOOP("Keo25Dlg", "MinVel"),
-          QT_TRANSLATE_NOOP("Keo25Dlg", "MaxVel")},
-         true, true},
-        // CC Toggle
-        {{QT_TRANSLATE_NOOP("Keo25Dlg", "CC"),
-          QT_TRANSLATE_NOOP("Keo25Dlg", "Value1"),
-          QT_TRANSLATE_NOOP("Keo25Dlg", "Value2")},
-         false, true},
-        // Momentary
-        {{QT_TRANSLATE_NOOP("Keo25Dlg", "CC"),
-          QT_TRANSLATE_NOOP("Keo25Dlg", "Up"),
-          QT_TRANSLATE_NOOP("Keo25Dlg", "Down")},
-         false, true},
-        // Program
-        {{QT_TRANSLATE_NOOP("Keo25Dlg", "LSB"),
-          QT_TRANSLATE_NOOP("Keo25Dlg", "MSB"),
-          QT_TRANSLATE_NOOP("Keo25Dlg", "Program")},
-         false, true},
-        // MCP
-        {{QT_TRANSLATE_NOOP("Keo25Dlg", "Note"),
-          nullptr,
-          nullptr},
-         true, false},
-    };
-    const int type = e.cbType->currentIndex();
-    if (type < 0 || type > PadMcp)
-        return;
-    const auto& k = kinds[type];
-    for (QWidget* w : {static_cast<QWidget*>(e.lblChannel), static_cast<QWidget*>(e.cbChannel),
-                       static_cast<QWidget*>(e.lblData2), static_cast<QWidget*>(e.sbData2),
-                       static_cast<QWidget*>(e.lblData3), static_cast<QWidget*>(e.sbData3)})
-        w->setVisible(k.full);
-    e.lblData1->setText(tr(k.data[0]));
-    if (k.full) {
-        e.lblData2->setText(tr(k.data[1]));
-        e.lblData3->setText(tr(k.data[2]));
-    }
-    const int value = e.sbData1->value();
-    e.lblName->setVisible(type != PadProgram);
-    DeviceCoding::showName(e.lblName, k.note ? DeviceCoding::noteName(value) : DeviceCoding::ccName(value));
+    // The 25-key pads list the first five types; rows a type leaves unused are hidden.
+    relabelGroup({e.lblChannel, e.cbChannel, {e.lblData1, e.lblData2, e.lblData3}, {e.sbData1, e.sbData2, e.sbData3},
+                  e.lblName, nullptr, nullptr},
+                 typeList(kPadKinds, UnusedRows::Hidden, int(std::size(kPadTypes))), e.cbType->currentIndex(),
+                 e.sbData1->value(), "Keo25Dlg");
 }
 
 void Keo25Dlg::updateKnobView(int knob)
@@ -386,9 +335,8 @@ void Keo25Dlg::updateKnobView(int knob)
     if (knob < 0 || knob >= m_knobEntries.size())
         return;
     const KonbsEntry& e = m_knobEntries[knob];
-    const int type = e.cbType->currentIndex();
-    relabelKnob({e.lblCc, e.sbCc, e.lblName, e.lblMin, e.lblMax}, type == KnobCc || type == KnobCw,
-                type == KnobCw, e.sbCc->value(), "Keo25Dlg");
+    relabelKnob({e.lblCc, e.sbCc, e.lblName, e.lblMin, e.lblMax}, typeList(kKnobKinds, UnusedRows::Hidden),
+                e.cbType->currentIndex(), e.sbCc->value(), "Keo25Dlg");
 }
 
 void Keo25Dlg::updatePprView(int button)
@@ -396,9 +344,9 @@ void Keo25Dlg::updatePprView(int button)
     if (button < 0 || button >= m_pprEntries.size())
         return;
     const PPREntry& e = m_pprEntries[button];
-    relabelButton({e.lblChannel, e.cbChannel, e.lblCc, e.sbCc, e.lblValue1, e.sbValue1, e.lblValue2, e.sbValue2,
-                   e.lblName, e.lblSysEx, e.txtSysEx},
-                  e.cbType->currentIndex(), e.sbCc->value(), "Keo25Dlg");
+    relabelGroup({e.lblChannel, e.cbChannel, {e.lblCc, e.lblValue1, e.lblValue2}, {e.sbCc, e.sbValue1, e.sbValue2},
+                  e.lblName, e.lblSysEx, e.txtSysEx},
+                 typeList(kButtonKinds, UnusedRows::Hidden), e.cbType->currentIndex(), e.sbCc->value(), "Keo25Dlg");
 }
 
 void Keo25Dlg::updateKeyPodText(int key)

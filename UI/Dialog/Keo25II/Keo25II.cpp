@@ -2,6 +2,7 @@
 
 #include "AlertDialogs.h"
 #include "ControlGroups.h"
+#include "DeviceCoding.h"
 #include "GeneralFunctions.h"
 #include "MidiMonitor.h"
 #include "SwitchButton.h"
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTextEdit>
 
@@ -20,48 +20,17 @@
 
 namespace {
 
-// Texts that the shared relabelling and file messages show in this dialog's context.
-[[maybe_unused]] const char* const kSharedTexts[] = {
-    QT_TRANSLATE_NOOP("Keo25II", "Left"),
-    QT_TRANSLATE_NOOP("Keo25II", "Right"),
-    QT_TRANSLATE_NOOP("Keo25II", "Min"),
-    QT_TRANSLATE_NOOP("Keo25II", "Max"),
-};
-
+// Texts the shared relabelling shows in this dialog's context.
+DIALOG_TEXTS(QT_TRANSLATE_NOOP("Keo25II", "Left"), QT_TRANSLATE_NOOP("Keo25II", "Right"),
+             QT_TRANSLATE_NOOP("Keo25II", "Min"), QT_TRANSLATE_NOOP("Keo25II", "Max"),
+             QT_TRANSLATE_NOOP("Keo25II", "CC"), QT_TRANSLATE_NOOP("Keo25II", "Note"),
+             QT_TRANSLATE_NOOP("Keo25II", "MinVel"), QT_TRANSLATE_NOOP("Keo25II", "MaxVel"),
+             QT_TRANSLATE_NOOP("Keo25II", "Value1"), QT_TRANSLATE_NOOP("Keo25II", "Value2"),
+             QT_TRANSLATE_NOOP("Keo25II", "Up"), QT_TRANSLATE_NOOP("Keo25II", "Down"),
+             QT_TRANSLATE_NOOP("Keo25II", "LSB"), QT_TRANSLATE_NOOP("Keo25II", "MSB"),
+             QT_TRANSLATE_NOOP("Keo25II", "Program"), QT_TRANSLATE_NOOP("Keo25II", "Sysex"));
 
 const QString kColourSheet = QStringLiteral("background-color:rgb(%1,%2,%3);");
-
-// Offset in a preset of `field` of record i of the array at `base`.
-unsigned int inRecord(std::size_t base, std::size_t size, int i, std::size_t field)
-{
-    return static_cast<unsigned int>(base + size * static_cast<std::size_t>(i) + field);
-}
-
-// Widens the captions of a one-row settings bar to their text and moves what follows
-// to the right, so that no caption is cut or runs into its field (the form's widths are
-// tight at 14 px, and translations are longer). The bar grows to hold its row.
-void fitRow(QGroupBox* bar)
-{
-    QList<QWidget*> items = bar->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    std::sort(items.begin(), items.end(), [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
-    int cursor = 0;
-    int right = 0;
-    for (QWidget* w : items) {
-        w->ensurePolished();
-        const bool caption = qobject_cast<QLabel*>(w) != nullptr;
-        const int x = std::max(w->x(), cursor);
-        // A caption is as wide as its text; its field keeps its place unless the text reaches it.
-        // A button grows when its caption needs it.
-        int width = caption ? w->sizeHint().width() + 2 : w->width();
-        if (auto* button = qobject_cast<QPushButton*>(w))
-            width = std::max(width, button->fontMetrics().horizontalAdvance(button->text()) + 12);
-        w->setGeometry(x, w->y(), width, w->height());
-        cursor = x + width + (caption ? 6 : 8);
-        right = std::max(right, x + width);
-    }
-    if (right + 10 > bar->width())
-        bar->resize(right + 10, bar->height());
-}
 
 } // namespace
 
@@ -206,8 +175,12 @@ void Keo25II::createSelectors()
 void Keo25II::fitBars()
 {
     ensurePolished();
-    for (QGroupBox* bar : {ui.groupBox, ui.groupBox_5, ui.groupBox_4, ui.groupBox_2, ui.groupBox_3})
-        fitRow(bar);
+    // Each bar's captions widen to their text and push what follows; the bar grows to hold its row.
+    for (QGroupBox* bar : {ui.groupBox, ui.groupBox_5, ui.groupBox_4, ui.groupBox_2, ui.groupBox_3}) {
+        QList<QWidget*> row = bar->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        std::sort(row.begin(), row.end(), [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+        fitRow(row, bar->width() - 10, RowOverflow::GrowParent);
+    }
     const auto after = [](QWidget* left, QWidget* right, int gap) {
         right->move(std::max(right->x(), left->geometry().right() + 1 + gap), right->y());
     };
@@ -242,13 +215,13 @@ void Keo25II::bindFields()
     const int u = m_presetArea;
     const std::function<unsigned int()> preset = [this] { return presetBase(); };
     const std::function<unsigned int()> knobRecord = [this] {
-        return presetBase() + inRecord(offsetof(t_preset, knob), sizeof(t_knob), m_curKnob, 0);
+        return presetBase() + DeviceCoding::inRecord(offsetof(t_preset, knob), sizeof(t_knob), m_curKnob, 0);
     };
     const std::function<unsigned int()> padRecord = [this] {
-        return presetBase() + inRecord(offsetof(t_preset, pad), sizeof(t_pad), m_curPad, 0);
+        return presetBase() + DeviceCoding::inRecord(offsetof(t_preset, pad), sizeof(t_pad), m_curPad, 0);
     };
     const std::function<unsigned int()> keyRecord = [this] {
-        return presetBase() + inRecord(offsetof(t_preset, keys), 1, m_curKey, 0);
+        return presetBase() + DeviceCoding::inRecord(offsetof(t_preset, keys), 1, m_curKey, 0);
     };
     const std::function<void()> none;
 
@@ -469,67 +442,20 @@ void Keo25II::showPadColour()
     ui.btn_pad6->setStyleSheet(kColourSheet.arg(p.red).arg(p.green).arg(p.blue));
 }
 
-// Knob types: 0 CC, 1 Aftertouch, 2 Note, 3 CW. A type outside the list changes nothing.
 void Keo25II::knobTypeChange()
 {
-    const int type = ui.cb_knob1->currentIndex();
-    if (type < 0 || type > 3)
-        return;
-    const bool controller = type == 0 || type == 3;
-    relabelKnob({ui.lbl_knob4, ui.sp_knob4, ui.lbl_knobCC, ui.lbl_knob5, ui.lbl_knob6}, controller, type == 3,
-                ui.sp_knob4->value(), "Keo25II");
-    ui.sp_knob4->setEnabled(controller);
+    relabelKnob({ui.lbl_knob4, ui.sp_knob4, ui.lbl_knobCC, ui.lbl_knob5, ui.lbl_knob6},
+                typeList(kKnobKinds, UnusedRows::Disabled), ui.cb_knob1->currentIndex(), ui.sp_knob4->value(),
+                "Keo25II");
 }
 
-// Pad types: 0 Note, 1 CC Toggle, 2 Momentary, 3 Program, 4 MCP, 5 Custom, 6 Comb MCP.
+// The name is of the stored data 1 byte.
 void Keo25II::padTypeChange()
 {
-    const int type = ui.cb_pad1->currentIndex();
-    ui.cb_pad2->setEnabled(true);
-    ui.sp_pad4->setEnabled(true);
-    ui.sp_pad5->setEnabled(true);
-    ui.txt_padSys->hide();
-    // The name of the stored data 1 byte.
-    const unsigned char data1 = m_presets[currentPreset()].pad[m_curPad].data1;
-    switch (type) {
-    case 0:
-    case 4:
-        ui.lbl_pad3->setText(tr("Note"));
-        if (type == 0) {
-            ui.lbl_pad4->setText(tr("MinVel"));
-            ui.lbl_pad5->setText(tr("MaxVel"));
-        } else {
-            ui.cb_pad2->setEnabled(false);
-            ui.sp_pad4->setEnabled(false);
-            ui.sp_pad5->setEnabled(false);
-        }
-        ui.lbl_padCC->show();
-        KOVA::setOctaveStr(ui.lbl_padCC, data1);
-        break;
-    case 1:
-    case 2:
-        ui.lbl_pad3->setText(tr("CC"));
-        ui.lbl_pad4->setText(type == 1 ? tr("Value1") : tr("Up"));
-        ui.lbl_pad5->setText(type == 1 ? tr("Value2") : tr("Down"));
-        ui.lbl_padCC->show();
-        KOVA::setCcStr(ui.lbl_padCC, data1);
-        break;
-    case 3:
-        ui.lbl_pad3->setText(tr("LSB"));
-        ui.lbl_pad4->setText(tr("MSB"));
-        ui.lbl_pad5->setText(tr("Program"));
-        ui.lbl_padCC->hide();
-        break;
-    case 5:
-    case 6:
-        ui.lbl_pad3->setText(QString());
-        ui.lbl_pad4->setText(tr("Sysex"));
-        ui.lbl_pad5->setText(QString());
-        ui.txt_padSys->show();
-        break;
-    default:
-        break;
-    }
+    relabelGroup({nullptr, ui.cb_pad2, {ui.lbl_pad3, ui.lbl_pad4, ui.lbl_pad5}, {ui.sp_pad3, ui.sp_pad4, ui.sp_pad5},
+                  ui.lbl_padCC, nullptr, ui.txt_padSys},
+                 typeList(kPadKinds, UnusedRows::Disabled), ui.cb_pad1->currentIndex(),
+                 m_presets[currentPreset()].pad[m_curPad].data1, "Keo25II");
 }
 
 // ---------------------------------------------------------------------------
@@ -545,25 +471,11 @@ void Keo25II::toggleMcp(bool on)
     writeMirror(m_presetArea, addressOf(k), 1);
 }
 
-// Every colour the picker passes through is written, three bytes at a time.
 void Keo25II::pickPadColour()
 {
-    if (!m_sendEnabled)
-        return;
-    const int p = currentPreset();
-    const int q = m_curPad;
-    const t_pad& start = m_presets[p].pad[q];
-    KOVA::AlertColorSelect(start.red, start.green, start.blue,
-                           [this, p, q](unsigned char r, unsigned char g, unsigned char b) {
-                               const QSignalBlocker blocker(ui.btn_pad6);
-                               t_pad& pad = m_presets[p].pad[q];
-                               pad.red = r;
-                               pad.green = g;
-                               pad.blue = b;
-                               if (p == currentPreset() && q == m_curPad)
-                                   showPadColour();
-                               writeMirror(m_presetArea, addressOf(&pad.red), 3);
-                           });
+    pickColour(m_presetArea, presetBase() + DeviceCoding::inRecord(offsetof(t_preset, pad), sizeof(t_pad), m_curPad,
+                                                                   offsetof(t_pad, red)),
+               [this] { showPadColour(); });
 }
 
 void Keo25II::ConnectStateChange()

@@ -2,6 +2,7 @@
 
 #include "ControlGroups.h"
 #include "DeviceCoding.h"
+#include "TextFit.h"
 #include "AlertDialogs.h"
 #include "SwitchButton.h"
 
@@ -14,24 +15,16 @@
 
 namespace {
 
-// Texts that the shared relabelling and file messages show in this dialog's context.
-[[maybe_unused]] const char* const kSharedTexts[] = {
-    QT_TRANSLATE_NOOP("Keo25MiniDlg", "Left"),
-    QT_TRANSLATE_NOOP("Keo25MiniDlg", "Right"),
-    QT_TRANSLATE_NOOP("Keo25MiniDlg", "Min"),
-    QT_TRANSLATE_NOOP("Keo25MiniDlg", "Max"),
-    QT_TRANSLATE_NOOP("Keo25MiniDlg", "CC"),
-    QT_TRANSLATE_NOOP("Keo25MiniDlg", "Note"),
-    QT_TRANSLATE_NOOP("Keo25MiniDlg", "LSB"),
-    QT_TRANSLATE_NOOP("Keo25MiniDlg", "MSB"),
-    QT_TRANSLATE_NOOP("Keo25MiniDlg", "Value1"),
-    QT_TRANSLATE_NOOP("Keo25MiniDlg", "Value2"),
-    QT_TRANSLATE_NOOP("Keo25MiniDlg", "Program"),
-    QT_TRANSLATE_NOOP("Keo25MiniDlg", "Write data failed !"),
-    QT_TRANSLATE_NOOP("Keo25MiniDlg", "Save Config Succeed!"),
-    QT_TRANSLATE_NOOP("Keo25MiniDlg", "Revert Config Tip"),
-    QT_TRANSLATE_NOOP("Keo25MiniDlg", "Recovery failure!"),
-};
+// Texts the shared relabelling and file messages show in this dialog's context.
+DIALOG_TEXTS(QT_TRANSLATE_NOOP("Keo25MiniDlg", "Left"), QT_TRANSLATE_NOOP("Keo25MiniDlg", "Right"),
+             QT_TRANSLATE_NOOP("Keo25MiniDlg", "Min"), QT_TRANSLATE_NOOP("Keo25MiniDlg", "Max"),
+             QT_TRANSLATE_NOOP("Keo25MiniDlg", "CC"), QT_TRANSLATE_NOOP("Keo25MiniDlg", "Note"),
+             QT_TRANSLATE_NOOP("Keo25MiniDlg", "LSB"), QT_TRANSLATE_NOOP("Keo25MiniDlg", "MSB"),
+             QT_TRANSLATE_NOOP("Keo25MiniDlg", "Value1"), QT_TRANSLATE_NOOP("Keo25MiniDlg", "Value2"),
+             QT_TRANSLATE_NOOP("Keo25MiniDlg", "Program"), QT_TRANSLATE_NOOP("Keo25MiniDlg", "Write data failed !"),
+             QT_TRANSLATE_NOOP("Keo25MiniDlg", "Save Config Succeed!"),
+             QT_TRANSLATE_NOOP("Keo25MiniDlg", "Revert Config Tip"),
+             QT_TRANSLATE_NOOP("Keo25MiniDlg", "Recovery failure!"));
 
 } // namespace
 
@@ -183,24 +176,24 @@ void Keo25MiniDlg::updateViews()
                                       ui.m_sbSustainDown})
         w->setEnabled(m_glob.imputMode == 0);
     // The name of the stored number, also where the 0..99 spin box cannot show it.
-    DeviceCoding::showName(ui.m_sbMpModCCStr, DeviceCoding::ccName(m_usr.mod_para.cc));
+    showName(ui.m_sbMpModCCStr, DeviceCoding::ccName(m_usr.mod_para.cc));
     updateKnobView();
     updateSusView();
 }
 
-// Knob types: 0 CC, 1 Aftertouch, 2 CW.
 void Keo25MiniDlg::updateKnobView()
 {
-    const int type = ui.cb_knob1->currentIndex();
-    relabelKnob({ui.lbl_knob4, ui.sp_knob4, ui.lbl_knobCC, ui.lbl_knob5, ui.lbl_knob6}, type == 0 || type == 2,
-                type == 2, ui.sp_knob4->value(), "Keo25MiniDlg");
+    relabelKnob({ui.lbl_knob4, ui.sp_knob4, ui.lbl_knobCC, ui.lbl_knob5, ui.lbl_knob6},
+                typeList(kSmallKnobKinds, UnusedRows::Hidden), ui.cb_knob1->currentIndex(), ui.sp_knob4->value(),
+                "Keo25MiniDlg");
 }
 
 void Keo25MiniDlg::updateSusView()
 {
-    relabelButton({ui.lbl_sus2, ui.cb_sus2, ui.lbl_sus3, ui.sp_sus3, ui.lbl_sus4, ui.sp_sus4, ui.lbl_sus5, ui.sp_sus5,
-                   ui.lbl_susCC, ui.lbl_susSys, ui.txt_susSys},
-                  ui.cb_sus1->currentIndex(), ui.sp_sus3->value(), "Keo25MiniDlg");
+    relabelGroup({ui.lbl_sus2, ui.cb_sus2, {ui.lbl_sus3, ui.lbl_sus4, ui.lbl_sus5},
+                  {ui.sp_sus3, ui.sp_sus4, ui.sp_sus5}, ui.lbl_susCC, ui.lbl_susSys, ui.txt_susSys},
+                 typeList(kButtonKinds, UnusedRows::Hidden), ui.cb_sus1->currentIndex(), ui.sp_sus3->value(),
+                 "Keo25MiniDlg");
 }
 
 void Keo25MiniDlg::toggle(bool) { editField(sender()); }

@@ -36,8 +36,6 @@ DialogMaker withModel()
     };
 }
 
-const DialogMaker kNotYet;
-
 QVector<ModelDialogGroup> buildTable()
 {
     return {

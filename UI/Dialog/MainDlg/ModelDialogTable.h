@@ -10,15 +10,14 @@ class BaseProductView;
 class CUSBConnect;
 
 // Which dialog class serves which model name. The one place where the main window
-// names the dialog classes. A group without a maker is a model whose editor this
-// version does not have yet: giving it a maker is all it takes to plug one in.
+// names the dialog classes.
 using DialogMaker = std::function<BaseProductView*(CUSBConnect* usb, const QString& model)>;
 
 struct ModelDialogGroup {
     QStringList names;     // compared ignoring case
     QString className;     // the dialog class that serves them
     QString modelArgument; // fixed model-name argument; empty: the name looked up (or none)
-    DialogMaker make;      // empty: the editor is not available yet
+    DialogMaker make;      // creates the dialog; empty: none
 
     bool available() const { return static_cast<bool>(make); }
 };

@@ -1,7 +1,7 @@
 #include "PavMixer.h"
 
 #include "ControlGroups.h"
-#include "DeviceCoding.h"
+#include "GeneralFunctions.h"
 #include "MidiCodeText.h"
 
 #include <QCoreApplication>
@@ -15,18 +15,15 @@
 
 namespace {
 
-// Texts that the shared relabelling and file messages show in this dialog's context.
-[[maybe_unused]] const char* const kSharedTexts[] = {
-    QT_TRANSLATE_NOOP("PavMixer", "Left"),
-    QT_TRANSLATE_NOOP("PavMixer", "Right"),
-    QT_TRANSLATE_NOOP("PavMixer", "Min"),
-    QT_TRANSLATE_NOOP("PavMixer", "Max"),
-    QT_TRANSLATE_NOOP("PavMixer", "Write data failed !"),
-    QT_TRANSLATE_NOOP("PavMixer", "Save Config Succeed!"),
-    QT_TRANSLATE_NOOP("PavMixer", "Revert Config Tip"),
-    QT_TRANSLATE_NOOP("PavMixer", "Recovery failure!"),
-};
-
+// Texts the shared relabelling and file messages show in this dialog's context.
+DIALOG_TEXTS(QT_TRANSLATE_NOOP("PavMixer", "Left"), QT_TRANSLATE_NOOP("PavMixer", "Right"),
+             QT_TRANSLATE_NOOP("PavMixer", "Min"), QT_TRANSLATE_NOOP("PavMixer", "Max"),
+             QT_TRANSLATE_NOOP("PavMixer", "CC"), QT_TRANSLATE_NOOP("PavMixer", "Note"),
+             QT_TRANSLATE_NOOP("PavMixer", "LSB"), QT_TRANSLATE_NOOP("PavMixer", "MSB"),
+             QT_TRANSLATE_NOOP("PavMixer", "Value1"), QT_TRANSLATE_NOOP("PavMixer", "Value2"),
+             QT_TRANSLATE_NOOP("PavMixer", "Program"), QT_TRANSLATE_NOOP("PavMixer", "Write data failed !"),
+             QT_TRANSLATE_NOOP("PavMixer", "Save Config Succeed!"), QT_TRANSLATE_NOOP("PavMixer", "Revert Config Tip"),
+             QT_TRANSLATE_NOOP("PavMixer", "Recovery failure!"));
 
 const char* const kContext = "PavMixer";
 const QString kFilter = QStringLiteral("PAV Files(*.pav)");
@@ -35,67 +32,6 @@ const QString kSliderSelectorSheet = QStringLiteral(
     "QPushButton{border:3px solid rgba(18, 137, 167, 100);background-color:rgba(18, 137, 167, 100);"
     "border-radius:4px;}QPushButton::hover{border:3px solid rgb(18, 137, 167);}"
     "QPushButton::disabled{border:3px solid rgb(18, 137, 167);background-color:rgba(18, 137, 167,170);}");
-
-// The widgets of one button editor group (track or global button).
-struct ButtonGroup {
-    QComboBox* mode;
-    QLabel* lblChannel;
-    QComboBox* channel;
-    QLabel* lbl3;
-    QSpinBox* data1;
-    QLabel* lbl4;
-    QSpinBox* data2;
-    QLabel* lbl5;
-    QSpinBox* data3;
-    QLabel* name;
-    QLabel* lblSysEx;
-    QTextEdit* sysEx;
-};
-
-enum { ModeCcSingle = 0, ModeProgram = 3, ModeCustom = 4, ModeNote = 5 };
-
-// Modes: 0 CC Single, 1 CC Toggle, 2 CC Push, 3 Program, 4 Custom, 5 Note. Custom shows
-// the message box over the data rows (their Value spin boxes stay, locked, beneath it);
-// Note locks the channel and both values; CC Single has no second value.
-void relabelMixerButton(const ButtonGroup& g)
-{
-    const int mode = g.mode->currentIndex();
-    const bool custom = mode == ModeCustom;
-    for (QWidget* w : {static_cast<QWidget*>(g.lblChannel), static_cast<QWidget*>(g.lbl3),
-                       static_cast<QWidget*>(g.lbl4), static_cast<QWidget*>(g.lbl5),
-                       static_cast<QWidget*>(g.channel), static_cast<QWidget*>(g.data1),
-                       static_cast<QWidget*>(g.name)})
-        w->setVisible(!custom);
-    g.channel->setEnabled(!custom);
-    g.data2->setEnabled(!custom);
-    g.data3->setEnabled(!custom && mode != ModeCcSingle);
-    g.lblSysEx->setVisible(custom);
-    g.sysEx->setVisible(custom);
-    if (!custom) {
-        const int value = g.data1->value();
-        DeviceCoding::showName(g.name, mode == ModeNote ? DeviceCoding::noteName(value) : DeviceCoding::ccName(value));
-    }
-    if (mode == ModeProgram) {
-        g.lbl3->setText(QCoreApplication::translate("PavMixer", "LSB"));
-        g.lbl4->setText(QCoreApplication::translate("PavMixer", "MSB"));
-        g.lbl5->setText(QCoreApplication::translate("PavMixer", "Program"));
-        g.name->hide();
-        return;
-    }
-    if (mode == ModeNote) {
-        g.lbl3->setText(QCoreApplication::translate("PavMixer", "Note"));
-        g.channel->setEnabled(false);
-        g.data2->setEnabled(false);
-        g.data3->setEnabled(false);
-        g.name->show();
-        return;
-    }
-    g.lbl3->setText(QCoreApplication::translate("PavMixer", "CC"));
-    g.lbl4->setText(QCoreApplication::translate("PavMixer", "Value1"));
-    g.lbl5->setText(QCoreApplication::translate("PavMixer", "Value2"));
-    // Under Custom the name keeps its text beneath the message box.
-    g.name->show();
-}
 
 } // namespace
 
@@ -357,13 +293,9 @@ void PavMixer::setGlobButtonData(int button)
 // without a controller only locks it.
 void PavMixer::knobTypeChange()
 {
-    const int type = ui.cb_knob1->currentIndex();
-    const bool controller = type == 0 || type == 3;
-    relabelKnob({ui.lbl_knob4, ui.sp_knob4, ui.lbl_knobCC, ui.lbl_knob5, ui.lbl_knob6}, controller, type == 3,
-                ui.sp_knob4->value(), kContext);
-    ui.lbl_knob4->show();
-    ui.sp_knob4->show();
-    ui.sp_knob4->setEnabled(controller);
+    relabelKnob({ui.lbl_knob4, ui.sp_knob4, ui.lbl_knobCC, ui.lbl_knob5, ui.lbl_knob6},
+                typeList(kKnobKinds, UnusedRows::Disabled), ui.cb_knob1->currentIndex(), ui.sp_knob4->value(),
+                kContext);
 }
 
 // Slider types: 0 CC, 1 Aftertouch, 2 DAW.
@@ -373,21 +305,25 @@ void PavMixer::sliderTypeChange()
     ui.sp_slider4->setEnabled(controller);
     ui.lbl_sliderCC->setVisible(controller);
     if (controller)
-        DeviceCoding::showName(ui.lbl_sliderCC, DeviceCoding::ccName(ui.sp_slider4->value()));
+        KOVA::setCcStr(ui.lbl_sliderCC, static_cast<unsigned char>(ui.sp_slider4->value()));
 }
 
+// Modes: 0 CC Single, 1 CC Toggle, 2 CC Push, 3 Program, 4 Custom, 5 Note. Custom shows
+// the message box over the data rows (their Value spin boxes stay, locked, beneath it).
 void PavMixer::trackButtonTypeChange()
 {
-    relabelMixerButton({ui.cb_track1, ui.lbl_track2, ui.cb_track2, ui.lbl_track3, ui.sp_track3, ui.lbl_track4,
-                        ui.sp_track4, ui.lbl_track5, ui.sp_track5, ui.lbl_trackCC, ui.lbl_trackSys,
-                        ui.txt_trackSys});
+    relabelGroup({ui.lbl_track2, ui.cb_track2, {ui.lbl_track3, ui.lbl_track4, ui.lbl_track5},
+                  {ui.sp_track3, ui.sp_track4, ui.sp_track5}, ui.lbl_trackCC, ui.lbl_trackSys, ui.txt_trackSys},
+                 typeList(kButtonKinds, UnusedRows::Disabled), ui.cb_track1->currentIndex(), ui.sp_track3->value(),
+                 kContext);
 }
 
 void PavMixer::globeButtonTypeChange()
 {
-    relabelMixerButton({ui.cb_globe1, ui.lbl_globe2, ui.cb_globe2, ui.lbl_globe3, ui.sp_globe3, ui.lbl_globe4,
-                        ui.sp_globe4, ui.lbl_globe5, ui.sp_globe5, ui.lbl_globeCC, ui.lbl_globeSys,
-                        ui.txt_globeSys});
+    relabelGroup({ui.lbl_globe2, ui.cb_globe2, {ui.lbl_globe3, ui.lbl_globe4, ui.lbl_globe5},
+                  {ui.sp_globe3, ui.sp_globe4, ui.sp_globe5}, ui.lbl_globeCC, ui.lbl_globeSys, ui.txt_globeSys},
+                 typeList(kButtonKinds, UnusedRows::Disabled), ui.cb_globe1->currentIndex(), ui.sp_globe3->value(),
+                 kContext);
 }
 
 QString PavMixer::midiCodeToQString(t_sys message)

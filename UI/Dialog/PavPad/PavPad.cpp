@@ -2,7 +2,6 @@
 
 #include "AlertDialogs.h"
 #include "ControlGroups.h"
-#include "DeviceCoding.h"
 #include "MidiCodeText.h"
 #include "SwitchButton.h"
 
@@ -18,14 +17,15 @@
 
 namespace {
 
-// Texts that the shared relabelling and file messages show in this dialog's context.
-[[maybe_unused]] const char* const kSharedTexts[] = {
-    QT_TRANSLATE_NOOP("PavPad", "Left"),
-    QT_TRANSLATE_NOOP("PavPad", "Right"),
-    QT_TRANSLATE_NOOP("PavPad", "Min"),
-    QT_TRANSLATE_NOOP("PavPad", "Max"),
-};
-
+// Texts the shared relabelling shows in this dialog's context.
+DIALOG_TEXTS(QT_TRANSLATE_NOOP("PavPad", "Left"), QT_TRANSLATE_NOOP("PavPad", "Right"),
+             QT_TRANSLATE_NOOP("PavPad", "Min"), QT_TRANSLATE_NOOP("PavPad", "Max"),
+             QT_TRANSLATE_NOOP("PavPad", "CC"), QT_TRANSLATE_NOOP("PavPad", "Note"),
+             QT_TRANSLATE_NOOP("PavPad", "MinVel"), QT_TRANSLATE_NOOP("PavPad", "MaxVel"),
+             QT_TRANSLATE_NOOP("PavPad", "Value1"), QT_TRANSLATE_NOOP("PavPad", "Value2"),
+             QT_TRANSLATE_NOOP("PavPad", "Up"), QT_TRANSLATE_NOOP("PavPad", "Down"),
+             QT_TRANSLATE_NOOP("PavPad", "LSB"), QT_TRANSLATE_NOOP("PavPad", "MSB"),
+             QT_TRANSLATE_NOOP("PavPad", "Program"), QT_TRANSLATE_NOOP("PavPad", "Sysex"));
 
 const char* const kKnobTitles[] = {
     QT_TRANSLATE_NOOP("PavPad", "Knob1"), QT_TRANSLATE_NOOP("PavPad", "Knob2"),
@@ -38,10 +38,6 @@ const char* const kButtonTitles[] = {
     QT_TRANSLATE_NOOP("PavPad", "[ |> ]"), QT_TRANSLATE_NOOP("PavPad", " [ || ]"),
     QT_TRANSLATE_NOOP("PavPad", "[ O ]"),
 };
-
-enum KnobType { KnobCc = 0, KnobAftertouch, KnobNote, KnobCw };
-enum PadType { PadNote = 0, PadCcToggle, PadMomentary, PadProgram, PadMcp, PadCustom, PadCombMcp };
-enum ButtonMode { ModeCcSingle = 0, ModeCcToggle, ModeCcPush, ModeProgram, ModeCustom, ModeNote };
 
 // Bank colours of the selector areas and their bank buttons.
 const QString kFirstBank = QStringLiteral("QPushButton{background-color:rgba(53, 103, 53, 100);} ");
@@ -399,23 +395,9 @@ void PavPad::togglePadBank()
     refresh();
 }
 
-// The picker reports every colour it passes through; each goes to the pad record it was
-// opened for, even when a poll or a reload shows another one meanwhile.
 void PavPad::pickPadColor()
 {
-    const int preset = currentPreset();
-    const int record = m_curRecord;
-    const t_pad& start = m_presets[preset].pad[record];
-    KOVA::AlertColorSelect(start.red, start.green, start.blue,
-                           [this, preset, record](unsigned char red, unsigned char green, unsigned char blue) {
-                               t_pad& p = m_presets[preset].pad[record];
-                               p.red = red;
-                               p.green = green;
-                               p.blue = blue;
-                               if (preset == currentPreset() && record == m_curRecord)
-                                   showColor();
-                               writeMirror(m_presetArea, padAddress(preset, record, offsetof(t_pad, red)), 3);
-                           });
+    pickColour(m_presetArea, padAddress(currentPreset(), m_curRecord, offsetof(t_pad, red)), [this] { showColor(); });
 }
 
 void PavPad::showColor()
@@ -499,118 +481,24 @@ void PavPad::fillView()
 
 void PavPad::knobTypeChange()
 {
-    const int type = ui.cb_knob1->currentIndex();
     relabelKnob({ui.lbl_knob4, ui.sp_knob4, ui.lbl_knobCC, ui.lbl_knob5, ui.lbl_knob6},
-                type == KnobCc || type == KnobCw, type == KnobCw, ui.sp_knob4->value(), "PavPad",
-                CcRowOff::Disabled);
+                typeList(kKnobKinds, UnusedRows::Disabled), ui.cb_knob1->currentIndex(), ui.sp_knob4->value(),
+                "PavPad");
 }
 
 void PavPad::padTypeChange()
 {
-    const int type = ui.cb_pad1->currentIndex();
-    const int data1 = pad()->data1;
-    ui.cb_pad2->setEnabled(true);
-    ui.sp_pad4->setEnabled(true);
-    ui.sp_pad5->setEnabled(true);
-    ui.txt_padSys->hide();
-
-    const auto captions = [this](const char* c3, const char* c4, const char* c5) {
-        ui.lbl_pad3->setText(tr(c3));
-        if (c4)
-            ui.lbl_pad4->setText(tr(c4));
-        if (c5)
-            ui.lbl_pad5->setText(tr(c5));
-    };
-    const auto name = [this](const QString& text) {
-        DeviceCoding::showName(ui.lbl_padCC, text);
-        ui.lbl_padCC->show();
-    };
-    switch (type) {
-    case PadNote:
-        captions(QT_TR_NOOP("Note"), QT_TR_NOOP("MinVel"), QT_TR_NOOP("MaxVel"));
-        name(DeviceCoding::noteName(data1));
-        break;
-    case PadCcToggle:
-        captions(QT_TR_NOOP("CC"), QT_TR_NOOP("Value1"), QT_TR_NOOP("Value2"));
-        name(DeviceCoding::ccName(data1));
-        break;
-    case PadMomentary:
-        captions(QT_TR_NOOP("CC"), QT_TR_NOOP("Up"), QT_TR_NOOP("Down"));
-        name(DeviceCoding::ccName(data1));
-        break;
-    case PadProgram:
-        captions(QT_TR_NOOP("LSB"), QT_TR_NOOP("MSB"), QT_TR_NOOP("Program"));
-        ui.lbl_padCC->hide();
-        break;
-    case PadMcp:
-        // A note only: channel and the two values are not used.
-        captions(QT_TR_NOOP("Note"), nullptr, nullptr);
-        name(DeviceCoding::noteName(data1));
-        ui.cb_pad2->setEnabled(false);
-        ui.sp_pad4->setEnabled(false);
-        ui.sp_pad5->setEnabled(false);
-        break;
-    case PadCustom:
-    case PadCombMcp:
-        // The message box lies over the value rows.
-        ui.lbl_pad3->clear();
-        ui.lbl_pad4->setText(tr("Sysex"));
-        ui.lbl_pad5->clear();
-        ui.txt_padSys->show();
-        break;
-    default:
-        break;
-    }
+    relabelGroup({nullptr, ui.cb_pad2, {ui.lbl_pad3, ui.lbl_pad4, ui.lbl_pad5}, {ui.sp_pad3, ui.sp_pad4, ui.sp_pad5},
+                  ui.lbl_padCC, nullptr, ui.txt_padSys},
+                 typeList(kPadKinds, UnusedRows::Disabled), ui.cb_pad1->currentIndex(), pad()->data1, "PavPad");
 }
 
 void PavPad::btnTypeChange()
 {
-    const int mode = ui.cb_track1->currentIndex();
-    const bool custom = mode == ModeCustom;
-    for (QWidget* w : {static_cast<QWidget*>(ui.lbl_track2), static_cast<QWidget*>(ui.lbl_trackCC),
-                       static_cast<QWidget*>(ui.lbl_track3), static_cast<QWidget*>(ui.cb_track2),
-                       static_cast<QWidget*>(ui.sp_track3), static_cast<QWidget*>(ui.lbl_track4),
-                       static_cast<QWidget*>(ui.lbl_track5)})
-        w->setVisible(!custom);
-    ui.cb_track2->setEnabled(!custom);
-    ui.sp_track4->setEnabled(!custom);
-    ui.sp_track5->setEnabled(!custom && mode != ModeCcSingle);
-    ui.lbl_trackSys->setVisible(custom);
-    ui.txt_trackSys->setVisible(custom);
-    if (!custom) {
-        const int data1 = ui.sp_track3->value();
-        DeviceCoding::showName(ui.lbl_trackCC,
-                               mode == ModeNote ? DeviceCoding::noteName(data1) : DeviceCoding::ccName(data1));
-    }
-
-    switch (mode) {
-    case ModeProgram:
-        ui.lbl_track3->setText(tr("LSB"));
-        ui.lbl_track4->setText(tr("MSB"));
-        ui.lbl_track5->setText(tr("Program"));
-        ui.lbl_trackCC->hide();
-        break;
-    case ModeNote:
-        // Only the note is sent.
-        ui.lbl_track3->setText(tr("Note"));
-        ui.lbl_trackCC->show();
-        ui.cb_track2->setEnabled(false);
-        ui.sp_track4->setEnabled(false);
-        ui.sp_track5->setEnabled(false);
-        break;
-    case ModeCcSingle:
-    case ModeCcToggle:
-    case ModeCcPush:
-    case ModeCustom:
-        ui.lbl_track3->setText(tr("CC"));
-        ui.lbl_track4->setText(tr("Value1"));
-        ui.lbl_track5->setText(tr("Value2"));
-        // In Custom the message box lies over it.
-        ui.lbl_trackCC->show();
-        break;
-    default:
-        break;
-    }
+    relabelGroup({ui.lbl_track2, ui.cb_track2, {ui.lbl_track3, ui.lbl_track4, ui.lbl_track5},
+                  {ui.sp_track3, ui.sp_track4, ui.sp_track5}, ui.lbl_trackCC, ui.lbl_trackSys, ui.txt_trackSys},
+                 typeList(kButtonKinds, UnusedRows::Disabled), ui.cb_track1->currentIndex(), ui.sp_track3->value(),
+                 "PavPad");
 }
 
 void PavPad::switchPadAndKnob()

@@ -161,6 +161,14 @@ protected:
     // The texts of the keyboards that report in plain message boxes, translated in `context`.
     void usePlainMessages(const char* context);
 
+    // --- pad colours (PadColour.cpp) ---------------------------------------------
+    // Red, green and blue at `address` of an area take `colour` in the mirror; `shown`
+    // repaints the colour on show; then the three bytes are written.
+    bool writeColour(int area, unsigned int address, const QColor& colour, const std::function<void()>& shown);
+    // The colour picker at the colour stored there: each colour it reports goes to those
+    // three bytes, the pad it was opened for, whatever is on show meanwhile.
+    void pickColour(int area, unsigned int address, std::function<void()> shown);
+
     // --- editors --------------------------------------------------------------
     // A slot of the dialog `View` (not deduced from the argument, so that null fits).
     template <class View, class... Args>

@@ -1,134 +1,154 @@
 #include "ControlGroups.h"
 
-#include "DeviceCoding.h"
+#include "MidiMonitor.h"
 
-#include <QCoreApplication>
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-#include <QLabel>
 #include <QWidget>
 
 #include <memory>
+
+// The tables hold source texts; each dialog lists the ones it shows in its own context.
+const KnobKind kKnobKinds[4] = {{true, false}, {false, false}, {false, false}, {true, true}};
+const KnobKind kSmallKnobKinds[3] = {{true, false}, {false, false}, {true, true}};
+
+const GroupKind kPadKinds[7] = {
+    {{"Note", "MinVel", "MaxVel"}, NameOf::Note, RowsAll, false},
+    {{"CC", "Value1", "Value2"}, NameOf::Controller, RowsAll, false},
+    {{"CC", "Up", "Down"}, NameOf::Controller, RowsAll, false},
+    {{"LSB", "MSB", "Program"}, NameOf::None, RowsAll, false},
+    // A note only: channel and the two values are not sent.
+    {{"Note", nullptr, nullptr}, NameOf::Note, RowData1, false},
+    // The message box lies over the value rows.
+    {{"", "Sysex", ""}, NameOf::Kept, RowsAll, true},
+    {{"", "Sysex", ""}, NameOf::Kept, RowsAll, true},
+};
+
+const GroupKind kPocketPadKinds[5] = {
+    kPadKinds[0],
+    kPadKinds[1],
+    kPadKinds[2],
+    kPadKinds[3],
+    // The message box covers the data row; its caption stands left of it.
+    {{"Sysex", "Sysex", ""}, NameOf::Kept, RowsAll, true},
+};
+
+const GroupKind kButtonKinds[6] = {
+    {{"CC", "Value1", "Value2"}, NameOf::Controller, RowChannel | RowData1 | RowData2, false},
+    {{"CC", "Value1", "Value2"}, NameOf::Controller, RowsAll, false},
+    {{"CC", "Value1", "Value2"}, NameOf::Controller, RowsAll, false},
+    {{"LSB", "MSB", "Program"}, NameOf::None, RowsAll, false},
+    // The name keeps its last text under the message box, which covers it.
+    {{"CC", "Value1", "Value2"}, NameOf::Kept, 0, true},
+    {{"Note", nullptr, nullptr}, NameOf::Note, RowData1, false},
+};
 
 namespace {
 
 QString tr(const char* context, const char* text)
 {
-    return QCoreApplication::translate(context, text);
+    return text[0] ? QCoreApplication::translate(context, text) : QString();
 }
 
-} // namespace
-
-void relabelKnob(const KnobEditor& e, bool controller, bool leftRight, int cc, const char* context, CcRowOff off)
+void setVisible(QWidget* w, bool on)
 {
-    e.lblMin->setText(tr(context, leftRight ? "Left" : "Min"));
-    e.lblMax->setText(tr(context, leftRight ? "Right" : "Max"));
-    const bool rowShown = controller || off == CcRowOff::Disabled;
-    e.lblCc->setVisible(rowShown);
-    e.sbCc->setVisible(rowShown);
-    if (off == CcRowOff::Disabled)
-        e.sbCc->setEnabled(controller);
-    e.lblName->setVisible(controller);
-    if (controller)
-        DeviceCoding::showName(e.lblName, DeviceCoding::ccName(cc));
+    if (w)
+        w->setVisible(on);
 }
 
-void relabelButton(const ButtonEditor& e, int mode, int cc, const char* context)
+void setEnabled(QWidget* w, bool on)
 {
-    const bool custom = mode == ButtonCustom;
-    const bool mcp = mode == ButtonMcp;
-    const bool program = mode == ButtonProgram;
-    e.lblChannel->setVisible(!custom && !mcp);
-    e.cbChannel->setVisible(!custom && !mcp);
-    e.lblCc->setVisible(!custom);
-    e.sbCc->setVisible(!custom);
-    e.lblValue1->setVisible(!custom && !mcp);
-    e.sbValue1->setVisible(!custom && !mcp);
-    e.lblValue2->setVisible(!custom && !mcp && mode != ButtonCcSingle);
-    e.sbValue2->setVisible(!custom && !mcp && mode != ButtonCcSingle);
-    e.lblSysEx->setVisible(custom);
-    e.txtSysEx->setVisible(custom);
-    // In "Custom" the name keeps its last text under the text box, which covers it.
-    e.lblName->setVisible(!program);
-    if (!custom)
-        DeviceCoding::showName(e.lblName, mcp ? DeviceCoding::noteName(cc) : DeviceCoding::ccName(cc));
-
-    e.lblCc->setText(tr(context, program ? "LSB" : (mcp ? "Note" : "CC")));
-    e.lblValue1->setText(tr(context, program ? "MSB" : "Value1"));
-    e.lblValue2->setText(tr(context, program ? "Program" : "Value2"));
+    if (w)
+        w->setEnabled(on);
 }
 
-namespace {
-
-// Lays the row out from its first button; returns where the last one ends.
-int layOutRow(const QList<QAbstractButton*>& row, const QList<QRect>& form, const QList<int>& gaps, int minGap)
+// A row (caption and field) in use or not, as the family shows it.
+void useRow(QLabel* caption, QWidget* field, bool used, UnusedRows unused)
 {
-    int x = form.first().x();
-    for (int i = 0; i < row.size(); ++i) {
-        QAbstractButton* b = row[i];
-        // The caption with a little air on both sides of the sheet's borders.
-        const int text = b->fontMetrics().horizontalAdvance(QString(b->text()).remove('&')) + 12;
-        const int need = qMax(form[i].width(), text);
-        const int left = qMax(form[i].x(), x);
-        b->setGeometry(left, form[i].y(), need, form[i].height());
-        x = left + need + (i < gaps.size() ? qMin(gaps[i], minGap) : 0);
+    if (unused == UnusedRows::Hidden) {
+        setVisible(caption, used);
+        setVisible(field, used);
+    } else {
+        setEnabled(field, used);
     }
-    return row.last()->geometry().right() + 1;
+}
+
+void showName(QLabel* label, NameOf name, int number)
+{
+    if (!label || name == NameOf::Kept)
+        return;
+    label->setVisible(name != NameOf::None);
+    if (name == NameOf::None || number < 0)
+        return;
+    const auto value = static_cast<unsigned char>(qMin(number, 255));
+    if (name == NameOf::Note)
+        KOVA::setOctaveStr(label, value);
+    else
+        KOVA::setCcStr(label, value);
 }
 
 } // namespace
+
+void relabelKnob(const KnobEditor& e, const TypeList<KnobKind>& types, int type, int cc, const char* context)
+{
+    e.lblMin->setText(tr(context, "Min"));
+    e.lblMax->setText(tr(context, "Max"));
+    const KnobKind* kind = types.find(type);
+    if (!kind)
+        return;
+    if (types.unused == UnusedRows::Disabled) {
+        setVisible(e.lblCc, true);
+        e.sbCc->setVisible(true);
+    }
+    useRow(e.lblCc, e.sbCc, kind->controller, types.unused);
+    showName(e.lblName, kind->controller ? NameOf::Controller : NameOf::None, cc);
+    if (kind->leftRight) {
+        e.lblMin->setText(tr(context, "Left"));
+        e.lblMax->setText(tr(context, "Right"));
+    }
+}
+
+void relabelGroup(const GroupEditor& e, const TypeList<GroupKind>& types, int type, int data1, const char* context)
+{
+    const GroupKind* kind = types.find(type);
+    const unsigned char rows = kind ? kind->rows : RowsAll;
+    const bool message = kind && kind->message;
+    useRow(e.lblChannel, e.channel, rows & RowChannel, types.unused);
+    for (int i = 0; i < 3; ++i)
+        useRow(e.caption[i], e.field[i], rows & (RowData1 << i), types.unused);
+    setVisible(e.message, message);
+    if (e.lblMessage) {
+        setVisible(e.lblMessage, message);
+        if (types.unused == UnusedRows::Disabled) {
+            for (QWidget* w : {static_cast<QWidget*>(e.lblChannel), e.channel, static_cast<QWidget*>(e.caption[0]),
+                               e.field[0], static_cast<QWidget*>(e.caption[1]), static_cast<QWidget*>(e.caption[2])})
+                setVisible(w, !message);
+        }
+    }
+    if (!kind)
+        return;
+    for (int i = 0; i < 3; ++i) {
+        if (kind->caption[i] && e.caption[i])
+            e.caption[i]->setText(tr(context, kind->caption[i]));
+    }
+    showName(e.name, kind->name, data1);
+    if (kind->name == NameOf::Kept && kind->message && e.lblMessage)
+        setVisible(e.name, true);
+}
 
 void fitButtonRow(const QList<QAbstractButton*>& row, int right)
 {
-    if (row.isEmpty())
-        return;
-    QList<QRect> form;
-    QList<int> gaps;
-    for (int i = 0; i < row.size(); ++i) {
-        row[i]->ensurePolished();
-        form << row[i]->geometry();
-        if (i > 0)
-            gaps << form[i].x() - (form[i - 1].right() + 1);
-    }
-    // First the captions alone; when the row then passes `right`, the gaps close to a few
-    // pixels, and then the captions get smaller, a pixel at a time, down to 11 px.
-    if (layOutRow(row, form, gaps, 1000) <= right)
-        return;
-    if (layOutRow(row, form, gaps, 4) <= right)
-        return;
-    QStringList sheets;
-    for (QAbstractButton* b : row)
-        sheets << b->styleSheet();
-    for (int px = row.first()->font().pixelSize() - 1; px >= 11; --px) {
-        for (int i = 0; i < row.size(); ++i)
-            row[i]->setStyleSheet(sheets[i] + QString("\nQPushButton { font-size: %1px; }").arg(px));
-        if (layOutRow(row, form, gaps, 4) <= right)
-            return;
-    }
+    fitRow(QList<QWidget*>(row.begin(), row.end()), right, RowOverflow::Squeeze);
 }
 
 void growIntoRoom(QWidget* w)
 {
-    w->ensurePolished();
-    int need = w->width();
-    if (auto* label = qobject_cast<QLabel*>(w)) {
-        need = label->sizeHint().width();
-    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-        need = button->fontMetrics().horizontalAdvance(QString(button->text()).remove('&')) + 12;
-    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-        QStyleOptionComboBox option;
-        option.initFrom(combo);
-        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                           QStyle::SC_ComboBoxEditField, combo);
-        int widest = 0;
-        for (int i = 0; i < combo->count(); ++i)
-            widest = qMax(widest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
-        need = widest + 2 + combo->width() - field.width();
-    }
-    if (need <= w->width() || !w->parentWidget())
+    if (!w->parentWidget())
         return;
     int right = w->parentWidget()->width() - 4;
     const QRect r = w->geometry();
@@ -140,7 +160,7 @@ void growIntoRoom(QWidget* w)
         if (g.top() < r.bottom() && g.bottom() > r.top() && g.left() >= r.right())
             right = qMin(right, g.left() - 4);
     }
-    w->resize(qMax(w->width(), qMin(need, right - r.x())), w->height());
+    fitRow({w}, right, RowOverflow::Cut);
 }
 
 void connectSpinEdits(QSpinBox* spin, QObject* context, std::function<void(int)> onValue)

@@ -1,62 +1,119 @@
 #pragma once
 
-// Relabelling of the knob and button editors that the 25-key keyboards share: which
-// rows a mode shows and what they are called. Texts are translated in `context`, the
-// class of the dialog that shows them.
+// Relabelling of the editor groups the dialogs share (knobs, pads, buttons): which rows a
+// type uses, what they are called and which name stands beside the data field. A family
+// gives its type list and how it shows an unused row; texts are translated in `context`,
+// the class of the dialog that shows them, where DIALOG_TEXTS lists them.
+
+#include "TextFit.h"
 
 #include <QList>
 
+#include <cstddef>
 #include <functional>
 
+class QAbstractButton;
 class QLabel;
 class QWidget;
 
+// The texts a dialog shows through shared code, listed in its own context for the
+// catalogues: lupdate reads the QT_TRANSLATE_NOOP calls written in the invocation.
+#define DIALOG_TEXTS(...) [[maybe_unused]] const char* const kDialogTexts[] = {__VA_ARGS__}
+
+// What a family does with a row that a type leaves unused.
+enum class UnusedRows {
+    Hidden,     // caption and field are hidden
+    Disabled,   // the field is disabled in its place
+};
+
+template <typename Kind>
+struct TypeList {
+    const Kind* kinds;
+    int count;
+    UnusedRows unused;
+
+    const Kind* find(int type) const { return type >= 0 && type < count ? kinds + type : nullptr; }
+};
+
+// The first `count` kinds of a table (a family may list fewer types than the table).
+template <typename Kind, std::size_t N>
+TypeList<Kind> typeList(const Kind (&kinds)[N], UnusedRows unused, int count = int(N))
+{
+    return {kinds, count < int(N) ? count : int(N), unused};
+}
+
+// --- knobs ---------------------------------------------------------------------
+
 struct KnobEditor {
-    QLabel* lblCc;
+    QLabel* lblCc;      // null where the form has no caption of its own
     QWidget* sbCc;
     QLabel* lblName;
     QLabel* lblMin;
     QLabel* lblMax;
 };
 
-// What becomes of the CC row of a type that sends no controller.
-enum class CcRowOff { Hidden, Disabled };
-
-// `controller`: the type sends a controller (the CC row shows, with its name);
-// `leftRight`: the type turns left and right ("Left"/"Right" instead of "Min"/"Max").
-// `off`: without a controller the row is hidden, or its number field only disabled
-// (the name is hidden either way).
-void relabelKnob(const KnobEditor& editor, bool controller, bool leftRight, int cc, const char* context,
-                 CcRowOff off = CcRowOff::Hidden);
-
-struct ButtonEditor {
-    QLabel* lblChannel;
-    QWidget* cbChannel;
-    QLabel* lblCc;
-    QWidget* sbCc;
-    QLabel* lblValue1;
-    QWidget* sbValue1;
-    QLabel* lblValue2;
-    QWidget* sbValue2;
-    QLabel* lblName;
-    QLabel* lblSysEx;
-    QWidget* txtSysEx;
+struct KnobKind {
+    bool controller;    // sends a controller: the CC field is used and named
+    bool leftRight;     // turns left and right: "Left"/"Right" instead of "Min"/"Max"
 };
 
-// Modes of a button record: 0 CC Single, 1 CC Toggle, 2 CC Push, 3 Program, 4 Custom, 5 MCP.
-enum ButtonMode { ButtonCcSingle = 0, ButtonCcToggle, ButtonCcPush, ButtonProgram, ButtonCustom, ButtonMcp };
+// 0 CC, 1 Aftertouch, 2 Note (MCP), 3 CW.
+extern const KnobKind kKnobKinds[4];
+// The small keyboards: 0 CC, 1 Aftertouch, 2 CW.
+extern const KnobKind kSmallKnobKinds[3];
 
-void relabelButton(const ButtonEditor& editor, int mode, int cc, const char* context);
+// "Min"/"Max" first; a type outside the list changes nothing more. Hidden: the CC row and
+// the name show for a controller only; Disabled: the CC row stays, its field locked.
+void relabelKnob(const KnobEditor& editor, const TypeList<KnobKind>& types, int type, int cc, const char* context);
 
-class QAbstractButton;
+// --- pads and buttons --------------------------------------------------------------
 
-// Buttons side by side: each grows to its (translated) caption and pushes the ones after
-// it to the right, keeping the gaps, so that no caption is cut. Nothing moves while every
-// caption fits; a button that would pass `right` moves left into the gap before it.
+// A pad's or button's editor: a channel row, three data rows, the name of data 1 and a
+// custom message. A widget the form lacks is null.
+struct GroupEditor {
+    QLabel* lblChannel;
+    QWidget* channel;
+    QLabel* caption[3];
+    QWidget* field[3];
+    QLabel* name;
+    QLabel* lblMessage;   // a caption of its own for the message; without it the rows' captions say it
+    QWidget* message;
+};
+
+enum GroupRow : unsigned char { RowChannel = 1, RowData1 = 2, RowData2 = 4, RowData3 = 8, RowsAll = 15 };
+
+// What the label beside data 1 shows.
+enum class NameOf : unsigned char { Note, Controller, None, Kept };
+
+struct GroupKind {
+    const char* caption[3];   // data rows 1..3; nullptr: the caption keeps its text, "": emptied
+    NameOf name;
+    unsigned char rows;       // GroupRow bits of the rows the type uses
+    bool message;             // the message box shows over the rows
+};
+
+// Pads: 0 Note, 1 CC Toggle, 2 Momentary, 3 Program, 4 MCP, 5 Custom, 6 Comb MCP.
+extern const GroupKind kPadKinds[7];
+// Pocket pads: 0 Note, 1 CC Toggle, 2 Momentary, 3 Program, 4 Custom.
+extern const GroupKind kPocketPadKinds[5];
+// Buttons: 0 CC Single, 1 CC Toggle, 2 CC Push, 3 Program, 4 Custom, 5 MCP (Note).
+extern const GroupKind kButtonKinds[6];
+
+// First every row is in use and the message box hidden; then the type's captions, rows,
+// message and name. A type outside the list stops after the first step. The name is of
+// `data1`; a negative one (nothing on show) leaves the name's text as it is. Under a
+// message box with a caption of its own the rows' captions and the channel and data-1
+// fields are hidden (the box covers them).
+void relabelGroup(const GroupEditor& editor, const TypeList<GroupKind>& types, int type, int data1,
+                  const char* context);
+
+// --- text fitting, by the names the dialogs use ---------------------------------------
+
+// Buttons side by side, each grown to its caption; a row that passes `right` squeezes.
 void fitButtonRow(const QList<QAbstractButton*>& row, int right);
 
-// A caption, list or button whose (translated) text needs more than its width grows to
-// the right, up to the next widget on its row or its parent's edge.
+// A caption, list or button whose text needs more than its width grows to the right, up to
+// the next widget on its row or its parent's edge.
 void growIntoRoom(QWidget* widget);
 
 class QObject;

@@ -2,8 +2,6 @@
 
 #include "DeviceTables.h"
 
-#include <QLabel>
-
 namespace DeviceCoding {
 
 bool isSysExMessages(const unsigned char* data, qint64 size)
@@ -55,13 +53,6 @@ QString ccName(int number)
 QString noteName(int number)
 {
     return number >= 0 && number < 128 ? s_arrOctaveStr[static_cast<std::size_t>(number)] : QString();
-}
-
-void showName(QLabel* label, const QString& name)
-{
-    label->ensurePolished();
-    label->setText(label->fontMetrics().elidedText(name, Qt::ElideRight, label->width()));
-    label->setToolTip(name);
 }
 
 } // namespace DeviceCoding

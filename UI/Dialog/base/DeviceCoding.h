@@ -5,9 +5,15 @@
 #include <QString>
 #include <QtGlobal>
 
-class QLabel;
+#include <cstddef>
 
 namespace DeviceCoding {
+
+// Offset of `field` of record i of the array at `base` (records of `size` bytes).
+constexpr unsigned int inRecord(std::size_t base, std::size_t size, int i, std::size_t field)
+{
+    return static_cast<unsigned int>(base + size * static_cast<std::size_t>(i) + field);
+}
 
 // Scale-root and chord lists: item 0 "OFF" is the byte 255, item k the byte k - 1.
 unsigned char offListToByte(int index);
@@ -25,9 +31,5 @@ bool isSysExMessages(const unsigned char* data, qint64 size);
 // Controller and note names; a number outside 0..127 has no name.
 QString ccName(int number);
 QString noteName(int number);
-
-// Shows a name in a label, shortened with an ellipsis where the label is too narrow,
-// the whole name as its tool tip.
-void showName(QLabel* label, const QString& name);
 
 } // namespace DeviceCoding

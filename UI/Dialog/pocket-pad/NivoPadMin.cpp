@@ -1,5 +1,6 @@
 #include "NivoPadMin.h"
 
+#include "ControlGroups.h"
 #include "MidiCodeText.h"
 
 #include <QCoreApplication>
@@ -22,22 +23,19 @@ const PadMinView::Layout kLayout = {
 };
 
 // The texts the shared editor sets, in this dialog's context.
-const char* const kTexts[] = {
-    QT_TRANSLATE_NOOP("NivoPadMin", "Note"),    QT_TRANSLATE_NOOP("NivoPadMin", "MinVel"),
-    QT_TRANSLATE_NOOP("NivoPadMin", "MaxVel"),  QT_TRANSLATE_NOOP("NivoPadMin", "CC"),
-    QT_TRANSLATE_NOOP("NivoPadMin", "Value1"),  QT_TRANSLATE_NOOP("NivoPadMin", "Value2"),
-    QT_TRANSLATE_NOOP("NivoPadMin", "Up"),      QT_TRANSLATE_NOOP("NivoPadMin", "Down"),
-    QT_TRANSLATE_NOOP("NivoPadMin", "LSB"),     QT_TRANSLATE_NOOP("NivoPadMin", "MSB"),
-    QT_TRANSLATE_NOOP("NivoPadMin", "Program"), QT_TRANSLATE_NOOP("NivoPadMin", "Sysex"),
-    QT_TRANSLATE_NOOP("NivoPadMin", "PAD%1"),   QT_TRANSLATE_NOOP("NivoPadMin", "Save successfully!"),
-};
+DIALOG_TEXTS(QT_TRANSLATE_NOOP("NivoPadMin", "Note"),    QT_TRANSLATE_NOOP("NivoPadMin", "MinVel"),
+             QT_TRANSLATE_NOOP("NivoPadMin", "MaxVel"),  QT_TRANSLATE_NOOP("NivoPadMin", "CC"),
+             QT_TRANSLATE_NOOP("NivoPadMin", "Value1"),  QT_TRANSLATE_NOOP("NivoPadMin", "Value2"),
+             QT_TRANSLATE_NOOP("NivoPadMin", "Up"),      QT_TRANSLATE_NOOP("NivoPadMin", "Down"),
+             QT_TRANSLATE_NOOP("NivoPadMin", "LSB"),     QT_TRANSLATE_NOOP("NivoPadMin", "MSB"),
+             QT_TRANSLATE_NOOP("NivoPadMin", "Program"), QT_TRANSLATE_NOOP("NivoPadMin", "Sysex"),
+             QT_TRANSLATE_NOOP("NivoPadMin", "PAD%1"),   QT_TRANSLATE_NOOP("NivoPadMin", "Save successfully!"));
 
 } // namespace
 
 NivoPadMin::NivoPadMin(CUSBConnect* usb, QString model, QWidget* parent, Qt::WindowFlags flags)
     : PadMinView(usb, kLayout, parent, flags)
 {
-    Q_UNUSED(kTexts);
     setupView(&m_global, m_presets, model);
     // No factory settings exist for this model: the button stays, without effect, and says so.
     ui.btn_reset->setEnabled(false);

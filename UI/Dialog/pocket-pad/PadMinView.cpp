@@ -1,7 +1,6 @@
 #include "PadMinView.h"
 
 #include "ControlGroups.h"
-#include "DeviceCoding.h"
 #include "GeneralFunctions.h"
 #include "SwitchButton.h"
 
@@ -33,18 +32,14 @@ using padmin::kSync;
 using padmin::kTempo;
 using padmin::kTime;
 
-enum PadType { TypeNote = 0, TypeCcToggle, TypeMomentary, TypeProgram, TypeCustom };
-
-// The texts the editor sets by pad type, in the contexts of both dialogs.
-const char* const kLabels[] = {
-    QT_TRANSLATE_NOOP("PavPadMin", "Note"),    QT_TRANSLATE_NOOP("PavPadMin", "MinVel"),
-    QT_TRANSLATE_NOOP("PavPadMin", "MaxVel"),  QT_TRANSLATE_NOOP("PavPadMin", "CC"),
-    QT_TRANSLATE_NOOP("PavPadMin", "Value1"),  QT_TRANSLATE_NOOP("PavPadMin", "Value2"),
-    QT_TRANSLATE_NOOP("PavPadMin", "Up"),      QT_TRANSLATE_NOOP("PavPadMin", "Down"),
-    QT_TRANSLATE_NOOP("PavPadMin", "LSB"),     QT_TRANSLATE_NOOP("PavPadMin", "MSB"),
-    QT_TRANSLATE_NOOP("PavPadMin", "Program"), QT_TRANSLATE_NOOP("PavPadMin", "Sysex"),
-    QT_TRANSLATE_NOOP("PavPadMin", "PAD%1"),   QT_TRANSLATE_NOOP("PavPadMin", "Save successfully!"),
-};
+// The texts the editor sets, in the pocket pad's context (NivoPadMin lists its own).
+DIALOG_TEXTS(QT_TRANSLATE_NOOP("PavPadMin", "Note"),    QT_TRANSLATE_NOOP("PavPadMin", "MinVel"),
+             QT_TRANSLATE_NOOP("PavPadMin", "MaxVel"),  QT_TRANSLATE_NOOP("PavPadMin", "CC"),
+             QT_TRANSLATE_NOOP("PavPadMin", "Value1"),  QT_TRANSLATE_NOOP("PavPadMin", "Value2"),
+             QT_TRANSLATE_NOOP("PavPadMin", "Up"),      QT_TRANSLATE_NOOP("PavPadMin", "Down"),
+             QT_TRANSLATE_NOOP("PavPadMin", "LSB"),     QT_TRANSLATE_NOOP("PavPadMin", "MSB"),
+             QT_TRANSLATE_NOOP("PavPadMin", "Program"), QT_TRANSLATE_NOOP("PavPadMin", "Sysex"),
+             QT_TRANSLATE_NOOP("PavPadMin", "PAD%1"),   QT_TRANSLATE_NOOP("PavPadMin", "Save successfully!"));
 
 struct ModelLook {
     const char* model;     // as the model table writes it; compared case-sensitively
@@ -257,42 +252,10 @@ void PadMinView::changeModeAndType()
     if (control)
         return;
 
-    const int type = ui.pad_type_1->currentIndex();
-    ui.pad_sys->hide();
-    const int data1 = m_presetBytes[recordAddress() + kPadData1];
-    const auto label = [this](QLabel* l, const char* source) { l->setText(source[0] ? text(source) : QString()); };
-    switch (type) {
-    case TypeNote:
-        label(ui.lbl_pad3, "Note");
-        label(ui.lbl_pad4, "MinVel");
-        label(ui.lbl_pad5, "MaxVel");
-        ui.pad_cc->show();
-        DeviceCoding::showName(ui.pad_cc, DeviceCoding::noteName(data1));
-        break;
-    case TypeCcToggle:
-    case TypeMomentary:
-        label(ui.lbl_pad3, "CC");
-        label(ui.lbl_pad4, type == TypeCcToggle ? "Value1" : "Up");
-        label(ui.lbl_pad5, type == TypeCcToggle ? "Value2" : "Down");
-        ui.pad_cc->show();
-        DeviceCoding::showName(ui.pad_cc, DeviceCoding::ccName(data1));
-        break;
-    case TypeProgram:
-        label(ui.lbl_pad3, "LSB");
-        label(ui.lbl_pad4, "MSB");
-        label(ui.lbl_pad5, "Program");
-        ui.pad_cc->hide();
-        break;
-    case TypeCustom:
-        // The message box covers the data row; its caption stands left of it.
-        label(ui.lbl_pad3, "Sysex");
-        label(ui.lbl_pad4, "Sysex");
-        label(ui.lbl_pad5, "");
-        ui.pad_sys->show();
-        break;
-    default:
-        break;   // no type selected (a device value past the list)
-    }
+    relabelGroup({nullptr, ui.pad_ch, {ui.lbl_pad3, ui.lbl_pad4, ui.lbl_pad5},
+                  {ui.pad_data1, ui.pad_data2, ui.pad_data3}, ui.pad_cc, nullptr, ui.pad_sys},
+                 typeList(kPocketPadKinds, UnusedRows::Disabled), ui.pad_type_1->currentIndex(),
+                 m_presetBytes[recordAddress() + kPadData1], m_layout.context);
 }
 
 // ---------------------------------------------------------------------------
@@ -326,17 +289,8 @@ void PadMinView::controlChosen(int index)
 void PadMinView::pickColor()
 {
     // The colours belong to the pad the chooser was opened for.
-    const unsigned int at = recordAddress() + kPadRed;
-    unsigned char* rgb = m_presetBytes + at;
-    KOVA::AlertColorSelect(rgb[0], rgb[1], rgb[2], [this, at](unsigned char r, unsigned char g, unsigned char b) {
-        unsigned char* bytes = m_presetBytes + at;
-        bytes[0] = r;
-        bytes[1] = g;
-        bytes[2] = b;
-        if (recordAddress() + kPadRed == at)
-            showColor(bytes);
-        writeMirror(m_presetArea, at, 3);
-    });
+    pickColour(m_presetArea, recordAddress() + kPadRed,
+               [this] { showColor(m_presetBytes + recordAddress() + kPadRed); });
 }
 
 void PadMinView::save()
