@@ -1,9 +1,8 @@
 // The second-generation 25-key keyboard editor against an emulated "KEO25II": loading,
 // every edit with the bytes it writes, the selectors, the device poll, save, preset files,
 // factory reset and calibration.
-#include "AppTestSupport.h"
 #include "DevicePoll.h"
-#include "DeviceWrites.h"
+#include "DialogTestSupport.h"
 #include "GeneralFunctions.h"
 #include "InProcessDevice.h"
 #include "Keo25II.h"
@@ -27,7 +26,6 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
 constexpr int kPreset = 2504;
 constexpr int kPresets = 20032;
 constexpr int kCurrent = 2;                 // the current preset of the test image
@@ -92,27 +90,6 @@ Bytes presetsImage()
         c[2503] = std::uint8_t(127 - p);
     }
     return b;
-}
-
-// Consecutive chunks of one transfer joined into one write.
-QList<Write> joined(const QList<Write>& writes)
-{
-    QList<Write> out;
-    for (const Write& w : writes) {
-        if (!out.isEmpty() && out.last().area == w.area
-            && out.last().address + quint32(out.last().bytes.size()) == w.address)
-            out.last().bytes += w.bytes;
-        else
-            out.append(w);
-    }
-    return out;
-}
-
-QByteArray toBytes(const Bytes& v, std::size_t from = 0, std::size_t n = std::size_t(-1))
-{
-    if (n == std::size_t(-1))
-        n = v.size() - from;
-    return QByteArray(reinterpret_cast<const char*>(v.data() + from), int(n));
 }
 
 // A custom message record: length, the bytes, zeros up to 64.
