@@ -321,7 +321,8 @@ void TestMainView::builtDialogsRunAndGo()
     InProcessDevice::install(reply.toStdString());
     MainView view;
     view.show();
-    QTRY_COMPARE_WITH_TIMEOUT(view.tileCount(), 1, 3000);
+    reportPortChange(view);
+    QCOMPARE(view.tileCount(), 1);
 
     BoxLog log;
     QPointer<BaseProductView> dialog;
