@@ -9,16 +9,15 @@
 #include "ModelDialogTable.h"
 #include "USBConnect.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
-#include <QtTest>
-
-#include <QAbstractEventDispatcher>
 #include <QTimerEvent>
+#include <QtTest>
 
 #include <atomic>
 #include <functional>

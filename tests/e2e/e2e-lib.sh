@@ -223,8 +223,13 @@ connect_tile() {  # connect_tile TITLE [SECONDS]: sets $dialog
   xdotool mousemove 1900 1070
   [ -n "$dialog" ]
 }
-request_count() { emu_cmd sync >/dev/null; grep -c '^packet 23 ' "$work/requests.log" 2>/dev/null || echo 0; }
-reading_since() { [ "$(grep -c '^packet 23 ' "$work/requests.log" 2>/dev/null)" -gt "$1" ]; }
+reads_logged() {
+  local n
+  n=$(grep -c '^packet 23 ' "$work/requests.log" 2>/dev/null)
+  echo "${n:-0}"
+}
+request_count() { emu_cmd sync >/dev/null; reads_logged; }
+reading_since() { [ "$(reads_logged)" -gt "$1" ]; }
 
 # The request log since the last mark.
 mark_requests() { emu_cmd sync >/dev/null; cp "$work/requests.log" "$work/requests.before"; }

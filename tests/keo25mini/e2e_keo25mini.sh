@@ -28,7 +28,7 @@ run() {
   export LANG=$language LC_ALL=$language
 
   emu_start --log "$work/requests$suffix.log" KEO25Mini_12 "emulator ready$suffix"
-  ln -sf "requests$suffix.log" "$work/requests.log"
+  [ -n "$suffix" ] && ln -sf "requests$suffix.log" "$work/requests.log"
 
   # The device holds the factory image, with pedal settings other than the defaults.
   local glob user
