@@ -17,6 +17,9 @@
 
 e2e_lib=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 e2e_screen="-screen 0 1920x1080x24"
+# xvfb-run -a takes the first free display from -n on; scripts that start at the same
+# moment would race for the same one, so each starts its search somewhere else.
+e2e_display=$((100 + RANDOM % 800))
 
 e2e_tools() {  # exits 77 (skipped) when a tool is missing
   local tool
@@ -40,7 +43,7 @@ e2e_enter() {
   shift
   e2e_tools xvfb-run Xvfb jackd xdotool import convert "${tools[@]}"
   export CORVANE_E2E_INSIDE=1
-  exec xvfb-run -a -s "$e2e_screen" "$e2e_lib/../jack/with-jack.sh" "${jack[@]}" "$0" "$@"
+  exec xvfb-run -a -n "$e2e_display" -s "$e2e_screen" "$e2e_lib/../jack/with-jack.sh" "${jack[@]}" "$0" "$@"
 }
 
 e2e_enter_x() {
@@ -50,7 +53,7 @@ e2e_enter_x() {
   shift
   e2e_tools xvfb-run Xvfb jackd xdotool import convert "${tools[@]}"
   export CORVANE_E2E_X=1
-  exec xvfb-run -a -s "$e2e_screen" "$0" "$@"
+  exec xvfb-run -a -n "$e2e_display" -s "$e2e_screen" "$0" "$@"
 }
 
 # Each session a JACK server of its own (a server that has seen a client killed answers
