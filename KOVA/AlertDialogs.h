@@ -7,7 +7,8 @@
 
 class QWidget;
 
-enum AlertType {
+// A fixed type: values outside the list (a kind read from elsewhere) stay defined.
+enum AlertType : int {
     ALERT_INFO = 0,
     ALERT_CORRECT = 1,
     ALERT_ERR = 2,

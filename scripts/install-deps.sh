@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
-# Installs whatever Debian packages the build (and, with --test, the tests) still need.
+# Installs whatever Debian packages the build (and, with --test, the tests) still need;
+# --sanitize adds clang and its sanitizer run-time for scripts/sanitize.sh.
 set -euo pipefail
 
 build_pkgs=(cmake g++ make pkg-config qtbase5-dev qttools5-dev qttools5-dev-tools
             librtmidi-dev libjack-jackd2-dev
             fonts-roboto fonts-wqy-microhei)   # Roboto for the forms, a CJK face for ja, ko, zh
 test_pkgs=(jackd2 xvfb xauth x11-utils xdotool imagemagick python3-mido)
+sanitize_pkgs=(clang libclang-rt-14-dev)
 
 pkgs=("${build_pkgs[@]}")
-[ "${1:-}" = "--test" ] && pkgs+=("${test_pkgs[@]}")
+for arg in "$@"; do
+  case $arg in
+  --test) pkgs+=("${test_pkgs[@]}") ;;
+  --sanitize) pkgs+=("${sanitize_pkgs[@]}") ;;
+  esac
+done
 
 missing=()
 for p in "${pkgs[@]}"; do

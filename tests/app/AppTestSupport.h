@@ -1,23 +1,40 @@
 #pragma once
 
-// What the app tests share: a record of every message box and answers for the file
-// dialogs, both through the KOVA hooks, so no box or dialog ever waits for a user.
+// What the app and dialog tests share: a record of every message box and answers for
+// the file dialogs and colour pickers, all through the KOVA hooks, so no box or dialog
+// ever waits for a user.
 #include "AlertDialogs.h"
 
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 struct BoxLog {
     QList<KOVA::BoxRecord> boxes;
     bool answer = true;             // OK for confirmations
     QStringList fileAnswers;        // next paths the file dialogs return ("" = cancel)
     QList<KOVA::FileDialogRecord> fileDialogs;
+    QList<QColor> picks;            // what a colour picker returns (none: what it was given)
+    QList<QColor> pickerStarts;     // the colour each picker opened with
+    std::function<void()> whilePicking;   // runs while a picker is open, as if the user took that long
+    std::function<void()> whileShown;     // runs while any other box is open
 
     BoxLog()
     {
-        KOVA::setBoxHandler([this](const KOVA::BoxRecord& box, QList<QColor>&) {
+        KOVA::setBoxHandler([this](const KOVA::BoxRecord& box, QList<QColor>& out) {
             boxes.append(box);
+            if (box.kind == KOVA::BoxRecord::Color) {
+                pickerStarts.append(box.color);
+                if (whilePicking)
+                    whilePicking();
+                if (!picks.isEmpty())
+                    out = picks;
+            } else if (whileShown) {
+                whileShown();
+            }
             return answer;
         });
         KOVA::setFileDialogHandler([this](const KOVA::FileDialogRecord& dialog) {
@@ -34,10 +51,22 @@ struct BoxLog {
     BoxLog& operator=(const BoxLog&) = delete;
 
     // "Alert/2/Hint/Import failure!", "Message/Message/Open file ...", "Select//question"
-    QStringList summary() const
+    QStringList summary() const { return summaryOf(boxes); }
+    // The same without the colour pickers: the boxes that tell or ask the user something.
+    QStringList messages() const
+    {
+        QList<KOVA::BoxRecord> shown;
+        for (const KOVA::BoxRecord& b : boxes) {
+            if (b.kind != KOVA::BoxRecord::Color)
+                shown.append(b);
+        }
+        return summaryOf(shown);
+    }
+
+    static QStringList summaryOf(const QList<KOVA::BoxRecord>& records)
     {
         QStringList out;
-        for (const KOVA::BoxRecord& b : boxes) {
+        for (const KOVA::BoxRecord& b : records) {
             switch (b.kind) {
             case KOVA::BoxRecord::Alert:
                 out << QString("Alert/%1/%2/%3").arg(b.alertType).arg(b.caption, b.text);

@@ -8,6 +8,7 @@
 #include "SwitchButton.h"
 #include "USBConnect.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -348,7 +349,13 @@ void TestEditorCore::timersStopWhenClosed()
     QTRY_VERIFY_WITH_TIMEOUT(readCount() > reads, 10000);
     dlg->reject();
     const std::size_t closed = readCount();
-    QTest::qWait(200);
+    // No timer is left anywhere in the dialog to wake it; what was already posted runs.
+    auto* dispatcher = QAbstractEventDispatcher::instance();
+    QVERIFY(dispatcher->registeredTimers(dlg.get()).isEmpty());
+    for (QObject* o : dlg->findChildren<QObject*>())
+        QVERIFY2(dispatcher->registeredTimers(o).isEmpty(), qPrintable(o->metaObject()->className()));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     QCOMPARE(readCount(), closed);
 }
 

@@ -9,16 +9,20 @@
 #include "ModelDialogTable.h"
 #include "USBConnect.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QTimerEvent>
 #include <QtTest>
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -36,6 +40,64 @@ int nameQueries(const DeviceEmulator& device)
     for (const auto& r : device.requests())
         n += r.command == 0x11 ? 1 : 0;
     return n;
+}
+
+// The port watcher's looks at the port lists, counted by the lister it is given; the
+// window's scans run on the main thread and are not counted. "Nothing happens" checks
+// wait for two looks at unchanged ports instead of for a time.
+std::atomic<int> g_watcherLooks{0};
+const std::thread::id g_mainThread = std::this_thread::get_id();
+
+void countLook()
+{
+    if (std::this_thread::get_id() != g_mainThread)
+        ++g_watcherLooks;
+}
+
+// The in-process devices' ports, each look counted.
+class CountingLister : public CMidiPortLister
+{
+public:
+    std::vector<std::string> inputNames() override
+    {
+        countLook();
+        return InProcessDevice::inputNames();
+    }
+    std::vector<std::string> outputNames() override { return InProcessDevice::outputNames(); }
+};
+
+void countWatcherLooks()
+{
+    setMidiPortListerFactory([] { return std::unique_ptr<CMidiPortLister>(new CountingLister); });
+}
+
+// True once the watcher has looked `n` more times than `since`.
+bool waitForLooks(int since, int n = 2)
+{
+    return QTest::qWaitFor([&] { return g_watcherLooks.load() >= since + n; }, 10000);
+}
+
+// Runs the window's port poll now, as its 250 ms timer would a moment later.
+int tickPoll(MainView& view)
+{
+    int ticked = 0;
+    for (const auto& info : QAbstractEventDispatcher::instance()->registeredTimers(&view)) {
+        if (info.interval != 250)
+            continue;
+        QTimerEvent event(info.timerId);
+        QCoreApplication::sendEvent(&view, &event);
+        ++ticked;
+    }
+    return ticked;
+}
+
+// The port change the watcher reports on its next look, reported now: the poll then
+// scans at once instead of up to 750 ms later. The watcher's own report follows and is
+// one more scan of the same ports.
+void reportPortChange(MainView& view)
+{
+    g_boMidiDevChanged = true;
+    tickPoll(view);
 }
 
 // Runs `steps` one after another from a 20 ms timer inside whatever loop is running
@@ -86,15 +148,21 @@ void TestMainView::cleanup()
 {
     setModelDialogOverride(DialogMaker());
     InProcessDevice::uninstall();
+    g_boMidiDevChanged = false;
 }
 
 void TestMainView::noPortsNoScan()
 {
     InProcessDevice::install("KEO25II_1");
     InProcessDevice::unplug(0);
+    countWatcherLooks();
+    const int looks = g_watcherLooks;
     MainView view;
     view.show();
-    QTest::qWait(1300);
+    // Two looks at the empty lists raise nothing, and the poll then scans nothing.
+    QVERIFY(waitForLooks(looks));
+    QVERIFY(!g_boMidiDevChanged);
+    QCOMPARE(tickPoll(view), 1);
     QVERIFY(view.waitingTextShown());
     QCOMPARE(view.tileCount(), 0);
     QCOMPARE(nameQueries(InProcessDevice::device(0)), 0);
@@ -128,10 +196,13 @@ void TestMainView::scanListsSupportedDevices()
 void TestMainView::oneScanPerChange()
 {
     InProcessDevice::install("KEO25II_1");
+    countWatcherLooks();
     MainView view;
     view.show();
     QTRY_COMPARE_WITH_TIMEOUT(view.tileCount(), 1, 3000);
-    QTest::qWait(1500);
+    // Two more looks at the same ports, then a poll: no second scan.
+    QVERIFY(waitForLooks(g_watcherLooks));
+    QCOMPARE(tickPoll(view), 1);
     QCOMPARE(nameQueries(InProcessDevice::device(0)), 1);
 
     // Unplug: the next cycle rescans and the tile goes.
@@ -146,6 +217,7 @@ void TestMainView::oneScanPerChange()
 void TestMainView::dialogMaskedAndReconnected()
 {
     InProcessDevice::install("KEO25II_1");
+    countWatcherLooks();
     QPointer<ProbeView> dialog;
     setModelDialogOverride([&](CUSBConnect* usb, const QString&) -> BaseProductView* {
         auto* d = new ProbeView(usb);
@@ -163,6 +235,7 @@ void TestMainView::dialogMaskedAndReconnected()
     QList<bool> statesWhileMasked;
     QList<bool> statesAfterReturn;
     bool unmasked = false;
+    int looksAtReturn = 0;
     QElapsedTimer clock;
     Script script({
         [&] {
@@ -187,10 +260,14 @@ void TestMainView::dialogMaskedAndReconnected()
             if (dialog->isMasked() && clock.elapsed() < 3000)
                 return false;
             unmasked = !dialog->isMasked();
-            // A few more polls: the return is reported once, not on every tick.
-            return clock.elapsed() > 1500;
+            looksAtReturn = g_watcherLooks;
+            return true;
         },
         [&] {
+            // Two more looks and a poll: the return is reported once, not on every tick.
+            if (g_watcherLooks < looksAtReturn + 2 && clock.elapsed() < 10000)
+                return false;
+            tickPoll(view);
             statesAfterReturn = dialog->states;
             dialog->reject();
             return true;
@@ -243,7 +320,8 @@ void TestMainView::builtDialogsRunAndGo()
     InProcessDevice::install(reply.toStdString());
     MainView view;
     view.show();
-    QTRY_COMPARE_WITH_TIMEOUT(view.tileCount(), 1, 3000);
+    reportPortChange(view);
+    QCOMPARE(view.tileCount(), 1);
 
     BoxLog log;
     QPointer<BaseProductView> dialog;
@@ -256,6 +334,7 @@ void TestMainView::builtDialogsRunAndGo()
                 return false;
             dialog = d;
             InProcessDevice::unplug(0);
+            reportPortChange(view);
             clock.start();
             return true;
         },
@@ -264,6 +343,7 @@ void TestMainView::builtDialogsRunAndGo()
                 return clock.elapsed() > 3000;
             masked = true;
             InProcessDevice::plug(0);
+            reportPortChange(view);
             clock.start();
             return true;
         },
@@ -369,7 +449,11 @@ namespace {
 class RefusingLister : public CMidiPortLister
 {
 public:
-    std::vector<std::string> inputNames() override { return {}; }
+    std::vector<std::string> inputNames() override
+    {
+        countLook();
+        return {};
+    }
     std::vector<std::string> outputNames() override { return {}; }
     std::string error() const override { return "MidiInJack::initialize: JACK server not running?"; }
 };
@@ -380,9 +464,11 @@ void TestMainView::scanReportsMidiErrors()
     setMidiPortListerFactory([] { return std::unique_ptr<CMidiPortLister>(new RefusingLister); });
     BoxLog log;
     {
+        const int looks = g_watcherLooks;
         MainView view;
         view.show();
-        QTest::qWait(800);
+        QVERIFY(waitForLooks(looks));
+        QCOMPARE(tickPoll(view), 1);
         QVERIFY(log.boxes.isEmpty());  // the watcher reports nothing it cannot count
         g_boMidiDevChanged = true;     // a change seen just before the MIDI system went away
         QTRY_COMPARE(log.boxes.size(), 1);

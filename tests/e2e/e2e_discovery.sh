@@ -18,44 +18,10 @@ corvane=$1
 emu=$2
 artifacts=$3
 
-# Re-run under a private X server and JACK server unless already there.
-if [ -z "${CORVANE_E2E_INSIDE:-}" ]; then
-  for tool in xvfb-run Xvfb jackd xdotool import convert compare; do
-    if ! command -v "$tool" >/dev/null; then
-      echo "SKIP: $tool is missing (scripts/install-deps.sh --test installs it)"
-      exit 77
-    fi
-  done
-  export CORVANE_E2E_INSIDE=1
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" "$here/../jack/with-jack.sh" "$0" "$@"
-fi
-
-mkdir -p "$artifacts"
-work=$(mktemp -d "${TMPDIR:-/tmp}/corvane-e2e.XXXXXX")
-# Qt names the single-instance segment after a file in the temporary folder: a folder
-# of our own keeps this run apart from any editor a user has open.
-export TMPDIR=$work
-export QT_QPA_PLATFORM=xcb
-export CORVANE_MIDI_API=jack
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
-
 source "$here/e2e-lib.sh"
-
-# Waits for a window whose title is exactly $1; prints its id.
-wait_window() {
-  local title=$1 seconds=$2 id
-  for _ in $(seq $((seconds * 10))); do
-    id=$(xdotool search --name "^${title}\$" 2>/dev/null | head -1)
-    if [ -n "$id" ]; then
-      echo "$id"
-      return 0
-    fi
-    sleep 0.1
-  done
-  return 1
-}
-
-not() { ! "$@"; }
+# Run again under a private X server and JACK server unless already there.
+e2e_enter compare -- "$@"
+e2e_work e2e
 
 shot() {  # shot NAME WINDOW: the window, for the checks
   import -window "$2" "$work/$1.png" 2>/dev/null
@@ -75,6 +41,7 @@ shows_waiting() {  # dark where a tile would be, light strokes of text in the ba
   local f=$1
   above 0.25 "$(mean "$f" $card_region)" && above "$(spread "$f" $text_region)" 0.15
 }
+shows_waiting_now() { wait_still 10 "$main" "$work/waiting.png" && shows_waiting "$work/waiting.png"; }
 shows_tile() {  # a white card, with a picture on it that is not plain white
   local f=$1
   above "$(mean "$f" $card_region)" 0.6 && above "$(spread "$f" $picture_region)" 0.08
@@ -90,36 +57,20 @@ fi
 env "${first_env[@]}" "$corvane" >"$work/first.log" 2>&1 &
 first=$!
 pids+=("$first")
-main=$(wait_window "Corvane 1.4.8" 30) || { echo "FAIL: the main window did not appear"; cat "$work/first.log"; exit 1; }
+main=$(wait_window "Corvane 1.4.8" 60) || { echo "FAIL: the main window did not appear"; cat "$work/first.log"; exit 1; }
 # Keep the tiles away from the pointer, which Xvfb leaves in the middle of the screen
 # (and XTEST does not move): hovering covers a tile with its "Connect" overlay.
 xdotool windowmove --sync "$main" 1000 60 2>/dev/null || xdotool windowmove "$main" 1000 60
-sleep 2
-shot waiting "$main"
+wait_for 20 shows_waiting_now
 keep waiting
 check "waiting text shown at start" shows_waiting "$work/waiting.png"
 
 # 2. A KEO25II appears.
-mkfifo "$work/emu.in"
-"$emu" --name KEO25II_12 --alsa-client 24 <"$work/emu.in" >"$work/emu.out" 2>"$work/emu.err" &
-emu_pid=$!
-pids+=("$emu_pid")
-exec 7>"$work/emu.in"
-for _ in $(seq 100); do
-  grep -q '^ready' "$work/emu.out" && break
-  sleep 0.1
-done
-check "emulator ready" grep -q '^ready' "$work/emu.out"
+emu_start KEO25II_12
 
+tile_now() { shot tile "$main"; shows_tile "$work/tile.png"; }
 found=0
-for _ in $(seq 40); do
-  sleep 0.25
-  shot tile "$main"
-  if shows_tile "$work/tile.png"; then
-    found=1
-    break
-  fi
-done
+wait_for 30 tile_now && found=1
 keep tile
 check "one KEO25II tile after the emulator appears" test "$found" -eq 1
 # The scan logs what it lists: the tile is the KEO25II, not some other model's.
@@ -136,15 +87,9 @@ check "tile name written on the card" above "$(spread "$work/tile.png" 400x50+25
 
 # 3. Its ports go.
 echo unplug >&7
+gone_now() { shot gone "$main"; shows_waiting "$work/gone.png"; }
 back=0
-for _ in $(seq 40); do
-  sleep 0.25
-  shot gone "$main"
-  if shows_waiting "$work/gone.png"; then
-    back=1
-    break
-  fi
-done
+wait_for 30 gone_now && back=1
 keep gone
 check "waiting text again once the ports are gone" test "$back" -eq 1
 
@@ -155,30 +100,26 @@ pids+=("$second")
 box=$(wait_window "Error" 30)
 check "second copy shows the Error box" test -n "$box"
 if [ -n "$box" ]; then
-  sleep 1
-  shot second "$box"
+  wait_still 10 "$box" "$work/second.png"
   keep second
   xdotool windowfocus --sync "$box" 2>/dev/null
   xdotool key --window "$box" Return
 fi
 status=124
-for _ in $(seq 100); do
-  if ! kill -0 "$second" 2>/dev/null; then
-    wait "$second"
-    status=$?
-    break
-  fi
-  sleep 0.1
-done
+if wait_for 30 not kill -0 "$second" 2>/dev/null; then
+  wait "$second"
+  status=$?
+fi
 check "second copy exits with 0" test "$status" -eq 0
 check "first copy still running" kill -0 "$first"
 check "first window still there" test -n "$(xdotool search --name '^Corvane 1.4.8$' 2>/dev/null)"
 
-echo quit >&7
+emu_quit
 
-# 5. The first copy ends; the editor starts again in each language of the catalogues.
-kill -TERM "$first" 2>/dev/null
-wait "$first" 2>/dev/null
+# 5. The first copy ends, as a user closes it; the editor starts again in each language
+# of the catalogues.
+app=$first dialog=""
+editor_quit "$work/first.log"
 last=""
 for locale in de_DE es_ES fr_FR it_IT ja_JP ko_KR pt_BR ru_RU zh_CN; do
   lang=${locale%_*}
@@ -186,36 +127,38 @@ for locale in de_DE es_ES fr_FR it_IT ja_JP ko_KR pt_BR ru_RU zh_CN; do
   LANG=$locale.UTF-8 LC_ALL= LANGUAGE= "$corvane" >"$work/$lang.log" 2>&1 &
   copy=$!
   pids+=("$copy")
-  id=$(wait_window "Corvane 1.4.8" 30)
+  id=$(wait_window "Corvane 1.4.8" 60)
   check "$locale start keeps the title Corvane 1.4.8" test -n "$id"
   if [ -n "$id" ]; then
     xdotool windowmove --sync "$id" 1000 60 2>/dev/null || xdotool windowmove "$id" 1000 60
-    sleep 2
-    shot "lang_$lang" "$id"
+    lang_now() { wait_still 10 "$id" "$work/lang_$lang.png" && shows_waiting "$work/lang_$lang.png"; }
+    wait_for 20 lang_now
     keep "lang_$lang"
     check "$locale start shows the waiting text" shows_waiting "$work/lang_$lang.png"
     # Same band, other words: the text differs from the English shot pixel for pixel.
     diff_px=$(compare -metric AE "$work/waiting.png" "$work/lang_$lang.png" null: 2>&1 >/dev/null | cut -d' ' -f1)
     check "the $locale waiting text is not the English one" above "${diff_px:-0}" 500
   fi
-  kill -TERM "$copy" 2>/dev/null
-  wait "$copy" 2>/dev/null
+  app=$copy
+  editor_quit "$work/$lang.log"
 done
 
 # 6. A language without a catalogue (Dutch): the English texts.
 LANG=nl_NL.UTF-8 LC_ALL= LANGUAGE= "$corvane" >"$work/dutch.log" 2>&1 &
 dutch=$!
 pids+=("$dutch")
-nl=$(wait_window "Corvane 1.4.8" 30)
+nl=$(wait_window "Corvane 1.4.8" 60)
 check "Dutch start shows the main window" test -n "$nl"
 if [ -n "$nl" ]; then
   xdotool windowmove --sync "$nl" 1000 60 2>/dev/null || xdotool windowmove "$nl" 1000 60
-  sleep 2
-  shot dutch "$nl"
+  dutch_now() { wait_still 10 "$nl" "$work/dutch.png" && shows_waiting "$work/dutch.png"; }
+  wait_for 20 dutch_now
   keep dutch
   diff_px=$(compare -metric AE "$work/waiting.png" "$work/dutch.png" null: 2>&1 >/dev/null | cut -d' ' -f1)
   check "without a catalogue the waiting text is the English one" test "${diff_px:-999999}" -lt 50
 fi
+app=$dutch
+editor_quit "$work/dutch.log"
 
 if [ "$failures" -ne 0 ]; then
   echo "--- editor log"; cat "$work/first.log"

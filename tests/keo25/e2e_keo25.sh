@@ -15,25 +15,9 @@ corvane=$1
 emu=$2
 artifacts=$3
 
-if [ -z "${CORVANE_E2E_INSIDE:-}" ]; then
-  for tool in xvfb-run Xvfb jackd xdotool import convert; do
-    if ! command -v "$tool" >/dev/null; then
-      echo "SKIP: $tool is missing (scripts/install-deps.sh --test installs it)"
-      exit 77
-    fi
-  done
-  export CORVANE_E2E_INSIDE=1
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" "$here/../jack/with-jack.sh" "$0" "$@"
-fi
-
-mkdir -p "$artifacts"
-work=$(mktemp -d "${TMPDIR:-/tmp}/corvane-keo25.XXXXXX")
-export TMPDIR=$work
-export QT_QPA_PLATFORM=xcb
-export CORVANE_MIDI_API=jack
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
-
 source "$here/../e2e/e2e-lib.sh"
+e2e_enter -- "$@"
+e2e_work keo25
 # Device addresses by name (mem_*), from the records the editor is built on.
 layout=$("$(dirname "$emu")/corvane-memory-map" keo25) || { echo "FAIL: no memory map"; exit 1; }
 eval "$layout"
@@ -42,15 +26,7 @@ shot() { import -window "$2" "$work/$1.png" 2>/dev/null; }
 keep() { cp "$work/$1.png" "$artifacts/e2e_keo25_$1.png" 2>/dev/null; }
 
 # 1. The device, with its factory presets and a global block of its own.
-mkfifo "$work/emu.in"
-"$emu" --name KEO25_12 --alsa-client 24 --log "$work/requests.log" <"$work/emu.in" >"$work/emu.out" 2>"$work/emu.err" &
-pids+=("$!")
-exec 7>"$work/emu.in"
-for _ in $(seq 100); do
-  grep -q '^ready' "$work/emu.out" && break
-  sleep 0.1
-done
-check "emulator ready" grep -q '^ready' "$work/emu.out"
+emu_start --log "$work/requests.log" KEO25_12
 
 image="$(dirname "$corvane")/../Resources/bin/KEB.bin"
 check "factory image present" test -s "$image"
@@ -63,45 +39,23 @@ for preset in 0 1 2 3 4 5 6 7; do
 done
 check "device memory loaded" test "$(emu_cmd dump 4 $mem_global_tempo 2)" = "78 00"
 
-# 2. The editor finds it. The device is plugged in after the editor is up, and again
-# if the first identification got lost (JACK connects ports a moment after they open).
+# 2. The editor finds it. The device is plugged in after the editor is up.
 emu_cmd unplug >/dev/null
-"$corvane" >"$work/corvane.log" 2>&1 &
-pids+=("$!")
-main=$(wait_window "Corvane 1.4.8" 30) || { echo "FAIL: the main window did not appear"; cat "$work/corvane.log"; exit 1; }
-xdotool windowmove --sync "$main" 200 100 2>/dev/null || xdotool windowmove "$main" 200 100
-# The pointer stays off the window: over a tile it covers the card with "Connect".
-xdotool mousemove 1900 1060
-sleep 1
-found=0
-for attempt in 1 2 3; do
-  emu_cmd plug >/dev/null
-  for _ in $(seq 40); do
-    sleep 0.25
-    shot tile "$main"
-    # A white card with the picture on it.
-    if above "$(mean "$work/tile.png" 700x60+100+180)" 0.6 && above "$(spread "$work/tile.png" 760x200+70+180)" 0.08; then
-      found=1
-      break 2
-    fi
-  done
-  echo "note: no tile after plugging in (attempt $attempt)"
-  emu_cmd unplug >/dev/null
-  sleep 1.5
-done
+editor_start "$work/corvane.log" 200 100
+emu_cmd plug >/dev/null
+wait_tile KEO25 "$work/corvane.log"
+# A white card with the picture on it.
+tile_shown() {
+  shot tile "$main"
+  above "$(mean "$work/tile.png" 700x60+100+180)" 0.6 && above "$(spread "$work/tile.png" 760x200+70+180)" 0.08
+}
+wait_for 20 tile_shown
 keep tile
-check "the KEO25 tile appears" test "$found" -eq 1
+check "the KEO25 tile appears" tile_shown
 
 # 3. "Connect": the pointer over the tile shows the button in its middle.
-emu_cmd sync >/dev/null
-: >"$work/requests.before"
-cp "$work/requests.log" "$work/requests.before" 2>/dev/null
-xdotool mousemove --window "$main" 300 300
-sleep 0.3
-xdotool mousemove --window "$main" 450 330
-sleep 0.5
-xdotool click 1
-dialog=$(wait_window "25KEY" 30)
+mark_requests
+connect_tile "25KEY"
 check "Connect opens the 25-key editor" test -n "$dialog"
 if [ -z "$dialog" ]; then
   shot failed "$main"
@@ -112,8 +66,9 @@ fi
 xdotool windowmove --sync "$dialog" 40 40 2>/dev/null || xdotool windowmove "$dialog" 40 40
 # Park the pointer outside the dialog: hovering would frame picture buttons.
 xdotool mousemove 1900 1060
-sleep 3
-shot dialog "$dialog"
+# Drawn once the opening reads are done and the picture stands still.
+wait_requests 30 "type=5 addr=0 "
+wait_still 10 "$dialog" "$work/dialog.png"
 keep dialog
 import -window root "$artifacts/e2e_keo25_screen.png" 2>/dev/null
 
@@ -122,7 +77,6 @@ check "editor window 1370x780 (got $geometry)" test "$geometry" = "1370x780"
 check "main window hidden while the editor runs" test -z "$(xdotool search --onlyvisible --name '^Corvane 1.4.8$' 2>/dev/null)"
 
 emu_cmd sync >/dev/null
-new_requests() { diff "$work/requests.before" "$work/requests.log" | sed -n 's/^> //p'; }
 check "opening read the global block (area 4, $mem_global_size bytes)" grep -q "type=4 addr=0 len=$mem_global_size" <(new_requests)
 check "opening read all presets (area 5)" grep -q "type=5 addr=0 " <(new_requests)
 check "opening wrote nothing" test -z "$(new_requests | grep '^packet 22')"
@@ -134,18 +88,10 @@ check "keyboard keys drawn" above "$(mean "$work/dialog.png" 540x100+390+280)" 0
 check "MIDI monitor pane black" above 0.05 "$(mean "$work/dialog.png" 330x300+1000+70)"
 
 # 4. A pad of the picture shows the pad page; the pad's note is written live.
-xdotool mousemove --window "$dialog" $((357 + 330 + 8 + 28)) $((40 + 20 + 10 + 28))
-sleep 0.3
-xdotool mousedown 1
-xdotool mouseup 1
-xdotool mousemove 1900 1060
-sleep 1
-shot pads "$dialog"
+click_at "$dialog" $((357 + 330 + 8 + 28)) $((40 + 20 + 10 + 28)) pads
 keep pads
 
-: >"$work/requests.before"
-emu_cmd sync >/dev/null
-cp "$work/requests.log" "$work/requests.before"
+mark_requests
 # Pad 1's note spin box: tab page origin is m_tabAlone (20,420) plus its tab bar.
 # Click into the spin box text, select it and type a note.
 xdotool mousemove --window "$dialog" $((20 + 90 + 40)) $((420 + 130 + 15 + 32))
@@ -154,22 +100,16 @@ sleep 0.2
 xdotool key ctrl+a
 xdotool type --delay 50 "61"
 xdotool key Tab
-sleep 1.5
-emu_cmd sync >/dev/null
 note=$((mem_pad + mem_pad_data1))
+wait_requests 20 "^packet 22 type=5 addr=$note len=1"
 check "pad 1 note 61 written at $note (area 5)" grep -q "^packet 22 type=5 addr=$note len=1" <(new_requests)
 check "device holds note 61" test "$(emu_cmd dump 5 $note 1)" = "3D"
 
-xdotool mousemove --window "$dialog" $((357 + 300)) $((40 + 270))
-sleep 0.3
-xdotool mousedown 1
-xdotool mouseup 1
-xdotool mousemove 1900 1060
-sleep 1
-shot keybed "$dialog"
+click_at "$dialog" $((357 + 300)) $((40 + 270)) keybed
 keep keybed
 
-echo quit >&7
+editor_quit "$work/corvane.log"
+emu_quit
 if [ "$failures" -ne 0 ]; then
   echo "--- editor log"; cat "$work/corvane.log"
   echo "--- emulator"; cat "$work/emu.out" "$work/emu.err"

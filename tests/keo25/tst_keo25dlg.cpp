@@ -1,7 +1,7 @@
 // The 25-key keyboard editor against an emulated "KEO25": loading, every edit with the
 // bytes it writes, the device poll, save, preset files, factory reset, hostile contents.
 #include "DevicePoll.h"
-#include "DeviceWrites.h"
+#include "DialogTestSupport.h"
 #include "GeneralFunctions.h"
 #include "InProcessDevice.h"
 #include "Keo25Dlg.h"
@@ -27,7 +27,6 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
 using keo25::t_knob;
 using keo25::t_pad;
 using keo25::t_ppr;
@@ -125,38 +124,6 @@ int at(int preset, std::size_t offset)
     return int(keo25::presetAddress(preset, offset));
 }
 
-QByteArray toBytes(const Bytes& v, std::size_t from = 0, std::size_t n = std::size_t(-1))
-{
-    if (n == std::size_t(-1))
-        n = v.size() - from;
-    return QByteArray(reinterpret_cast<const char*>(v.data() + from), int(n));
-}
-
-// Every message box and file dialog goes through the KOVA hooks.
-struct Boxes {
-    QStringList texts;
-    bool answer = true;
-    QStringList fileAnswers;
-    QList<KOVA::FileDialogRecord> fileDialogs;
-
-    Boxes()
-    {
-        KOVA::setBoxHandler([this](const KOVA::BoxRecord& box, QList<QColor>&) {
-            texts << box.caption + "|" + box.text;
-            return answer;
-        });
-        KOVA::setFileDialogHandler([this](const KOVA::FileDialogRecord& d) {
-            fileDialogs << d;
-            return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
-        });
-    }
-    ~Boxes()
-    {
-        KOVA::setBoxHandler(KOVA::BoxHandler());
-        KOVA::setFileDialogHandler(KOVA::FileDialogHandler());
-    }
-};
-
 using Action = std::function<void(Keo25Dlg&)>;
 
 } // namespace
@@ -171,6 +138,7 @@ class TestKeo25Dlg : public QObject
 private slots:
     void init();
     void cleanup();
+    void cleanupTestCase();
 
     void openingReadsAndFillsEveryEditor();
     void edits_data();
@@ -204,25 +172,57 @@ private:
     // A poll ends with its read of the current preset's 30 keybed bytes.
     DevicePoll polls() { return DevicePoll(device(), [](const auto& r) { return r.type == 5 && r.length == 30; }); }
 
+    void teardown();
+
     std::unique_ptr<InProcessDevice::Scope> m_scope;
     std::unique_ptr<CUSBConnect> m_link;
-    std::unique_ptr<Boxes> m_boxes;
+    std::unique_ptr<BoxLog> m_boxes;
+    // The edit rows share one dialog (building one is most of a row's time): each row
+    // puts the device back as it was and reloads the dialog from it.
+    std::unique_ptr<Keo25Dlg> m_editDlg;
 };
 
 void TestKeo25Dlg::init()
 {
+    if (m_editDlg && QTest::currentTestFunction() == QLatin1String("edits")) {
+        device().setMemory(4, 0, globalImage());
+        device().setMemory(5, 0, presetsImage());
+        m_boxes.reset();
+        m_boxes.reset(new BoxLog());
+        KOVA::writeConfig(kExportKey, QString());
+        // Away and back, as on a replug: the dialog reads the device again.
+        m_editDlg->DisConnect();
+        m_editDlg->ReConnect();
+        device().clearRequests();
+        return;
+    }
+    teardown();
     m_scope.reset(new InProcessDevice::Scope("KEO25_1"));
     device().setMemory(4, 0, globalImage());
     device().setMemory(5, 0, presetsImage());
     m_link.reset(new CUSBConnect());
     QVERIFY(InProcessDevice::connect(*m_link));
     device().clearRequests();
-    m_boxes.reset(new Boxes());
+    m_boxes.reset(new BoxLog());
     KOVA::writeConfig(kExportKey, QString());
 }
 
 void TestKeo25Dlg::cleanup()
 {
+    // An edit row that passed leaves its dialog and device to the next row.
+    if (QTest::currentTestFunction() == QLatin1String("edits") && !QTest::currentTestFailed())
+        return;
+    teardown();
+}
+
+void TestKeo25Dlg::cleanupTestCase()
+{
+    teardown();
+}
+
+void TestKeo25Dlg::teardown()
+{
+    m_editDlg.reset();
     m_boxes.reset();
     m_link.reset();
     m_scope.reset();
@@ -510,13 +510,21 @@ void TestKeo25Dlg::edits()
     QFETCH(Action, edit);
     QFETCH(Write, expected);
 
-    auto dlg = open();
+    if (!m_editDlg)
+        m_editDlg = open();
+    Keo25Dlg* dlg = m_editDlg.get();
+    // As a new dialog would be: the mirror holds the device's images, nothing is written.
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(&dlg->m_global), int(sizeof dlg->m_global)),
+             toBytes(globalImage()));
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(dlg->m_presets), int(sizeof dlg->m_presets)),
+             toBytes(presetsImage()));
+    QVERIFY(writesSince(0).isEmpty());
     const std::size_t first = device().requestCount();
     edit(*dlg);
     const QList<Write> writes = writesSince(first);
     QCOMPARE(writes.size(), 1);
     QCOMPARE(writes[0], expected);
-    QVERIFY(m_boxes->texts.isEmpty());
+    QVERIFY(m_boxes->messages().isEmpty());
 
     // The device now holds the bytes, and the mirror agrees with it.
     const Bytes memory = device().memory(expected.area);
@@ -604,7 +612,7 @@ void TestKeo25Dlg::writeFailureShowsOneBoxPerEdit()
     device().setFault(DeviceEmulator::Fault::NackCode, 0x22);
     dlg->ui.m_sbGate->setValue(21);
     dlg->m_knobEntries[0].sbMax->setValue(3);
-    QCOMPARE(m_boxes->texts, (QStringList{"Message|Write data failed !", "Message|Write data failed !"}));
+    QCOMPARE(m_boxes->messages(), (QStringList{"Message/Message/Write data failed !", "Message/Message/Write data failed !"}));
     // No retry, no rollback: the mirror keeps the new value.
     QCOMPARE(int(dlg->m_global.gate), 21);
     QCOMPARE(int(dlg->m_presets[kCurrent].knob[0].max), 3);
@@ -667,7 +675,7 @@ void TestKeo25Dlg::poll()
     }
     QVERIFY(sawGlobal);
     QVERIFY(sawKeybed);
-    QVERIFY(m_boxes->texts.isEmpty());
+    QVERIFY(m_boxes->messages().isEmpty());
 }
 
 void TestKeo25Dlg::reconnectShowsTheDevice()
@@ -696,12 +704,12 @@ void TestKeo25Dlg::save()
     QTest::mouseClick(dlg->ui.m_btnSaveConfig, Qt::LeftButton);
     QCOMPARE(device().saveCount(5), 1);
     QCOMPARE(device().saveCount(4), 0);
-    QCOMPARE(m_boxes->texts, QStringList{"Message|Save Config Succeed!"});
+    QCOMPARE(m_boxes->messages(), QStringList{"Message/Message/Save Config Succeed!"});
 
-    m_boxes->texts.clear();
+    m_boxes->boxes.clear();
     device().setFault(DeviceEmulator::Fault::NackCode, 0x22);
     QTest::mouseClick(dlg->ui.m_btnSaveConfig, Qt::LeftButton);
-    QCOMPARE(m_boxes->texts, QStringList{"Message|Write data failed !"});
+    QCOMPARE(m_boxes->messages(), QStringList{"Message/Message/Write data failed !"});
 }
 
 void TestKeo25Dlg::exportAndImport()
@@ -719,7 +727,7 @@ void TestKeo25Dlg::exportAndImport()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), toBytes(presetsImage(), kCurrent * kPreset, kPreset));
     file.close();
-    QCOMPARE(m_boxes->texts, QStringList{"Message|Export success!"});
+    QCOMPARE(m_boxes->messages(), QStringList{"Message/Message/Export success!"});
     QCOMPARE(QDir(KOVA::readConfig(kExportKey)), QDir(dir.path()));
 
     // Import the preset file of another preset into the current one.
@@ -727,7 +735,7 @@ void TestKeo25Dlg::exportAndImport()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(other);
     file.close();
-    m_boxes->texts.clear();
+    m_boxes->boxes.clear();
     m_boxes->fileAnswers << path;
     const std::size_t first = device().requestCount();
     QTest::mouseClick(dlg->ui.m_btnImportConfig, Qt::LeftButton);
@@ -742,16 +750,16 @@ void TestKeo25Dlg::exportAndImport()
     }
     QCOMPARE(written, other);
     QCOMPARE(toBytes(device().memory(5), kCurrent * kPreset, kPreset), other);
-    QCOMPARE(m_boxes->texts, QStringList{"Message|Import success!"});
+    QCOMPARE(m_boxes->messages(), QStringList{"Message/Message/Import success!"});
     QCOMPARE(dlg->m_podEntries[2].sbData1->value(), int(presetIn(other).pad[2].data1));
 
     // Cancelled dialogs change nothing.
-    m_boxes->texts.clear();
+    m_boxes->boxes.clear();
     const std::size_t second = device().requestCount();
     QTest::mouseClick(dlg->ui.m_btnImportConfig, Qt::LeftButton);
     QTest::mouseClick(dlg->ui.m_btnExportConfig, Qt::LeftButton);
     QVERIFY(writesSince(second).isEmpty());
-    QVERIFY(m_boxes->texts.isEmpty());
+    QVERIFY(m_boxes->messages().isEmpty());
 }
 
 void TestKeo25Dlg::importShortFile()
@@ -768,12 +776,12 @@ void TestKeo25Dlg::importShortFile()
         file.write(QByteArray(size, char(0x01)));
         file.close();
 
-        m_boxes->texts.clear();
+        m_boxes->boxes.clear();
         m_boxes->fileAnswers << path;
         const std::size_t first = device().requestCount();
         QTest::mouseClick(dlg->ui.m_btnImportConfig, Qt::LeftButton);
         QVERIFY2(writesSince(first).isEmpty(), qPrintable(path));
-        QCOMPARE(m_boxes->texts, QStringList{"Message|Import failure!"});
+        QCOMPARE(m_boxes->messages(), QStringList{"Message/Message/Import failure!"});
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(&dlg->m_presets[kCurrent]), kPreset), before);
     }
 
@@ -782,11 +790,11 @@ void TestKeo25Dlg::importShortFile()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(QByteArray(kPreset, char(0x01)));
     file.close();
-    m_boxes->texts.clear();
+    m_boxes->boxes.clear();
     m_boxes->fileAnswers << path;
     device().setFault(DeviceEmulator::Fault::NackCode, 0x22);
     QTest::mouseClick(dlg->ui.m_btnImportConfig, Qt::LeftButton);
-    QCOMPARE(m_boxes->texts, (QStringList{"Message|Write data failed !", "Message|Import failure!"}));
+    QCOMPARE(m_boxes->messages(), (QStringList{"Message/Message/Write data failed !", "Message/Message/Import failure!"}));
 }
 
 void TestKeo25Dlg::factoryReset()
@@ -808,9 +816,9 @@ void TestKeo25Dlg::factoryReset()
     QCOMPARE(written, keb);
     QCOMPARE(toBytes(device().memory(5)), keb);
     QCOMPARE(toBytes(device().memory(4)), toBytes(globalImage()));   // the global block stays
-    QCOMPARE(m_boxes->texts,
-             (QStringList{"Revert Config Tip|Continue to Config to factory setting ?",
-                          "Message|The configuration has been restored to factory Settings but has not been "
+    QCOMPARE(m_boxes->messages(),
+             (QStringList{"Question/Revert Config Tip/Continue to Config to factory setting ?",
+                          "Message/Message/The configuration has been restored to factory Settings but has not been "
                           "persisted. Click Save Config to persist"}));
     QCOMPARE(dlg->m_podEntries[0].sbData1->value(), int(presetIn(keb, kCurrent).pad[0].data1));
     QCOMPARE(device().saveCount(5), 0);
@@ -823,7 +831,7 @@ void TestKeo25Dlg::factoryResetDeclinedOrShortImage()
     const std::size_t first = device().requestCount();
     QTest::mouseClick(dlg->ui.m_btnResetFactory, Qt::LeftButton);
     QVERIFY(writesSince(first).isEmpty());
-    QCOMPARE(m_boxes->texts.size(), 1);
+    QCOMPARE(m_boxes->messages().size(), 1);
 
     // A damaged (short) image restores nothing and says so.
     const QString path = KOVA::GetAppDir() + "bin/KEB.bin";
@@ -836,12 +844,12 @@ void TestKeo25Dlg::factoryResetDeclinedOrShortImage()
         shortImage.write(QByteArray(1000, char(0x22)));
     }
     m_boxes->answer = true;
-    m_boxes->texts.clear();
+    m_boxes->boxes.clear();
     QTest::mouseClick(dlg->ui.m_btnResetFactory, Qt::LeftButton);
     QFile::remove(path);
     QVERIFY(QFile::rename(backup, path));
     QVERIFY(writesSince(first).isEmpty());
-    QCOMPARE(m_boxes->texts.last(), QString("Message|Recovery failure!"));
+    QCOMPARE(m_boxes->messages().last(), QString("Message/Message/Recovery failure!"));
     QCOMPARE(toBytes(device().memory(5)), toBytes(presetsImage()));
     QCOMPARE(dlg->m_presets[0].pad[0].data1, presetRecords()[0].pad[0].data1);
 }
@@ -906,7 +914,7 @@ void TestKeo25Dlg::hostile()
     QVERIFY(writesOf(device().requests()).isEmpty());
     QVERIFY(device().memory(4) == before4);
     QVERIFY(device().memory(5) == before5);
-    QVERIFY(m_boxes->texts.isEmpty());
+    QVERIFY(m_boxes->messages().isEmpty());
     // The mirror keeps the device's value.
     const auto* mirror = area == 4 ? reinterpret_cast<const char*>(&dlg->m_global)
                                    : reinterpret_cast<const char*>(dlg->m_presets);

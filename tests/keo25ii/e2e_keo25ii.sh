@@ -19,25 +19,9 @@ emu=$2
 image=$3
 artifacts=$4
 
-if [ -z "${CORVANE_E2E_INSIDE:-}" ]; then
-  for tool in xvfb-run Xvfb jackd xdotool import convert od; do
-    if ! command -v "$tool" >/dev/null; then
-      echo "SKIP: $tool is missing (scripts/install-deps.sh --test installs it)"
-      exit 77
-    fi
-  done
-  export CORVANE_E2E_INSIDE=1
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" "$here/../jack/with-jack.sh" "$0" "$@"
-fi
-
-mkdir -p "$artifacts"
-work=$(mktemp -d "${TMPDIR:-/tmp}/corvane-keo25ii.XXXXXX")
-export TMPDIR=$work
-export QT_QPA_PLATFORM=xcb
-export CORVANE_MIDI_API=jack
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
-
 source "$here/../e2e/e2e-lib.sh"
+e2e_enter od -- "$@"
+e2e_work keo25ii
 # Device addresses by name (mem_*), from the records the editor is built on.
 layout=$("$(dirname "$emu")/corvane-memory-map" keo25ii) || { echo "FAIL: no memory map"; exit 1; }
 eval "$layout"
@@ -46,15 +30,7 @@ shot() { import -window "$2" "$work/$1.png" 2>/dev/null; }
 keep() { cp "$work/$1.png" "$artifacts/e2e_keo25ii_$1.png" 2>/dev/null; }
 
 # 1. The device, with its factory presets and a global block of its own.
-mkfifo "$work/emu.in"
-"$emu" --name KEO25II_12 --alsa-client 24 --log "$work/requests.log" <"$work/emu.in" >"$work/emu.out" 2>"$work/emu.err" &
-pids+=("$!")
-exec 7>"$work/emu.in"
-for _ in $(seq 100); do
-  grep -q '^ready' "$work/emu.out" && break
-  sleep 0.1
-done
-check "emulator ready" grep -q '^ready' "$work/emu.out"
+emu_start --log "$work/requests.log" KEO25II_12
 
 check "factory image present" test "$(stat -c %s "$image")" = "$mem_presets_size"
 # Preset 1, pad curve 2, key curve 2, pitch step 48, aftertouch on, Major, scale C,
@@ -68,44 +44,23 @@ last=$((mem_presets_size - 1))
 check "device memory loaded" test "$(emu_cmd dump 4 $mem_global_tempo 2)" = "78 00"
 check "presets loaded" test "$(emu_cmd dump 5 $last 1)" = "$(od -An -tx1 -j $last -N 1 "$image" | tr -d ' ' | tr a-f A-F)"
 
-# 2. The editor finds it. The device is plugged in after the editor is up, and again
-# if the first identification got lost (JACK connects ports a moment after they open).
+# 2. The editor finds it. The device is plugged in after the editor is up.
 emu_cmd unplug >/dev/null
-"$corvane" >"$work/corvane.log" 2>&1 &
-pids+=("$!")
-main=$(wait_window "Corvane 1.4.8" 30) || { echo "FAIL: the main window did not appear"; cat "$work/corvane.log"; exit 1; }
-xdotool windowmove --sync "$main" 200 100 2>/dev/null || xdotool windowmove "$main" 200 100
-# The pointer stays off the window: over a tile it covers the card with "Connect".
-xdotool mousemove 1900 1060
-sleep 1
-found=0
-for attempt in 1 2 3; do
-  emu_cmd plug >/dev/null
-  for _ in $(seq 40); do
-    sleep 0.25
-    shot tile "$main"
-    # A white card with the picture on it.
-    if above "$(mean "$work/tile.png" 700x60+100+180)" 0.6 && above "$(spread "$work/tile.png" 760x200+70+180)" 0.08; then
-      found=1
-      break 2
-    fi
-  done
-  echo "note: no tile after plugging in (attempt $attempt)"
-  emu_cmd unplug >/dev/null
-  sleep 1.5
-done
+editor_start "$work/corvane.log" 200 100
+emu_cmd plug >/dev/null
+wait_tile KEO25II "$work/corvane.log"
+# A white card with the picture on it.
+tile_shown() {
+  shot tile "$main"
+  above "$(mean "$work/tile.png" 700x60+100+180)" 0.6 && above "$(spread "$work/tile.png" 760x200+70+180)" 0.08
+}
+wait_for 20 tile_shown
 keep tile
-check "the KEO25II tile appears" test "$found" -eq 1
+check "the KEO25II tile appears" tile_shown
 
 # 3. "Connect": the pointer over the tile shows the button in its middle.
-emu_cmd sync >/dev/null
-cp "$work/requests.log" "$work/requests.before" 2>/dev/null || : >"$work/requests.before"
-xdotool mousemove --window "$main" 300 300
-sleep 0.3
-xdotool mousemove --window "$main" 450 330
-sleep 0.5
-xdotool click 1
-dialog=$(wait_window "Keo25II" 30)
+mark_requests
+connect_tile "Keo25II"
 check "Connect opens the Keo25II editor" test -n "$dialog"
 if [ -z "$dialog" ]; then
   shot failed "$main"
@@ -116,8 +71,9 @@ fi
 xdotool windowmove --sync "$dialog" 40 40 2>/dev/null || xdotool windowmove "$dialog" 40 40
 # Park the pointer outside the dialog: hovering would light a selector button.
 xdotool mousemove 1900 1060
-sleep 3
-shot dialog "$dialog"
+# Drawn once the opening reads are done and the picture stands still.
+wait_requests 30 "^packet 23 type=5 addr=19171 len=861 "
+wait_still 10 "$dialog" "$work/dialog.png"
 keep dialog
 import -window root "$artifacts/e2e_keo25ii_screen.png" 2>/dev/null
 
@@ -126,7 +82,6 @@ check "editor window 1236x722 (got $geometry)" test "$geometry" = "1236x722"
 check "main window hidden while the editor runs" test -z "$(xdotool search --onlyvisible --name '^Corvane 1.4.8$' 2>/dev/null)"
 
 emu_cmd sync >/dev/null
-new_requests() { diff "$work/requests.before" "$work/requests.log" | sed -n 's/^> //p'; }
 check "opening read the global block (area 4, $mem_global_size bytes)" grep -q "^packet 23 type=4 addr=0 len=$mem_global_size " <(new_requests)
 check "opening read the presets from address 0 (area 5)" grep -q "^packet 23 type=5 addr=0 len=1009 " <(new_requests)
 check "opening read up to the last preset byte" grep -q "^packet 23 type=5 addr=19171 len=861 " <(new_requests)
@@ -141,9 +96,10 @@ knob1=$(convert "$work/dialog.png" -crop 20x20+265+51 +repage -scale 1x1 -format
 check "knob 1 selected in orange (got $knob1)" test "${knob1%%,*}" -gt 200
 
 # 4. The poll: the tempo changes on the device; the editor follows and writes nothing.
-cp "$work/requests.log" "$work/requests.before"
+mark_requests
 emu_cmd "poke 4 $mem_global_tempo 96 00" >/dev/null
-sleep 2.5
+# A poll ends with its read of the preset; the second since the poke has seen the tempo.
+wait_requests 20 "^packet 23 type=5 addr=0 len=30 " 2
 emu_cmd sync >/dev/null
 check "poll read the global block" grep -q "^packet 23 type=4 addr=0 len=$mem_global_size " <(new_requests)
 check "poll read $mem_poll_size bytes of preset 1" grep -q "^packet 23 type=5 addr=0 len=$mem_poll_size " <(new_requests)
@@ -151,15 +107,9 @@ check "poll wrote nothing back" test -z "$(new_requests | grep '^packet 22')"
 check "device tempo kept at 150" test "$(emu_cmd dump 4 $mem_global_tempo 2)" = "96 00"
 
 # 5. Pad 1 (10+232+5, 10+85+5, 55x44): the pad editor; its note typed into data 1.
-xdotool mousemove --window "$dialog" $((10 + 232 + 5 + 27)) $((10 + 85 + 5 + 22))
-sleep 0.3
-xdotool mousedown 1
-xdotool mouseup 1
-xdotool mousemove 1900 1060
-sleep 1
-shot pad "$dialog"
+click_at "$dialog" $((10 + 232 + 5 + 27)) $((10 + 85 + 5 + 22)) pad
 keep pad
-cp "$work/requests.log" "$work/requests.before"
+mark_requests
 # Data 1 of the pad editor at 850+60, 260+80.
 xdotool mousemove --window "$dialog" $((850 + 60 + 20)) $((260 + 80 + 15))
 xdotool click 1
@@ -167,23 +117,17 @@ sleep 0.2
 xdotool key ctrl+a
 xdotool type --delay 50 "61"
 xdotool key Tab
-sleep 1.5
-emu_cmd sync >/dev/null
 note=$((mem_pad + mem_pad_data1))
+wait_requests 20 "^packet 22 type=5 addr=$note len=1 "
 check "pad 1 data 1 = 61 written at $note (area 5)" grep -q "^packet 22 type=5 addr=$note len=1 " <(new_requests)
 check "device holds note 61" test "$(emu_cmd dump 5 $note 1)" = "3D"
 
 # 6. Key 13 (a white key: 10+33+353, 10+245, 48x208): the MCP editor.
-xdotool mousemove --window "$dialog" $((10 + 33 + 353 + 24)) $((10 + 245 + 180))
-sleep 0.3
-xdotool mousedown 1
-xdotool mouseup 1
-xdotool mousemove 1900 1060
-sleep 1
-shot key "$dialog"
+click_at "$dialog" $((10 + 33 + 353 + 24)) $((10 + 245 + 180)) key
 keep key
 
-echo quit >&7
+editor_quit "$work/corvane.log"
+emu_quit
 if [ "$failures" -ne 0 ]; then
   echo "--- editor log"; cat "$work/corvane.log"
   echo "--- emulator"; cat "$work/emu.out" "$work/emu.err"

@@ -1,9 +1,8 @@
 // The second-generation 25-key keyboard editor against an emulated "KEO25II": loading,
 // every edit with the bytes it writes, the selectors, the device poll, save, preset files,
 // factory reset and calibration.
-#include "AppTestSupport.h"
 #include "DevicePoll.h"
-#include "DeviceWrites.h"
+#include "DialogTestSupport.h"
 #include "GeneralFunctions.h"
 #include "InProcessDevice.h"
 #include "Keo25II.h"
@@ -29,7 +28,6 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
 using keo25ii::t_knob;
 using keo25ii::t_pad;
 using keo25ii::t_preset;
@@ -108,27 +106,6 @@ Bytes presetsImage()
 const t_preset& presetOf(const std::uint8_t* image, int preset)
 {
     return reinterpret_cast<const t_preset*>(image)[preset];
-}
-
-// Consecutive chunks of one transfer joined into one write.
-QList<Write> joined(const QList<Write>& writes)
-{
-    QList<Write> out;
-    for (const Write& w : writes) {
-        if (!out.isEmpty() && out.last().area == w.area
-            && out.last().address + quint32(out.last().bytes.size()) == w.address)
-            out.last().bytes += w.bytes;
-        else
-            out.append(w);
-    }
-    return out;
-}
-
-QByteArray toBytes(const Bytes& v, std::size_t from = 0, std::size_t n = std::size_t(-1))
-{
-    if (n == std::size_t(-1))
-        n = v.size() - from;
-    return QByteArray(reinterpret_cast<const char*>(v.data() + from), int(n));
 }
 
 // A custom message record: length, the bytes, zeros up to 64.

@@ -4,8 +4,8 @@
 #include "Keo25MiniDlg.h"
 #include "Keo25MiniMemory.h"
 
-#include "AlertDialogs.h"
 #include "DevicePoll.h"
+#include "DialogTestSupport.h"
 #include "GeneralFunctions.h"
 #include "InProcessDevice.h"
 #include "Startup.h"
@@ -29,8 +29,6 @@
 #include <functional>
 #include <memory>
 #include <random>
-
-using Bytes = std::vector<std::uint8_t>;
 
 namespace {
 
@@ -186,29 +184,6 @@ bool showsName(const QLabel* label, const QString& name)
     return text.endsWith(ellipsis) && name.startsWith(text.left(text.size() - 1))
         && label->fontMetrics().horizontalAdvance(name) > label->width();
 }
-
-// Every box the dialog shows, answered without a user: the texts of the message boxes,
-// and "caption|text" of the Yes/No questions, which get `answer`.
-struct Boxes {
-    QStringList texts;
-    QStringList questions;
-    bool answer = true;
-    std::function<void()> whileShown;   // runs while a message box would be open
-    Boxes()
-    {
-        KOVA::setBoxHandler([this](const KOVA::BoxRecord& box, QList<QColor>&) {
-            if (box.kind == KOVA::BoxRecord::Question) {
-                questions << box.caption + "|" + box.text;
-                return answer;
-            }
-            texts << box.text;
-            if (whileShown)
-                whileShown();
-            return true;
-        });
-    }
-    ~Boxes() { KOVA::setBoxHandler(KOVA::BoxHandler()); }
-};
 
 } // namespace
 
@@ -896,16 +871,16 @@ void TestKeo25Mini::reconnectReloads()
 
 void TestKeo25Mini::saveConfig()
 {
-    Boxes boxes;
+    BoxLog boxes;
     Keo25MiniDlg* dlg = open();
     QTest::mouseClick(dlg->ui.m_btnSaveConfig, Qt::LeftButton);
     QCOMPARE(device().saveCount(kUser), 1);
-    QCOMPARE(boxes.texts, QStringList{"Save Config Succeed!"});
+    QCOMPARE(boxes.messages(), QStringList{"Message/Message/Save Config Succeed!"});
 
-    boxes.texts.clear();
+    boxes.boxes.clear();
     device().setFault(DeviceEmulator::Fault::NackCode, kWrite, 1);
     QTest::mouseClick(dlg->ui.m_btnSaveConfig, Qt::LeftButton);
-    QCOMPARE(boxes.texts, QStringList{"Write data failed !"});
+    QCOMPARE(boxes.messages(), QStringList{"Message/Message/Write data failed !"});
 }
 
 void TestKeo25Mini::clearAndMonitor()
@@ -953,15 +928,15 @@ void TestKeo25Mini::pageButtons()
 
 void TestKeo25Mini::writeFailureShowsOnce()
 {
-    Boxes boxes;
+    BoxLog boxes;
     Keo25MiniDlg* dlg = open();
     device().setFault(DeviceEmulator::Fault::NackCode, kWrite, 1);
     dlg->ui.m_sbGate->setValue(70);
-    QCOMPARE(boxes.texts, QStringList{"Write data failed !"});
+    QCOMPARE(boxes.messages(), QStringList{"Message/Message/Write data failed !"});
     // The mirror keeps the edit; the next edit writes as usual.
     QCOMPARE(int(dlg->m_glob.gate), 70);
     dlg->ui.m_sbGate->setValue(71);
-    QCOMPARE(boxes.texts.size(), 1);
+    QCOMPARE(boxes.messages().size(), 1);
     QCOMPARE(int(device().memory(kGlobal)[6]), 71);
 }
 
@@ -993,11 +968,11 @@ void TestKeo25Mini::factoryReset()
 {
     QFETCH(Bytes, file);
     putImage(qbytes(file));
-    Boxes boxes;
+    BoxLog boxes;
     Keo25MiniDlg* dlg = open();
     const std::size_t mark = device().requestCount();
     QTest::mouseClick(dlg->ui.m_btnResetFactory, Qt::LeftButton);
-    QCOMPARE(boxes.questions, QStringList{"Revert Config Tip|Continue to Config to factory setting ?"});
+    QCOMPARE(boxes.messages().value(0), QString("Question/Revert Config Tip/Continue to Config to factory setting ?"));
     const Bytes image(file.begin(), file.begin() + 109);
     const auto w = writes(mark);
     QCOMPARE(int(w.size()), 2);
@@ -1011,8 +986,9 @@ void TestKeo25Mini::factoryReset()
     QCOMPARE(device().memory(kUser), Bytes(image.begin() + 16, image.end()));
     QCOMPARE(device().saveCount(kUser), 0);   // not persisted
 
-    QCOMPARE(boxes.texts, QStringList{"The configuration has been restored to factory Settings but has not been "
-                                      "persisted. Click Save Config to persist"});
+    QCOMPARE(boxes.messages(), (QStringList{"Question/Revert Config Tip/Continue to Config to factory setting ?",
+                                            "Message/Message/The configuration has been restored to factory "
+                                            "Settings but has not been persisted. Click Save Config to persist"}));
     QCOMPARE(dlg->ui.m_cbScale->currentIndex(), 0);
     QCOMPARE(dlg->ui.m_sbKeybedMin->value(), int(image[16 + 3]));
     QCOMPARE(dlg->ui.sp_knob6->value(), int(image[16 + 80]));
@@ -1022,14 +998,14 @@ void TestKeo25Mini::factoryReset()
 void TestKeo25Mini::factoryResetDeclined()
 {
     putImage(qbytes(factoryImage()));
-    Boxes boxes;
+    BoxLog boxes;
     Keo25MiniDlg* dlg = open();
     const std::size_t mark = device().requestCount();
     boxes.answer = false;
     QTest::mouseClick(dlg->ui.m_btnResetFactory, Qt::LeftButton);
-    QCOMPARE(boxes.questions.size(), 1);
     QVERIFY(writes(mark).empty());
-    QVERIFY(boxes.texts.isEmpty());
+    // The question, and nothing after it.
+    QCOMPARE(boxes.messages(), QStringList{"Question/Revert Config Tip/Continue to Config to factory setting ?"});
     QCOMPARE(device().memory(kGlobal), deviceGlobal());
 }
 
@@ -1055,11 +1031,11 @@ void TestKeo25Mini::factoryResetBadImage()
         const Bytes image = factoryImage();
         putImage(qbytes(Bytes(image.begin(), image.begin() + size)));
     }
-    Boxes boxes;
+    BoxLog boxes;
     Keo25MiniDlg* dlg = open();
     const std::size_t mark = device().requestCount();
     QTest::mouseClick(dlg->ui.m_btnResetFactory, Qt::LeftButton);
-    QCOMPARE(boxes.texts, QStringList{message});
+    QCOMPARE(boxes.messages(), (QStringList{"Question/Revert Config Tip/Continue to Config to factory setting ?", "Message/Message/" + message}));
     QVERIFY(since(mark).empty());
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(&dlg->m_glob), 16), qbytes(deviceGlobal()));
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(&dlg->m_usr), 93), qbytes(deviceUser()));
@@ -1072,13 +1048,14 @@ void TestKeo25Mini::factoryResetBadImage()
 void TestKeo25Mini::factoryResetWriteFails()
 {
     putImage(qbytes(factoryImage()));
-    Boxes boxes;
+    BoxLog boxes;
     boxes.whileShown = [this]() { QVERIFY(DevicePoll::tick(m_dlg.get()) > 0); };
     Keo25MiniDlg* dlg = open();
     const std::size_t mark = device().requestCount();
     device().setFault(DeviceEmulator::Fault::NackCode, kWrite, 1);
     QTest::mouseClick(dlg->ui.m_btnResetFactory, Qt::LeftButton);
-    QCOMPARE(boxes.texts, (QStringList{"Write data failed !", "Recovery failure!"}));
+    QCOMPARE(boxes.messages(), (QStringList{"Question/Revert Config Tip/Continue to Config to factory setting ?", "Message/Message/Write data failed !",
+                                            "Message/Message/Recovery failure!"}));
     const Bytes image = factoryImage();
     const auto w = writes(mark);
     QCOMPARE(int(w.size()), 2);   // the second write still runs
@@ -1095,10 +1072,10 @@ void TestKeo25Mini::shippedFactoryImage()
     const QByteArray image = shipped.readAll();
     QCOMPARE(image.size(), 109);
     putImage(image);
-    Boxes boxes;
+    BoxLog boxes;
     Keo25MiniDlg* dlg = open();
     QTest::mouseClick(dlg->ui.m_btnResetFactory, Qt::LeftButton);
-    QCOMPARE(boxes.texts.size(), 1);
+    QCOMPARE(boxes.messages().size(), 2);   // the question, then one message
     QCOMPARE(qbytes(device().memory(kGlobal)) + qbytes(device().memory(kUser)), image);
     // Every list shows an item and every number is in its editor's range.
     for (const Binding& b : kBindings) {

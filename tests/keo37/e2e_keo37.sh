@@ -18,44 +18,18 @@ corvane=$1
 emu=$2
 artifacts=$3
 
-if [ -z "${CORVANE_E2E_INSIDE:-}" ]; then
-  for tool in xvfb-run Xvfb jackd xdotool import convert xmessage; do
-    if ! command -v "$tool" >/dev/null; then
-      echo "SKIP: $tool is missing (scripts/install-deps.sh --test installs it)"
-      exit 77
-    fi
-  done
-  export CORVANE_E2E_INSIDE=1
-  # A long JACK period makes the 150 reads of the presets take a few seconds.
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" "$here/../jack/with-jack.sh" --period 4096 "$0" "$@"
-fi
-
-mkdir -p "$artifacts"
-work=$(mktemp -d "${TMPDIR:-/tmp}/corvane-keo37.XXXXXX")
-export TMPDIR=$work
-export QT_QPA_PLATFORM=xcb
-export CORVANE_MIDI_API=jack
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
-
 source "$here/../e2e/e2e-lib.sh"
+# A long JACK period makes the 150 reads of the presets take a few seconds.
+e2e_enter --period 4096 xmessage -- "$@"
+e2e_work keo37
 
 shot() { import -window "$2" "$work/$1.png" 2>/dev/null; }
 keep() { cp "$work/$1.png" "$artifacts/e2e_keo37_$1.png" 2>/dev/null; }
-new_requests() { diff "$work/requests.before" "$work/requests.log" | sed -n 's/^> //p'; }
-mark_requests() { emu_cmd sync >/dev/null; cp "$work/requests.log" "$work/requests.before"; }
 # Sum of the lengths of the area-5 reads in the log.
 preset_bytes_read() { sed -n 's/^packet 23 type=5 addr=[0-9]* len=\([0-9]*\).*/\1/p' "$work/requests.log" | awk '{s += $1} END {print s + 0}'; }
 
 # 1. The device: preset 2 current, and values of its own in the global block and record 1.
-mkfifo "$work/emu.in"
-"$emu" --name "KEO-37 Pro_12" --alsa-client 24 --log "$work/requests.log" <"$work/emu.in" >"$work/emu.out" 2>"$work/emu.err" &
-pids+=("$!")
-exec 7>"$work/emu.in"
-for _ in $(seq 100); do
-  grep -q '^ready' "$work/emu.out" && break
-  sleep 0.1
-done
-check "emulator ready" grep -q '^ready' "$work/emu.out"
+emu_start --log "$work/requests.log" "KEO-37 Pro_12"
 
 # Preset 2, pad curve 2, key curve 3, aftertouch on, pitch step 12, banks 0,
 # arpeggiator sync, Incl, 2 octaves, gate 50, swing 60, 1/8, tempo 120.
@@ -72,33 +46,19 @@ emu_cmd "poke 5 $((18915 + 278)) 00 09 26 01 7F FF 80 00 64" >/dev/null
 emu_cmd "poke 5 $((18915 + 182)) 00 02 00 4A 00 7F" >/dev/null
 check "device memory loaded" test "$(emu_cmd dump 5 $((18915 + 278 + 2)) 1)" = "26"
 
-# 2. The editor finds it. The device is plugged in after the editor is up, and again
-# if the first identification got lost (JACK connects ports a moment after they open).
+# 2. The editor finds it. The device is plugged in after the editor is up.
 emu_cmd unplug >/dev/null
-"$corvane" >"$work/corvane.log" 2>&1 &
-pids+=("$!")
-main=$(wait_window "Corvane 1.4.8" 30) || { echo "FAIL: the main window did not appear"; cat "$work/corvane.log"; exit 1; }
-xdotool windowmove --sync "$main" 200 100 2>/dev/null || xdotool windowmove "$main" 200 100
-xdotool mousemove 1900 1060
-sleep 1
-found=0
-for attempt in 1 2 3; do
-  emu_cmd plug >/dev/null
-  for _ in $(seq 40); do
-    sleep 0.25
-    shot tile "$main"
-    # A white card (its left margin) with the picture on it.
-    if above "$(mean "$work/tile.png" 120x280+40+185)" 0.8 && above "$(spread "$work/tile.png" 760x200+70+180)" 0.08; then
-      found=1
-      break 2
-    fi
-  done
-  echo "note: no tile after plugging in (attempt $attempt)"
-  emu_cmd unplug >/dev/null
-  sleep 1.5
-done
+editor_start "$work/corvane.log" 200 100
+emu_cmd plug >/dev/null
+wait_tile "KEO-37 Pro" "$work/corvane.log"
+# A white card (its left margin) with the picture on it.
+tile_shown() {
+  shot tile "$main"
+  above "$(mean "$work/tile.png" 120x280+40+185)" 0.8 && above "$(spread "$work/tile.png" 760x200+70+180)" 0.08
+}
+wait_for 20 tile_shown
 keep tile
-check "the KEO-37 Pro tile appears" test "$found" -eq 1
+check "the KEO-37 Pro tile appears" tile_shown
 
 # "Connect": the pointer over the tile shows the button in its middle.
 mark_requests
@@ -142,8 +102,7 @@ if [ -z "$dialog" ]; then
 fi
 xdotool windowmove --sync "$dialog" 40 40 2>/dev/null || xdotool windowmove "$dialog" 40 40
 xdotool mousemove 1900 1060
-sleep 3
-shot dialog "$dialog"
+wait_still 10 "$dialog" "$work/dialog.png"
 keep dialog
 
 geometry=$(xdotool getwindowgeometry "$dialog" | awk '/Geometry/ {print $2}')
@@ -162,11 +121,7 @@ check "MIDI monitor pane black" above 0.05 "$(mean "$work/dialog.png" 350x160+10
 
 # 4. Pad 1 of the picture (widget_pod 300,90; pad 14,4 55x44): the pad editor, then
 # its data 1 (g_pad at 390,600; spin box at 60,80) typed in.
-xdotool mousemove --window "$dialog" $((300 + 14 + 27)) $((90 + 4 + 22))
-sleep 0.3
-xdotool click 1
-xdotool mousemove 1900 1060
-sleep 1
+click_at "$dialog" $((300 + 14 + 27)) $((90 + 4 + 22)) pad_page
 mark_requests
 xdotool mousemove --window "$dialog" $((390 + 60 + 25)) $((600 + 80 + 15))
 xdotool click 1
@@ -174,10 +129,9 @@ sleep 0.2
 xdotool key ctrl+a
 xdotool type --delay 50 "40"
 xdotool key Tab
-sleep 1.5
+wait_requests 20 "^packet 22 type=5 addr=$((18915 + 278 + 2)) len=1"
 xdotool mousemove 1900 1060
-sleep 0.5
-shot pad "$dialog"
+wait_still 10 "$dialog" "$work/pad.png"
 keep pad
 emu_cmd sync >/dev/null
 check "pad 1 note 40 written at 18915 + 278 + 2" grep -q "^packet 22 type=5 addr=$((18915 + 278 + 2)) len=1" <(new_requests)
@@ -228,7 +182,8 @@ emu_cmd sync >/dev/null
 check "nothing of the large file reached the device" test -z "$(new_requests | grep '^other')"
 check "the editor is still there" test -n "$(xdotool search --onlyvisible --name '^KEO-37 Pro$' 2>/dev/null)"
 
-echo quit >&7
+editor_quit "$work/corvane.log"
+emu_quit
 if [ "$failures" -ne 0 ]; then
   echo "--- editor log"; cat "$work/corvane.log"
   echo "--- emulator"; cat "$work/emu.out" "$work/emu.err"

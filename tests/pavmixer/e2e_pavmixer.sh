@@ -19,26 +19,9 @@ emu=$2
 image=$3
 artifacts=$4
 
-if [ -z "${CORVANE_E2E_INSIDE:-}" ]; then
-  for tool in xvfb-run Xvfb jackd xdotool import convert od; do
-    if ! command -v "$tool" >/dev/null; then
-      echo "SKIP: $tool is missing (scripts/install-deps.sh --test installs it)"
-      exit 77
-    fi
-  done
-  export CORVANE_E2E_INSIDE=1
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" "$here/../jack/with-jack.sh" "$0" "$@"
-fi
-
-mkdir -p "$artifacts"
-work=$(mktemp -d "${TMPDIR:-/tmp}/corvane-pavmixer.XXXXXX")
-# The single-instance segment is named after a file in the temporary folder.
-export TMPDIR=$work
-export QT_QPA_PLATFORM=xcb
-export CORVANE_MIDI_API=jack
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
-
 source "$here/../e2e/e2e-lib.sh"
+e2e_enter od -- "$@"
+e2e_work pavmixer
 # Device addresses by name (mem_*), from the records the editor is built on.
 layout=$("$(dirname "$emu")/corvane-memory-map" pavmixer) || { echo "FAIL: no memory map"; exit 1; }
 eval "$layout"
@@ -46,15 +29,7 @@ eval "$layout"
 shot() { import -window "$2" "$artifacts/e2e_pavmixer_$1.png" 2>/dev/null; }
 
 # 1. The device: "CC Mode" and the factory presets.
-mkfifo "$work/emu.in"
-"$emu" --name TRX8_5 --alsa-client 24 --log "$work/requests.log" <"$work/emu.in" >"$work/emu.out" 2>"$work/emu.err" &
-pids+=("$!")
-exec 7>"$work/emu.in"
-for _ in $(seq 100); do
-  grep -q '^ready' "$work/emu.out" && break
-  sleep 0.1
-done
-check "emulator ready" grep -q '^ready' "$work/emu.out"
+emu_start --log "$work/requests.log" TRX8_5
 check "factory image of both presets" test "$(stat -c %s "$image")" -eq "$mem_presets_size"
 emu_cmd poke 4 0 01 >/dev/null
 chunk=$((mem_presets_size / 6))
@@ -65,39 +40,25 @@ done
 last=$((mem_presets_size - 1))
 check "device memory loaded" test "$(emu_cmd dump 5 $last 1)" = "$(od -An -v -tx1 -j $last -N 1 "$image" | tr -d ' \n' | tr a-f A-F)"
 
-"$corvane" >"$work/corvane.log" 2>&1 &
-pids+=("$!")
-main=$(wait_window "Corvane 1.4.8" 30) || { echo "FAIL: no main window"; cat "$work/corvane.log"; exit 1; }
-xdotool windowmove --sync "$main" 100 60 2>/dev/null || xdotool windowmove "$main" 100 60
+editor_start "$work/corvane.log" 100 60
 
-# 2. "Connect" on the tile. JACK now and then loses the first message on a new
-# connection and the scan finds nothing: replugging makes the editor scan again.
-dlg=""
-for attempt in $(seq 24); do
-  if [ $((attempt % 8)) -eq 0 ]; then
-    echo "no editor yet: replugging the emulator"
-    emu_cmd unplug >/dev/null
-    sleep 1.5
-    emu_cmd plug >/dev/null
-  fi
-  sleep 0.5
-  xdotool mousemove --window "$main" 450 250 2>/dev/null
-  sleep 0.2
-  xdotool mousemove --window "$main" 450 330 click 1 2>/dev/null
-  dlg=$(wait_window "PavMixer" 2) && break
-done
+# 2. "Connect" on the tile.
+wait_tile TRX8 "$work/corvane.log"
+connect_tile "PavMixer"
+dlg=$dialog
 check "Connect opens the mixer editor" test -n "$dlg"
 [ -n "$dlg" ] || { cat "$work/corvane.log"; exit 1; }
 xdotool windowmove --sync "$dlg" 40 40 2>/dev/null || xdotool windowmove "$dlg" 40 40
 # The pointer off the dialog: hovering frames a selector.
 xdotool mousemove 1900 1070
-# The device plays: a fader, a button, a note.
+# The device plays: a fader, a button, a note. The editor's monitor shows them (JACK on a
+# busy machine may drop one: the view shows what came).
 for message in "B0 1E 40" "B0 2A 7F" "90 3C 64" "80 3C 00"; do
   emu_cmd send $message >/dev/null
-  sleep 0.1
 done
-sleep 2
-shot dialog "$dlg"
+codes_shown() { shot dialog "$dlg"; above "$(spread "$artifacts/e2e_pavmixer_dialog.png" 160x48+994+52)" 0.03; }
+wait_for 20 codes_shown
+wait_still 10 "$dlg" "$artifacts/e2e_pavmixer_dialog.png"
 check "screenshot of the editor" test -s "$artifacts/e2e_pavmixer_dialog.png"
 
 geometry=$(xdotool getwindowgeometry "$dlg" | awk '/Geometry/ {print $2}')
@@ -118,8 +79,7 @@ check "editor groups drawn" above "$(spread "$artifacts/e2e_pavmixer_dialog.png"
 
 # 3. Global button 8 (PLAY): its selector lies in the bottom strip (body 56,384) at
 # 10 + 77.8 * 7 = 554, 10; then its LED value (group at 880,480, spin box at 70,240).
-xdotool mousemove --window "$dlg" $((10 + 56 + 554 + 25)) $((10 + 384 + 10 + 12)) click 1
-sleep 0.5
+click_at "$dlg" $((10 + 56 + 554 + 25)) $((10 + 384 + 10 + 12)) globe
 xdotool mousemove --window "$dlg" $((880 + 70 + 60)) $((480 + 240 + 15)) click 1
 sleep 0.2
 xdotool key ctrl+a
@@ -128,27 +88,28 @@ xdotool key Tab
 xdotool mousemove 1900 1070
 at=$((mem_preset_size + mem_globe + 7 * mem_button_size + mem_button_led))
 led=""
-for _ in $(seq 30); do
-  led=$(emu_cmd dump 5 $at 1)
-  [ "$led" = "C8" ] && break
-  sleep 0.1
-done
-sleep 0.5
-shot globe "$dlg"
+led_written() { led=$(emu_cmd dump 5 $at 1); [ "$led" = "C8" ]; }
+wait_for 20 led_written
+wait_still 10 "$dlg" "$work/globe.png"
+cp "$work/globe.png" "$artifacts/e2e_pavmixer_globe.png"
 emu_cmd sync >/dev/null
 check "LED 200 of global button 8 (preset 1) written at $at" test "$led" = "C8"
 check "written as one byte at $at" grep -q "^packet 22 type=5 addr=$at len=1 " "$work/requests.log"
 
 # 4. The device goes to "DAW Mode" by itself.
+mark_requests
 emu_cmd poke 4 0 00 >/dev/null
-sleep 3
-shot daw "$dlg"
+# The second poll since the poke has seen "DAW Mode"; the preset list shows it.
+wait_requests 20 "packet 23 type=4 addr=0 len=1 " 2
+wait_still 10 "$dlg" "$work/daw.png"
+cp "$work/daw.png" "$artifacts/e2e_pavmixer_daw.png"
 emu_cmd sync >/dev/null
 check "the preset byte is not written back" bash -c "! grep -q '^packet 22 type=4' '$work/requests.log'"
 check "device stays in DAW Mode" test "$(emu_cmd dump 4 0 1)" = "00"
 check "the poll read the preset byte again" test "$(grep -c 'packet 23 type=4 addr=0 len=1 ' "$work/requests.log")" -ge 3
 
-echo quit >&7
+editor_quit "$work/corvane.log"
+emu_quit
 if [ "$failures" -ne 0 ]; then
   echo "--- editor log"; cat "$work/corvane.log"
   echo "--- emulator"; cat "$work/emu.out" "$work/emu.err"

@@ -4,9 +4,8 @@
 #include "PavMixer.h"
 #include "PavMixerMemory.h"
 
-#include "AppTestSupport.h"
 #include "DevicePoll.h"
-#include "DeviceWrites.h"
+#include "DialogTestSupport.h"
 #include "GeneralFunctions.h"
 #include "DeviceTables.h"
 #include "InProcessDevice.h"
@@ -28,7 +27,6 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
 constexpr int kGlobal = 4;
 constexpr int kUser = 5;
 constexpr unsigned int kPreset = pavmixer::kPresetSize;
@@ -86,25 +84,6 @@ Bytes presetsImage()
     }
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(presets);
     return Bytes(bytes, bytes + sizeof(presets));
-}
-
-// Chunked writes of one area joined: they must follow each other from `start`.
-QByteArray joined(const QList<Write>& writes, int area, quint32 start)
-{
-    QByteArray all;
-    for (const Write& w : writes) {
-        if (w.area != area || w.address != start + quint32(all.size()))
-            return QByteArray("not contiguous");
-        all += w.bytes;
-    }
-    return all;
-}
-
-QByteArray toBytes(const Bytes& v, std::size_t from = 0, std::size_t n = std::size_t(-1))
-{
-    if (n == std::size_t(-1))
-        n = v.size() - from;
-    return QByteArray(reinterpret_cast<const char*>(v.data() + from), int(n));
 }
 
 // A custom message record: length byte, the bytes, zeros to 64.
@@ -749,8 +728,12 @@ void TestPavMixer::timersStopWhenClosed()
         QVERIFY(dispatcher->registeredTimers(dlg.get()).isEmpty());
         const std::size_t first = device().requestCount();
         QCOMPARE(DevicePoll::tick(dlg.get()), 0);
+        // No timer is left anywhere in the dialog to wake it; what was already posted runs.
+        for (QObject* o : dlg->findChildren<QObject*>())
+            QVERIFY2(dispatcher->registeredTimers(o).isEmpty(), qPrintable(o->metaObject()->className()));
         device().setMemory(kGlobal, 0, {0});
-        QTest::qWait(1300);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         QCOMPARE(int(device().requestsSince(first).size()), 0);
         device().setMemory(kGlobal, 0, {1});
     }
@@ -837,7 +820,7 @@ void TestPavMixer::exportAndImport()
     QCOMPARE(d.caption, QString("Importing configuration"));
     QCOMPARE(d.filter, QString("PAV Files(*.pav)"));
     QVERIFY(d.dir.isEmpty());   // import keeps its own folder
-    QCOMPARE(joined(writesSince(first), kUser, 0), toBytes(image, kPreset, kPreset));
+    QCOMPARE(joined(writesSince(first)), (QList<Write>{{kUser, 0, toBytes(image, kPreset, kPreset)}}));
     QCOMPARE(toBytes(device().memory(kUser), 0, kPreset), toBytes(image, kPreset, kPreset));
     QCOMPARE(toBytes(device().memory(kUser), kPreset, kPreset), toBytes(image, kPreset, kPreset));
     QCOMPARE(m_boxes->summary(), QStringList{"Message/Message/Import success!"});
@@ -916,7 +899,7 @@ void TestPavMixer::factoryRestore()
     auto dlg = open();
     const std::size_t first = device().requestCount();
     QTest::mouseClick(dlg->ui.m_btn_reseetfactory, Qt::LeftButton);
-    QCOMPARE(joined(writesSince(first), kUser, 0), pvx);
+    QCOMPARE(joined(writesSince(first)), (QList<Write>{{kUser, 0, pvx}}));
     QCOMPARE(toBytes(device().memory(kUser)), pvx);
     QCOMPARE(device().memory(kGlobal), Bytes{1});   // the preset byte is not written
     QCOMPARE(device().saveCount(kUser), 0);         // not persisted

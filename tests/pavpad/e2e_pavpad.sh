@@ -16,25 +16,9 @@ corvane=$1
 emu=$2
 artifacts=$3
 
-if [ -z "${CORVANE_E2E_INSIDE:-}" ]; then
-  for tool in xvfb-run Xvfb jackd xdotool import convert; do
-    if ! command -v "$tool" >/dev/null; then
-      echo "SKIP: $tool is missing (scripts/install-deps.sh --test installs it)"
-      exit 77
-    fi
-  done
-  export CORVANE_E2E_INSIDE=1
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" "$here/../jack/with-jack.sh" "$0" "$@"
-fi
-
-mkdir -p "$artifacts"
-work=$(mktemp -d "${TMPDIR:-/tmp}/corvane-pavpad.XXXXXX")
-export TMPDIR=$work
-export QT_QPA_PLATFORM=xcb
-export CORVANE_MIDI_API=jack
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
-
 source "$here/../e2e/e2e-lib.sh"
+e2e_enter -- "$@"
+e2e_work pavpad
 # Device addresses by name (mem_*), from the records the editor is built on.
 layout=$("$(dirname "$emu")/corvane-memory-map" pavpad) || { echo "FAIL: no memory map"; exit 1; }
 eval "$layout"
@@ -43,15 +27,7 @@ shot() { import -window "$2" "$work/$1.png" 2>/dev/null; }
 keep() { cp "$work/$1.png" "$artifacts/e2e_pavpad_$1.png" 2>/dev/null; }
 
 # 1. The device, with its factory presets and a global block of its own.
-mkfifo "$work/emu.in"
-"$emu" --name TRP16_3 --alsa-client 24 --log "$work/requests.log" <"$work/emu.in" >"$work/emu.out" 2>"$work/emu.err" &
-pids+=("$!")
-exec 7>"$work/emu.in"
-for _ in $(seq 100); do
-  grep -q '^ready' "$work/emu.out" && break
-  sleep 0.1
-done
-check "emulator ready" grep -q '^ready' "$work/emu.out"
+emu_start --log "$work/requests.log" TRP16_3
 
 image="$(dirname "$corvane")/../Resources/bin/PVB.bin"
 check "factory image present" test -s "$image"
@@ -68,45 +44,23 @@ record=$((mem_preset_size + mem_pad + mem_pad_size * 34))
 emu_cmd "poke 5 $record 00 05 32 01 7F FF 40 00 64 03 F0 33 F7" >/dev/null
 check "device memory loaded" test "$(emu_cmd dump 4 $mem_global_tempo 2)" = "80 00"
 
-# 2. The editor finds it. The device is plugged in after the editor is up, and again
-# if the first identification got lost (JACK connects ports a moment after they open).
+# 2. The editor finds it. The device is plugged in after the editor is up.
 emu_cmd unplug >/dev/null
-"$corvane" >"$work/corvane.log" 2>&1 &
-pids+=("$!")
-main=$(wait_window "Corvane 1.4.8" 30) || { echo "FAIL: the main window did not appear"; cat "$work/corvane.log"; exit 1; }
-xdotool windowmove --sync "$main" 200 100 2>/dev/null || xdotool windowmove "$main" 200 100
-# The pointer stays off the window: over a tile it covers the card with "Connect".
-xdotool mousemove 1900 1060
-sleep 1
-found=0
-for attempt in 1 2 3; do
-  emu_cmd plug >/dev/null
-  for _ in $(seq 40); do
-    sleep 0.25
-    shot tile "$main"
-    # A white card with the picture on it.
-    if above "$(mean "$work/tile.png" 700x60+100+180)" 0.6 && above "$(spread "$work/tile.png" 760x200+70+180)" 0.08; then
-      found=1
-      break 2
-    fi
-  done
-  echo "note: no tile after plugging in (attempt $attempt)"
-  emu_cmd unplug >/dev/null
-  sleep 1.5
-done
+editor_start "$work/corvane.log" 200 100
+emu_cmd plug >/dev/null
+wait_tile TRP16 "$work/corvane.log"
+# A white card with the picture on it.
+tile_shown() {
+  shot tile "$main"
+  above "$(mean "$work/tile.png" 700x60+100+180)" 0.6 && above "$(spread "$work/tile.png" 760x200+70+180)" 0.08
+}
+wait_for 20 tile_shown
 keep tile
-check "the TRP16 tile appears" test "$found" -eq 1
+check "the TRP16 tile appears" tile_shown
 
 # 3. "Connect": the pointer over the tile shows the button in its middle.
-emu_cmd sync >/dev/null
-: >"$work/requests.before"
-cp "$work/requests.log" "$work/requests.before" 2>/dev/null
-xdotool mousemove --window "$main" 300 300
-sleep 0.3
-xdotool mousemove --window "$main" 450 330
-sleep 0.5
-xdotool click 1
-dialog=$(wait_window "TRP16" 30)
+mark_requests
+connect_tile "TRP16"
 check "Connect opens the 16-pad editor" test -n "$dialog"
 if [ -z "$dialog" ]; then
   shot failed "$main"
@@ -117,8 +71,9 @@ fi
 xdotool windowmove --sync "$dialog" 40 40 2>/dev/null || xdotool windowmove "$dialog" 40 40
 # Park the pointer outside the dialog: hovering would light a selector.
 xdotool mousemove 1900 1060
-sleep 3
-shot dialog "$dialog"
+# Drawn once the opening reads are done and the picture stands still.
+wait_requests 30 "type=5 addr=0 "
+wait_still 10 "$dialog" "$work/dialog.png"
 keep dialog
 import -window root "$artifacts/e2e_pavpad_screen.png" 2>/dev/null
 
@@ -127,7 +82,6 @@ check "editor window 1236x722 (got $geometry)" test "$geometry" = "1236x722"
 check "main window hidden while the editor runs" test -z "$(xdotool search --onlyvisible --name '^Corvane 1.4.8$' 2>/dev/null)"
 
 emu_cmd sync >/dev/null
-new_requests() { diff "$work/requests.before" "$work/requests.log" | sed -n 's/^> //p'; }
 check "opening read the global block (area 4, $mem_global_size bytes)" grep -q "type=4 addr=0 len=$mem_global_size" <(new_requests)
 check "opening read all presets (area 5)" grep -q "type=5 addr=0 " <(new_requests)
 check "opening wrote nothing" test -z "$(new_requests | grep '^packet 22')"
@@ -143,18 +97,10 @@ check "MIDI monitor pane black" above 0.05 "$(mean "$work/dialog.png" 330x180+87
 # 4. Pad 6 of the picture (second row, second column): the pad editor shows record 39.
 pad_x=$((10 + 225 + 1 + 111 + 48))
 pad_y=$((10 + 31 + 334 - 111 + 48))
-xdotool mousemove --window "$dialog" $pad_x $pad_y
-sleep 0.3
-xdotool mousedown 1
-xdotool mouseup 1
-xdotool mousemove 1900 1060
-sleep 1
-shot pad "$dialog"
+click_at "$dialog" $pad_x $pad_y pad
 keep pad
 
-: >"$work/requests.before"
-emu_cmd sync >/dev/null
-cp "$work/requests.log" "$work/requests.before"
+mark_requests
 # The pad's LED spin box: g_pad (470,510) + (250,160); select its text and type.
 xdotool mousemove --window "$dialog" $((470 + 250 + 20)) $((510 + 160 + 15))
 xdotool click 1
@@ -162,30 +108,30 @@ sleep 0.2
 xdotool key ctrl+a
 xdotool type --delay 50 "77"
 xdotool key Tab
-sleep 1.5
-emu_cmd sync >/dev/null
 led=$((mem_preset_size + mem_pad + mem_pad_size * 39 + mem_pad_led))
+wait_requests 20 "^packet 22 type=5 addr=$led len=1"
 check "pad 6 LED 77 written at $led (area 5)" grep -q "^packet 22 type=5 addr=$led len=1" <(new_requests)
 check "device holds LED 77" test "$(emu_cmd dump 5 $led 1)" = "4D"
 
 # 5. The device switches to its pad bank by itself: the editor follows within a second,
 # writing nothing back.
-: >"$work/requests.before"
-emu_cmd sync >/dev/null
-cp "$work/requests.log" "$work/requests.before"
+mark_requests
 emu_cmd "poke 4 $mem_global_pad_bank 01" >/dev/null
-sleep 2.5
+# The second poll since the poke has seen the bank.
+wait_requests 20 "type=4 addr=0 len=$mem_global_size" 2
+# The pad selectors turn from green to red for the bank page (middle of pad 13).
+redness() { convert "$1" -crop 20x20+274+80 +repage -format '%[fx:mean.r-mean.g]' info:; }
+bank_shown() { shot bank "$dialog"; above "$(redness "$work/bank.png")" 0.05; }
+wait_for 10 bank_shown
 emu_cmd sync >/dev/null
-shot bank "$dialog"
 keep bank
 check "the poll read the global block" grep -q "type=4 addr=0 len=$mem_global_size" <(new_requests)
 check "nothing written back" test -z "$(new_requests | grep '^packet 22')"
-# The pad selectors turn from green to red for the bank page (middle of pad 13).
-redness() { convert "$1" -crop 20x20+274+80 +repage -format '%[fx:mean.r-mean.g]' info:; }
 check "pad selectors green on the strip" above 0 "$(redness "$work/dialog.png")"
 check "pad selectors red on the bank page" above "$(redness "$work/bank.png")" 0.05
 
-echo quit >&7
+editor_quit "$work/corvane.log"
+emu_quit
 if [ "$failures" -ne 0 ]; then
   echo "--- editor log"; cat "$work/corvane.log"
   echo "--- emulator"; cat "$work/emu.out" "$work/emu.err"

@@ -7,7 +7,7 @@
 #include "AlertDialogs.h"
 #include "ChangePadData.h"
 #include "DevicePoll.h"
-#include "DeviceWrites.h"
+#include "DialogTestSupport.h"
 #include "GeneralFunctions.h"
 #include "DeviceTables.h"
 #include "InProcessDevice.h"
@@ -35,7 +35,6 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
 constexpr int kPreset = int(pavpad::kPresetSize);
 constexpr int kPresets = int(pavpad::kPresetsSize);
 constexpr int kCurrent = 2;   // the current preset of the test image
@@ -96,11 +95,6 @@ Bytes presetsImage()
     return Bytes(bytes, bytes + sizeof(presets));
 }
 
-QByteArray toBytes(const Bytes& v, std::size_t from, std::size_t n)
-{
-    return QByteArray(reinterpret_cast<const char*>(v.data() + from), int(n));
-}
-
 QByteArray message(std::initializer_list<int> data)
 {
     QByteArray b(17, 0);
@@ -125,45 +119,6 @@ quint32 buttonAt(int button, int field, int preset = kCurrent)
 {
     return quint32(preset * kPreset + pavpad::buttonOffset(button) + field);
 }
-
-// Every message box and file dialog goes through the KOVA hooks; colour pickers pick
-// `picks` (after running `whilePicking`, as if the user took that long).
-struct Boxes {
-    QStringList texts;   // "type|caption|text" of the alerts, "caption|text" of the rest
-    bool answer = true;
-    QStringList fileAnswers;
-    QList<KOVA::FileDialogRecord> fileDialogs;
-    QList<QColor> picks;
-    QList<QColor> pickerStarts;
-    std::function<void()> whilePicking;
-
-    Boxes()
-    {
-        KOVA::setBoxHandler([this](const KOVA::BoxRecord& box, QList<QColor>& out) {
-            if (box.kind == KOVA::BoxRecord::Color) {
-                pickerStarts << box.color;
-                if (whilePicking)
-                    whilePicking();
-                out = picks;
-                return true;
-            }
-            if (box.kind == KOVA::BoxRecord::Alert)
-                texts << QString("%1|%2|%3").arg(box.alertType).arg(box.caption, box.text);
-            else
-                texts << box.caption + "|" + box.text;
-            return answer;
-        });
-        KOVA::setFileDialogHandler([this](const KOVA::FileDialogRecord& d) {
-            fileDialogs << d;
-            return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
-        });
-    }
-    ~Boxes()
-    {
-        KOVA::setBoxHandler(KOVA::BoxHandler());
-        KOVA::setFileDialogHandler(KOVA::FileDialogHandler());
-    }
-};
 
 using Action = std::function<void(PavPad&)>;
 
@@ -237,7 +192,7 @@ private:
 
     std::unique_ptr<InProcessDevice::Scope> m_scope;
     std::unique_ptr<CUSBConnect> m_link;
-    std::unique_ptr<Boxes> m_boxes;
+    std::unique_ptr<BoxLog> m_boxes;
 };
 
 void TestPavPad::init()
@@ -248,7 +203,7 @@ void TestPavPad::init()
     m_link.reset(new CUSBConnect());
     QVERIFY(InProcessDevice::connect(*m_link));
     device().clearRequests();
-    m_boxes.reset(new Boxes());
+    m_boxes.reset(new BoxLog());
     KOVA::writeConfig("/Config/EXPORT_DIR", QString());
     KOVA::writeConfig("/Config/IMPORT_DIR", QString());
 }
@@ -354,7 +309,7 @@ void TestPavPad::openingReadsAndFillsEveryEditor()
     // Opening writes nothing, and neither does the next poll.
     QVERIFY(polls().waitFor(dlg.get()));
     QVERIFY(writesOf(device().requests()).isEmpty());
-    QVERIFY(m_boxes->texts.isEmpty());
+    QVERIFY(m_boxes->messages().isEmpty());
 }
 
 void TestPavPad::edits_data()
@@ -453,7 +408,7 @@ void TestPavPad::edits()
     const std::size_t first = device().requestCount();
     action(*dlg);
     QCOMPARE(writesSince(first), writes);
-    QVERIFY(m_boxes->texts.isEmpty());
+    QVERIFY(m_boxes->messages().isEmpty());
     // The device holds what was written last, and the mirror agrees with it.
     const Write& last = writes.last();
     QCOMPARE(toBytes(device().memory(last.area), last.address, std::size_t(last.bytes.size())), last.bytes);
@@ -766,7 +721,7 @@ void TestPavPad::deviceChanges()
     QVERIFY(writesOf(device().requests()).size() <= 1);   // at most the typed message
     for (const Write& w : writesOf(device().requests()))
         QCOMPARE(w.area, 5);
-    QVERIFY(m_boxes->texts.isEmpty());
+    QVERIFY(m_boxes->messages().isEmpty());
 }
 
 void TestPavPad::colourGoesToThePadItWasPickedFor()
@@ -807,12 +762,12 @@ void TestPavPad::save()
     auto dlg = open();
     QTest::mouseClick(dlg->ui.btn_savePreset, Qt::LeftButton);
     QCOMPARE(device().saveCount(5), 1);
-    QCOMPARE(m_boxes->texts, QStringList{"1|Hint|Save successfully!"});
+    QCOMPARE(m_boxes->messages(), QStringList{"Alert/1/Hint/Save successfully!"});
 
-    m_boxes->texts.clear();
+    m_boxes->boxes.clear();
     device().setFault(DeviceEmulator::Fault::NackCode, 0x22, 1);
     QTest::mouseClick(dlg->ui.btn_savePreset, Qt::LeftButton);
-    QCOMPARE(m_boxes->texts, QStringList{"2|Error!|Fail to save!"});
+    QCOMPARE(m_boxes->messages(), QStringList{"Alert/2/Error!/Fail to save!"});
 }
 
 void TestPavPad::exportAndImport()
@@ -832,14 +787,14 @@ void TestPavPad::exportAndImport()
     file.close();
     QCOMPARE(preset.size(), kPreset);
     QCOMPARE(preset, toBytes(presetsImage(), kCurrent * kPreset, kPreset));
-    QCOMPARE(m_boxes->texts, QStringList{"1|Hint|Export successfully!"});
+    QCOMPARE(m_boxes->messages(), QStringList{"Alert/1/Hint/Export successfully!"});
 
     // Back in, changed: the whole preset is written to the current preset's place.
     preset[int(pavpad::padOffset(kShownRecord) + offsetof(pavpad::t_pad, data2))] = char(111);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(preset);
     file.close();
-    m_boxes->texts.clear();
+    m_boxes->boxes.clear();
     m_boxes->fileAnswers << path;
     const std::size_t first = device().requestCount();
     QTest::mouseClick(dlg->ui.m_btnImportConfig, Qt::LeftButton);
@@ -848,7 +803,7 @@ void TestPavPad::exportAndImport()
                                                {5, quint32(kCurrent * kPreset + 1024), preset.mid(1024, 1024)},
                                                {5, quint32(kCurrent * kPreset + 2048), preset.mid(2048, 1024)},
                                                {5, quint32(kCurrent * kPreset + 3072), preset.mid(3072)}}));
-    QCOMPARE(m_boxes->texts, QStringList{"1|Hint|Import successfully!"});
+    QCOMPARE(m_boxes->messages(), QStringList{"Alert/1/Hint/Import successfully!"});
     QCOMPARE(dlg->ui.sp_pad4->value(), 111);
 }
 
@@ -875,7 +830,7 @@ void TestPavPad::importRefusesOtherSizes()
     m_boxes->fileAnswers << path;
     QTest::mouseClick(dlg->ui.m_btnImportConfig, Qt::LeftButton);
     QVERIFY(writesSince(first).isEmpty());
-    QCOMPARE(m_boxes->texts, QStringList{"2|Hint|File format error!"});
+    QCOMPARE(m_boxes->messages(), QStringList{"Alert/2/Hint/File format error!"});
     QCOMPARE(toBytes(Bytes(reinterpret_cast<const std::uint8_t*>(dlg->m_presets),
                            reinterpret_cast<const std::uint8_t*>(dlg->m_presets) + kPresets),
                      0, kPresets),
@@ -904,8 +859,8 @@ void TestPavPad::factoryReset()
     }
     QCOMPARE(presets, factory);
     QCOMPARE(writes.last(), (Write{4, 0, bytes({0x78, 0x00, 0x32, 0x04, 0x00, 0x00, 0x02, 0x00, 0x01, 0x01, 0x00, 0x00})}));
-    QCOMPARE(m_boxes->texts, (QStringList{"|Revert to factory Settings?",
-                                          "1|Hint|Successful recovery. Click [Save All Config] to make it persistent"}));
+    QCOMPARE(m_boxes->messages(), (QStringList{"Select//Revert to factory Settings?",
+                                          "Alert/1/Hint/Successful recovery. Click [Save All Config] to make it persistent"}));
     // The editors show the factory preset 1 on page 3.
     QCOMPARE(dlg->ui.cb_preset->currentIndex(), 0);
     QCOMPARE(dlg->m_curRecord, 32);
@@ -913,11 +868,11 @@ void TestPavPad::factoryReset()
 
     // Declined: nothing happens.
     m_boxes->answer = false;
-    m_boxes->texts.clear();
+    m_boxes->boxes.clear();
     const std::size_t second = device().requestCount();
     QTest::mouseClick(dlg->ui.btn_resetFactory, Qt::LeftButton);
     QVERIFY(writesSince(second).isEmpty());
-    QCOMPARE(m_boxes->texts, QStringList{"|Revert to factory Settings?"});
+    QCOMPARE(m_boxes->messages(), QStringList{"Select//Revert to factory Settings?"});
 }
 
 void TestPavPad::factoryResetAfterFailedPresetWrite()
@@ -937,8 +892,8 @@ void TestPavPad::factoryResetAfterFailedPresetWrite()
     }
     QCOMPARE(writes, 3);
     QCOMPARE(device().memory(4), globalImage());
-    QCOMPARE(m_boxes->texts, (QStringList{"|Revert to factory Settings?", "2|Hint|Failed to send data!",
-                                          "2|Hint|Recovery failure!"}));
+    QCOMPARE(m_boxes->messages(), (QStringList{"Select//Revert to factory Settings?", "Alert/2/Hint/Failed to send data!",
+                                          "Alert/2/Hint/Recovery failure!"}));
 }
 
 void TestPavPad::calibrationWindow()
@@ -1034,7 +989,7 @@ void TestPavPad::hostile()
                                                {5, buttonAt(0, 5, preset), message({0xF7})}}));
     for (const auto& r : device().requests())
         QVERIFY(r.address + r.length <= (r.type == 4 ? 12u : quint32(kPresets)));
-    QVERIFY(m_boxes->texts.isEmpty());
+    QVERIFY(m_boxes->messages().isEmpty());
 }
 
 // A poll tick that falls between the chunks of a longer transfer would put its read in

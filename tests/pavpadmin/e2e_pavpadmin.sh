@@ -17,37 +17,11 @@ emu=$2
 image=$3
 artifacts=$4
 
-# Under a private X server, each session on a JACK server of its own.
-if [ -z "${CORVANE_E2E_X:-}" ]; then
-  for tool in xvfb-run Xvfb jackd xdotool import convert od; do
-    if ! command -v "$tool" >/dev/null; then
-      echo "SKIP: $tool is missing"
-      exit 77
-    fi
-  done
-  export CORVANE_E2E_X=1
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$@"
-fi
-if [ -z "${CORVANE_E2E_SESSION:-}" ]; then
-  status=0
-  for session in "PAV-PAD Pocket" "NIVOPAD MINI" "RO-STAGEPAD-MINI"; do
-    CORVANE_E2E_SESSION=$session "$here/../jack/with-jack.sh" "$0" "$@"
-    rc=$?
-    [ "$rc" -eq 77 ] && exit 77
-    [ "$rc" -ne 0 ] && status=1
-  done
-  exit $status
-fi
-
-mkdir -p "$artifacts"
-work=$(mktemp -d "${TMPDIR:-/tmp}/corvane-e2e-padmin.XXXXXX")
-# The single-instance segment is named after a file in the temporary folder.
-export TMPDIR=$work
-export QT_QPA_PLATFORM=xcb
-export CORVANE_MIDI_API=jack
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
-
 source "$here/../e2e/e2e-lib.sh"
+# Under a private X server, each session on a JACK server of its own.
+e2e_enter_x od -- "$@"
+e2e_sessions "PAV-PAD Pocket" "NIVOPAD MINI" "RO-STAGEPAD-MINI" -- "$@"
+e2e_work e2e-padmin
 
 model=$CORVANE_E2E_SESSION
 tag=$(echo "$model" | tr ' ' '_')
@@ -61,19 +35,7 @@ layout=$("$(dirname "$emu")/corvane-memory-map" $family) || { echo "FAIL: no mem
 eval "$layout"
 global=$mem_global_size preset=$mem_preset_size pad=$mem_pad_size
 
-rm -f "$work/emu.in"
-mkfifo "$work/emu.in"
-: >"$work/emu.out"
-"$emu" --name "${model}_3" --alsa-client 24 --log "$work/requests.log" \
-  <"$work/emu.in" >"$work/emu.out" 2>"$work/emu.err" &
-emu_pid=$!
-pids+=("$emu_pid")
-exec 7>"$work/emu.in"
-for _ in $(seq 100); do
-  grep -q '^ready' "$work/emu.out" && break
-  sleep 0.1
-done
-check "emulator ready ($model)" grep -q '^ready' "$work/emu.out"
+emu_start --log "$work/requests.log" "${model}_3" "emulator ready ($model)"
 
 # The pocket pad holds its factory presets; the mini pad plays notes 36.. on every record.
 if [ "$model" = "NIVOPAD MINI" ]; then
@@ -97,35 +59,18 @@ else
 fi
 check "device memory set ($model)" test "$(emu_cmd dump 4 $mem_global_preset 1)" = "02"
 
-"$corvane" >"$work/corvane.log" 2>&1 &
-app=$!
-pids+=("$app")
-main=$(wait_window "Corvane 1.4.8" 30) || { echo "FAIL: no main window"; cat "$work/corvane.log"; exit 1; }
-xdotool windowmove --sync "$main" 100 60 2>/dev/null || xdotool windowmove "$main" 100 60
+editor_start "$work/corvane.log" 100 60
 
-# "Connect" shows in the middle of the tile while the pointer rests on it. JACK now and
-# then loses the first message on a new connection: replugging makes the editor scan again.
-dlg=""
-for attempt in $(seq 24); do
-  if [ $((attempt % 8)) -eq 0 ]; then
-    echo "no editor yet: replugging the emulator"
-    emu_cmd unplug >/dev/null
-    sleep 1.5
-    emu_cmd plug >/dev/null
-  fi
-  sleep 0.5
-  xdotool mousemove --window "$main" 450 250 2>/dev/null
-  sleep 0.2
-  xdotool mousemove --window "$main" 450 330 click 1 2>/dev/null
-  dlg=$(wait_window "$model" 2) && break
-done
+# "Connect" shows in the middle of the tile while the pointer rests on it.
+wait_tile "$model" "$work/corvane.log"
+connect_tile "$model"
+dlg=$dialog
 check "Connect opens the pad editor titled \"$model\"" test -n "$dlg"
 [ -n "$dlg" ] || { import -window root "$artifacts/e2e_pavpadmin_${tag}_failed.png"; cat "$work/corvane.log"; exit 1; }
 xdotool windowmove --sync "$dlg" 40 40 2>/dev/null || xdotool windowmove "$dlg" 40 40
 xdotool mousemove 1900 1070
-sleep 1.5
 shot="$artifacts/e2e_pavpadmin_${tag}.png"
-import -window "$dlg" "$shot" 2>/dev/null
+wait_still 10 "$dlg" "$shot"
 check "screenshot of the editor ($model)" test -s "$shot"
 
 geometry=$(xdotool getwindowgeometry "$dlg" | awk '/Geometry/ {print $2}')
@@ -142,9 +87,7 @@ check "read the preset area (4 x $preset bytes, got $read_total)" test "$read_to
 check "opening wrote nothing" bash -c "! grep -q 'packet 22' '$work/requests.log'"
 
 # Pad button 5 (bottom row is 1..4): its hot spot over the picture, at 43,245 in the body.
-xdotool mousemove --window "$dlg" $((10 + 25 + 8 + 42)) $((10 + 25 + 210 + 42)) click 1
-xdotool mousemove 1900 1070
-sleep 0.5
+click_at "$dlg" $((10 + 25 + 8 + 42)) $((10 + 25 + 210 + 42)) pad5
 # The LED value of the pad editor (pad_led at 60,120 in g_pad at 470,470).
 xdotool mousemove --window "$dlg" $((470 + 60 + 20)) $((470 + 120 + 15)) click 1
 sleep 0.2
@@ -154,24 +97,15 @@ xdotool key Tab
 xdotool mousemove 1900 1070
 led=$((preset * 2 + mem_pad + (4 + 16 * 2) * pad + mem_pad_led))
 value=""
-for _ in $(seq 30); do
-  value=$(emu_cmd dump 5 "$led" 1)
-  [ "$value" = "4D" ] && break
-  sleep 0.1
-done
+led_written() { value=$(emu_cmd dump 5 "$led" 1); [ "$value" = "4D" ]; }
+wait_for 20 led_written
 check "pad 5 LED 77 in record 36 of preset 2 (area 5, address $led)" test "$value" = "4D"
 emu_cmd sync >/dev/null
 check "only LED bytes written" test -z "$(grep 'packet 22' "$work/requests.log" | grep -v "type=5 addr=$led len=1 ")"
-sleep 0.5
-import -window "$dlg" "$artifacts/e2e_pavpadmin_${tag}_pad5.png" 2>/dev/null
+wait_still 10 "$dlg" "$artifacts/e2e_pavpadmin_${tag}_pad5.png"
 
-# The emulator first: a JACK client that quits after a killed one waits long on the
-# server's notifications to the dead client.
-echo quit >&7
-exec 7>&-
-wait "$emu_pid" 2>/dev/null
-kill -TERM "$app" 2>/dev/null
-wait "$app" 2>/dev/null
+editor_quit "$work/corvane.log"
+emu_quit
 
 if [ "$failures" -ne 0 ]; then
   echo "--- editor log"; cat "$work"/corvane*.log

@@ -6,9 +6,9 @@
 #include "PadMinMemory.h"
 #include "PavPadMin.h"
 
-#include "AlertDialogs.h"
 #include "DeviceTables.h"
 #include "DevicePoll.h"
+#include "DialogTestSupport.h"
 #include "GeneralFunctions.h"
 #include "InProcessDevice.h"
 #include "SwitchButton.h"
@@ -30,8 +30,6 @@
 
 #include <functional>
 #include <memory>
-
-using Bytes = std::vector<std::uint8_t>;
 
 namespace {
 
@@ -84,35 +82,6 @@ QStringList one(int area, unsigned int address, const Bytes& bytes)
 {
     return {write(area, address, bytes)};
 }
-
-// The message boxes, answered without a user; colour pickers report `colors`.
-struct Boxes {
-    QStringList texts;      // "caption|text"
-    QList<QColor> colors;
-    QStringList fileAnswers;
-    QList<KOVA::FileDialogRecord> fileDialogs;
-    bool answer = true;
-    Boxes()
-    {
-        KOVA::setBoxHandler([this](const KOVA::BoxRecord& box, QList<QColor>& picks) {
-            if (box.kind == KOVA::BoxRecord::Color) {
-                picks = colors;
-                return true;
-            }
-            texts << box.caption + "|" + box.text;
-            return answer;
-        });
-        KOVA::setFileDialogHandler([this](const KOVA::FileDialogRecord& d) {
-            fileDialogs << d;
-            return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
-        });
-    }
-    ~Boxes()
-    {
-        KOVA::setBoxHandler(KOVA::BoxHandler());
-        KOVA::setFileDialogHandler(KOVA::FileDialogHandler());
-    }
-};
 
 // A device that differs from zeros everywhere the editor looks: preset 3 ("Presets 3",
 // index 2) is current, its pad bank is 3 ("4"); every pad record holds its own numbers.
@@ -728,8 +697,8 @@ void TestPavPadMin::colour()
     const Family& f = family(which);
     start(f);
     selectPad(4);
-    Boxes boxes;
-    boxes.colors = {QColor(1, 2, 3), QColor(250, 128, 0)};
+    BoxLog boxes;
+    boxes.picks = {QColor(1, 2, 3), QColor(250, 128, 0)};
     const std::size_t m = mark();
     QTest::mouseClick(dlg()->ui.pad_color, Qt::LeftButton);
     const unsigned int at = 2 * f.preset + 52 * f.pad + 5;
@@ -793,7 +762,7 @@ void TestPavPadMin::hostileBytes()
     QCOMPARE(int(device().memory(kUser).size()), int(4 * f.preset));
 
     // Export concerns preset 4 as well.
-    Boxes boxes;
+    BoxLog boxes;
     QTemporaryDir dir;
     boxes.fileAnswers << dir.filePath("last." + QString(f.extension));
     QTest::mouseClick(dlg()->ui.btn_export, Qt::LeftButton);
@@ -850,7 +819,7 @@ void TestPavPadMin::exportImport()
     QFETCH(QString, which);
     const Family& f = family(which);
     start(f);
-    Boxes boxes;
+    BoxLog boxes;
     QTemporaryDir dir;
     const QString path = dir.filePath("preset." + QString(f.extension));
 
@@ -860,7 +829,7 @@ void TestPavPadMin::exportImport()
     QVERIFY(writes(m).isEmpty());
     QCOMPARE(boxes.fileDialogs.size(), 1);
     QCOMPARE(boxes.fileDialogs[0].filter, QString("PVP File(*.%1)").arg(f.extension));
-    QCOMPARE(boxes.texts, QStringList{"Hint|Export successfully!"});
+    QCOMPARE(boxes.messages(), QStringList{"Alert/1/Hint/Export successfully!"});
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray exported = file.readAll();
@@ -877,11 +846,11 @@ void TestPavPadMin::exportImport()
     dlg()->ui.preset->setCurrentIndex(0);
     dlg()->ui.glob_oct->setCurrentIndex(0);
     QCOMPARE(dlg()->ui.pad_data1->value(), 0);
-    boxes.texts.clear();
+    boxes.boxes.clear();
     boxes.fileAnswers << path;
     m = mark();
     QTest::mouseClick(dlg()->ui.btn_import, Qt::LeftButton);
-    QCOMPARE(boxes.texts, QStringList{"Hint|Import successfully!"});
+    QCOMPARE(boxes.messages(), QStringList{"Alert/1/Hint/Import successfully!"});
     const Bytes bytes(changed.begin(), changed.end());
     QCOMPARE(writes(m), one(kUser, 0, bytes));
     QCOMPARE(slice(device().memory(kUser), 0, f.preset), bytes);
@@ -913,7 +882,7 @@ void TestPavPadMin::importRefusesOtherSizes()
     QFETCH(int, size);
     const Family& f = family(which);
     start(f);
-    Boxes boxes;
+    BoxLog boxes;
     QTemporaryDir dir;
     const QString path = dir.filePath("other.bin");
     QFile file(path);
@@ -924,7 +893,7 @@ void TestPavPadMin::importRefusesOtherSizes()
     boxes.fileAnswers << path;
     const std::size_t m = mark();
     QTest::mouseClick(dlg()->ui.btn_import, Qt::LeftButton);
-    QCOMPARE(boxes.texts, QStringList{"Hint|File format error!"});
+    QCOMPARE(boxes.messages(), QStringList{"Alert/2/Hint/File format error!"});
     QVERIFY(writes(m).isEmpty());
     QCOMPARE(mirror(kUser), before);
 }
@@ -933,7 +902,7 @@ void TestPavPadMin::importRefusesOtherSizes()
 void TestPavPadMin::failedImportWrite()
 {
     start(kPocket);
-    Boxes boxes;
+    BoxLog boxes;
     QTemporaryDir dir;
     const QString path = dir.filePath("p.pvp");
     QFile file(path);
@@ -943,7 +912,7 @@ void TestPavPadMin::failedImportWrite()
     device().setFault(DeviceEmulator::Fault::NackCode, kWrite);
     boxes.fileAnswers << path;
     QTest::mouseClick(dlg()->ui.btn_import, Qt::LeftButton);
-    QCOMPARE(boxes.texts, (QStringList{"Hint|Failed to send data!", "Hint|Import failure!"}));
+    QCOMPARE(boxes.messages(), (QStringList{"Alert/2/Hint/Failed to send data!", "Alert/2/Hint/Import failure!"}));
 }
 
 // ------------------------------------------------------------------ factory reset
@@ -961,15 +930,15 @@ void TestPavPadMin::factoryReset()
         QCOMPARE(f.write(image), qint64(image.size()));
     }
     start(kPocket);
-    Boxes boxes;
+    BoxLog boxes;
     const std::size_t m = mark();
     QTest::mouseClick(dlg()->ui.btn_reset, Qt::LeftButton);
     const Bytes bytes(image.begin(), image.end());
     const QStringList expected = {write(kUser, 0, bytes),
                                   write(kGlobal, 0, {0x78, 0x00, 0x32, 0x04, 0x00, 0x00, 0x00, 0x00})};
     QCOMPARE(writes(m), expected);
-    QCOMPARE(boxes.texts, (QStringList{"|Revert to factory Settings?",
-                                       "Hint|Successful recovery. Click [Save All Config] to make it persistent"}));
+    QCOMPARE(boxes.messages(), (QStringList{"Select//Revert to factory Settings?",
+                                       "Alert/1/Hint/Successful recovery. Click [Save All Config] to make it persistent"}));
     QCOMPARE(mirror(kUser), bytes);
 
     // The next poll takes the default global block over: preset 1, tempo 120.
@@ -990,12 +959,12 @@ void TestPavPadMin::factoryReset()
 void TestPavPadMin::factoryResetWithoutImage()
 {
     start(kPocket);
-    Boxes boxes;
+    BoxLog boxes;
     const Bytes before = mirror(kUser);
     const std::size_t m = mark();
     QTest::mouseClick(dlg()->ui.btn_reset, Qt::LeftButton);
     QVERIFY(writes(m).isEmpty());
-    QVERIFY(boxes.texts.contains("Hint|Recovery failure! Configuration file loss"));
+    QVERIFY2(boxes.messages().contains("Alert/2/Hint/Recovery failure! Configuration file loss"), qPrintable(boxes.messages().join("; ")));
     QCOMPARE(mirror(kUser), before);
 
     // A short image restores nothing either.
@@ -1003,10 +972,10 @@ void TestPavPadMin::factoryResetWithoutImage()
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(QByteArray(11723, char(9)));
     f.close();
-    boxes.texts.clear();
+    boxes.boxes.clear();
     QTest::mouseClick(dlg()->ui.btn_reset, Qt::LeftButton);
     QVERIFY(writes(m).isEmpty());
-    QCOMPARE(boxes.texts.last(), QString("Hint|Recovery failure!"));
+    QCOMPARE(boxes.messages().last(), QString("Alert/2/Hint/Recovery failure!"));
     QCOMPARE(mirror(kUser), before);
 }
 
@@ -1020,7 +989,7 @@ void TestPavPadMin::shippedFactoryImage()
     QFile::remove(imagePath());
     QVERIFY(QFile::copy(CORVANE_SHIPPED_PVQB, imagePath()));
     start(kPocket);
-    Boxes boxes;
+    BoxLog boxes;
     QTest::mouseClick(dlg()->ui.btn_reset, Qt::LeftButton);
     QCOMPARE(qbytes(device().memory(kUser)), image);
     QCOMPARE(device().memory(kGlobal), (Bytes{0x78, 0x00, 0x32, 0x04, 0x00, 0x00, 0x00, 0x00}));
@@ -1029,7 +998,7 @@ void TestPavPadMin::shippedFactoryImage()
 void TestPavPadMin::miniResetWritesNothing()
 {
     start(kMini);
-    Boxes boxes;
+    BoxLog boxes;
     const Bytes global = mirror(kGlobal);
     const Bytes presets = mirror(kUser);
     const std::size_t m = mark();
@@ -1037,7 +1006,7 @@ void TestPavPadMin::miniResetWritesNothing()
     QTest::mouseClick(dlg()->ui.btn_reset, Qt::LeftButton);
     dlg()->ui.btn_reset->click();
     QVERIFY(device().requestsSince(m).empty());
-    QVERIFY(boxes.texts.isEmpty());
+    QVERIFY(boxes.messages().isEmpty());
     QCOMPARE(mirror(kGlobal), global);
     QCOMPARE(mirror(kUser), presets);
     QVERIFY(!dlg()->ui.btn_reset->isEnabled());
@@ -1055,15 +1024,15 @@ void TestPavPadMin::save()
 {
     QFETCH(QString, which);
     start(family(which));
-    Boxes boxes;
+    BoxLog boxes;
     QTest::mouseClick(dlg()->ui.btn_save, Qt::LeftButton);
     QCOMPARE(device().saveCount(kUser), 1);
-    QCOMPARE(boxes.texts, QStringList{"Hint|Save successfully!"});
+    QCOMPARE(boxes.messages(), QStringList{"Alert/1/Hint/Save successfully!"});
 
     device().setFault(DeviceEmulator::Fault::NackCode, kWrite);
-    boxes.texts.clear();
+    boxes.boxes.clear();
     QTest::mouseClick(dlg()->ui.btn_save, Qt::LeftButton);
-    QCOMPARE(boxes.texts, QStringList{"Error!|Fail to save!"});
+    QCOMPARE(boxes.messages(), QStringList{"Alert/2/Error!/Fail to save!"});
 }
 
 void TestPavPadMin::calibration_data()
