@@ -1,6 +1,5 @@
 #include "Keo25II.h"
 
-#include "AlertDialogs.h"
 #include "ControlGroups.h"
 #include "DeviceCoding.h"
 #include "GeneralFunctions.h"
