@@ -26,9 +26,6 @@ e2e_work e2e-padmin
 model=$CORVANE_E2E_SESSION
 tag=$(echo "$model" | tr ' ' '_')
 # Device addresses by name (mem_*), from the records the editor is built on.
-layout=$("$(dirname "$emu")/corvane-memory-map" ) || { echo "FAIL: no memory map"; exit 1; }
-eval "$layout"
-# Device addresses by name (mem_*), from the records the editor is built on.
 family=pavpadmin
 [ "$model" = "NIVOPAD MINI" ] && family=nivopadmin
 layout=$("$(dirname "$emu")/corvane-memory-map" $family) || { echo "FAIL: no memory map"; exit 1; }
