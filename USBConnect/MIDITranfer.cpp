@@ -34,7 +34,7 @@ void midi_in_callback(const unsigned char* data, std::size_t len, void* user)
 
 CMIDITranfer::CMIDITranfer()
     : m_midi_in_buffer(kInBufferSize), m_sysex_8_bit_valid(1), m_read_enabled(true),
-      m_device_traffic(kInBufferSize), m_sysex(new unsigned char[kInBufferSize])
+      m_device_traffic(2 * kInBufferSize), m_sysex(new unsigned char[kInBufferSize])
 {
 }
 
@@ -230,7 +230,11 @@ unsigned int CMIDITranfer::readMidi(unsigned char* buf, unsigned int capacity)
         clear_midi_in_buffer();
         return 0;
     }
-    sort_received(nullptr);
+    // Sorts no more than one read takes: the rest waits in the ring, whose room is what
+    // the device can send meanwhile.
+    unsigned char b;
+    while (m_device_traffic.length() < capacity && m_midi_in_buffer.Read(b))
+        sort_byte(b, nullptr);
     return m_device_traffic.Read(buf, capacity);
 }
 

@@ -85,8 +85,10 @@ public:
     // Input thread: appends one received message to the ring.
     void ReceiveEvent(const unsigned char* data, std::size_t len);
 
-    // Messages the ring dropped because they did not fit.
-    unsigned int overruns() const { return m_midi_in_buffer.dwOverruns.load(); }
+    // Messages dropped because they did not fit the ring or the monitor's queue.
+    unsigned int overruns() const { return m_midi_in_buffer.dwOverruns.load() + m_device_traffic.dwOverruns.load(); }
+    // Room left in the ring for what the device sends next.
+    unsigned int ring_free_space() const { return m_midi_in_buffer.freeSpace(); }
     // Link replies dropped because no read waited for them or the read did not take them.
     unsigned int dropped_replies() const { return m_dropped_replies; }
 

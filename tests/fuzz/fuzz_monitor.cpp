@@ -7,10 +7,12 @@
 // repeated byte, and bits 0-5 give the length of a message taken from the input.
 // After the steps the link is polled until it has nothing left.
 //
-// Every line must be "<name> - XX XX ... " with the bytes of one message as they came,
-// in order and without overlap; a channel line has its kind's length; a System
-// Exclusive line runs from F0 to F7; the pane keeps at most 100 lines. The formatter
-// is also run on the raw input as one poll's bytes.
+// Every line must be "<name> - XX XX ... " with the bytes of one message the device sent,
+// in their order, and never a link reply; together the lines show no more bytes than were
+// sent; a channel line has its kind's length; a System Exclusive line runs from F0 to F7;
+// the pane keeps at most 100 lines. A message is dropped whole exactly when it does not fit
+// the ring's free space. The formatter is also run on the raw input as one poll's bytes,
+// where each line must lie in that poll's bytes, after the previous line's.
 
 #include "FuzzSupport.h"
 
@@ -114,33 +116,66 @@ QPlainTextEdit& pane()
     return *p;
 }
 
-// The bytes the ring holds, in order (what polls took is gone).
+// What the link took from the device, in order. The link sorts it before the monitor
+// sees it (protocol replies out, a message that came inside a SysEx ahead of it), so each
+// line is checked to be one message of these bytes, in their order, not a contiguous run.
 struct Received {
     Bytes bytes;
-    std::size_t pending() const { return bytes.size(); }
+    std::size_t shown = 0;   // bytes the lines have shown so far
 };
 
-// One poll as a dialog runs it; checks the lines it appended against the bytes it took.
+bool inOrderWithin(const Bytes& part, const Bytes& whole)
+{
+    auto at = whole.begin();
+    for (const std::uint8_t b : part) {
+        at = std::find(at, whole.end(), b);
+        if (at == whole.end())
+            return false;
+        ++at;
+    }
+    return true;
+}
+
+// A SysEx line that carries the link's reply head (00 59, packed to 7 bits).
+bool linkReply(const Bytes& message)
+{
+    return message.size() >= 4 && message[0] == 0xF0 && message[1] == 0x00 && message[2] == 0x32
+           && (message[3] & 0x03) == 0x01;
+}
+
+// One poll as a dialog runs it; checks the lines it appended.
 void poll(CUSBConnect& link, bool withText, Received& received)
 {
-    const std::size_t n = std::min<std::size_t>(received.pending(), CUSBConnect::kMidiDataSize);
-    const Bytes polled(received.bytes.begin(), received.bytes.begin() + static_cast<std::ptrdiff_t>(n));
-    received.bytes.erase(received.bytes.begin(), received.bytes.begin() + static_cast<std::ptrdiff_t>(n));
-    Window window(polled.data(), polled.data() + polled.size());
-
     QPlainTextEdit& view = pane();
     if (!view.document()->isEmpty())
         view.clear();
-    if (withText)
-        window.sysex(KOVA::showSysEx1(&link, &view));
-    else
+    if (withText) {
+        const QString text = KOVA::showSysEx1(&link, &view);
+        fuzz::check(hexText(text), "System Exclusive text is not \"XX \" each");
+        const Bytes got = bytesOf(text);
+        fuzz::check(got.empty() || got[0] == 0xF0, "System Exclusive text does not start at F0");
+        fuzz::check(inOrderWithin(got, received.bytes), "System Exclusive text holds bytes the device did not send");
+    } else {
         KOVA::showSysEx(&link, &view);
+    }
     fuzz::check(view.document()->blockCount() <= 100, "pane keeps more than 100 lines");
     const QString shown = view.toPlainText();
     if (shown.isEmpty())
         return;
-    for (const QString& line : shown.split(QLatin1Char('\n')))
-        window.line(line);
+    for (const QString& line : shown.split(QLatin1Char('\n'))) {
+        const int dash = line.indexOf(QStringLiteral(" - "));
+        fuzz::check(dash > 0, "line without \" - \"");
+        const QString hex = line.mid(dash + 3);
+        fuzz::check(!hex.isEmpty() && hexText(hex), "line bytes are not \"XX \" each");
+        const Bytes message = bytesOf(hex);
+        fuzz::check(inOrderWithin(message, received.bytes), "line bytes are not bytes the device sent, in order");
+        fuzz::check(!linkReply(message), "a link reply shown as device traffic");
+        received.shown += message.size();
+        fuzz::check(received.shown <= received.bytes.size(), "the lines show more bytes than the device sent");
+        // Its form, as the formatter's own check below.
+        Window form(message.data(), message.data() + message.size());
+        form.line(line);
+    }
 }
 
 void formatRaw(const std::uint8_t* data, std::size_t size)
@@ -193,9 +228,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (message.empty())
             continue;
-        // The ring holds one byte less than its size; a message that does not fit the
-        // free space is dropped whole.
-        const bool fits = message.size() + received.pending() <= CMIDITranfer::kInBufferSize - 1;
+        // A message that does not fit the ring's free space is dropped whole; one that fits
+        // is taken and comes out of the polls in order (checked against `received`).
+        const bool fits = message.size() <= transport.ring_free_space();
         const unsigned int dropped = transport.overruns();
         InProcessDevice::sendFromDevice(message);
         fuzz::check((transport.overruns() == dropped) == fits, "ring took a message it has no room for, or "
@@ -204,7 +239,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             received.bytes.insert(received.bytes.end(), message.begin(), message.end());
     }
     // Whatever is left comes out in polls of at most 520 bytes.
-    for (bool withText = false; received.pending() > 0; withText = !withText)
+    const std::size_t polls = received.bytes.size() / CUSBConnect::kMidiDataSize + 2;
+    bool withText = false;
+    for (std::size_t i = 0; i < polls; ++i, withText = !withText)
         poll(*link, withText, received);
     unsigned char rest[CUSBConnect::kMidiDataSize];
     unsigned int len = 0;
