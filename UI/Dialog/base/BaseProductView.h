@@ -96,7 +96,7 @@ public:
     // Preset files and factory images; each shows its own outcome.
     void ExportConfig(QString filter, char* data, int size);
     void ImprotConfig(QString filter, char* data, int size, std::function<bool()> apply);
-    // Any size up to kImportLimit.
+    // Any size up to kImportLimit, far above any file these devices take.
     void ImprotConfig(QString filter, std::function<bool(char*, int)> apply);
     // Any size up to `limit` (at most INT_MAX), read into one buffer of its own. A larger
     // file is refused before it is read: `refuse(size)` tells the user (empty: the
