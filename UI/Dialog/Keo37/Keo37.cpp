@@ -279,12 +279,6 @@ void Keo37::initSettings()
 void Keo37::settingCombo(int) { editField(sender()); }
 void Keo37::settingSpin(int) { editField(sender()); }
 void Keo37::settingSwitch(bool) { editField(sender()); }
-void Keo37::settingText() { editField(sender()); }
-
-unsigned int Keo37::recordAddress(unsigned int offset) const
-{
-    return userAddress(currentRecord(), offset);
-}
 
 // ---------------------------------------------------------------------------
 // Loading and fills

@@ -143,7 +143,6 @@ private slots:
     void settingCombo(int);
     void settingSpin(int);
     void settingSwitch(bool);
-    void settingText();
     void padColorClicked();
     void patchChosen(int index);
 
@@ -159,7 +158,6 @@ private:
 
     // Where the edited element fields live: the primary's record (shown) and the records
     // an edit goes to (the effective selection, or the current button or key).
-    unsigned int recordAddress(unsigned int offset) const;
     std::function<unsigned int()> shownElement(std::function<int()> primary,
                                                unsigned int (*offset)(int)) const;
     std::function<QVector<unsigned int>()> editedElements(std::function<QList<int>()> selection,
