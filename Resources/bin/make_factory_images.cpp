@@ -43,9 +43,9 @@ void knobs(records::t_knob* knob, int count, int firstCc)
     }
 }
 
-// A pad that plays a note on channel 10 (drums); the custom message stays empty.
+// A pad that plays a note on channel 10 (drums) and lights in `rgb`.
 template <typename Pad>
-void notePad(Pad& pad, int note, const std::uint8_t* rgb, std::uint8_t led)
+void colourPad(Pad& pad, int note, const std::uint8_t* rgb)
 {
     pad.type = 0;                                               // "Note"
     pad.channel = 9;
@@ -55,7 +55,30 @@ void notePad(Pad& pad, int note, const std::uint8_t* rgb, std::uint8_t led)
     pad.red = rgb[0];
     pad.green = rgb[1];
     pad.blue = rgb[2];
+}
+
+// The same with an LED value; the custom message stays empty.
+template <typename Pad>
+void notePad(Pad& pad, int note, const std::uint8_t* rgb, std::uint8_t led)
+{
+    colourPad(pad, note, rgb);
     pad.led = led;
+}
+
+// Pitch bend and modulation on channel 1, a sustain pedal: the 25-key keyboards' tail.
+template <typename Preset>
+void keyboardControls(Preset& p)
+{
+    p.pitchChannel = 0;
+    p.modChannel = 0;
+    p.modCC = 1;
+    p.modMin = 0;
+    p.modMax = 127;
+    p.pedalType = 0;       // "Sustain"
+    p.pedalChannel = 0;
+    p.pedalCC = 64;
+    p.pedalUp = 0;
+    p.pedalDown = 127;
 }
 
 // 25-key keyboards with 16 pads: eight presets.
@@ -84,27 +107,9 @@ keo25::t_preset keo25Preset(int preset)
     keo25Transport(p.ppr[2], 119);   // REC
     knobs(p.knob, keo25::kKnobCount, 20);                     // CC 20..35
     // Pad colours change with the preset.
-    for (int pad = 0; pad < keo25::kPadCount; ++pad) {
-        keo25::t_pad& d = p.pad[pad];
-        d.type = 0;                                             // "Note"
-        d.channel = 9;                                          // channel 10 (drums)
-        d.data1 = static_cast<std::uint8_t>(36 + pad);          // C1 upwards
-        d.data2 = 0;                                            // MinVel
-        d.data3 = 127;                                          // MaxVel
-        d.red = kPalette[preset][0];
-        d.green = kPalette[preset][1];
-        d.blue = kPalette[preset][2];
-    }
-    p.pitchChannel = 0;
-    p.modChannel = 0;
-    p.modCC = 1;
-    p.modMin = 0;
-    p.modMax = 127;
-    p.pedalType = 0;       // "Sustain"
-    p.pedalChannel = 0;
-    p.pedalCC = 64;
-    p.pedalUp = 0;
-    p.pedalDown = 127;
+    for (int pad = 0; pad < keo25::kPadCount; ++pad)
+        colourPad(p.pad[pad], 36 + pad, kPalette[preset]);     // C1 upwards
+    keyboardControls(p);
     return p;
 }
 
@@ -223,29 +228,9 @@ Bytes keib()
         for (int k = 0; k < keo25ii::kKeyCount; ++k)
             p.keys[k] = static_cast<std::uint8_t>(48 + k);      // MCP off, note C3 upwards
         knobs(p.knob, keo25ii::kKnobCount, 20);
-        for (int pad = 0; pad < keo25ii::kPadCount; ++pad) {
-            keo25ii::t_pad& d = p.pad[pad];
-            d.type = 0;                                         // "Note"
-            d.channel = 9;
-            d.data1 = static_cast<std::uint8_t>(36 + pad);
-            d.data2 = 0;
-            d.data3 = 127;
-            d.red = kPalette[preset][0];
-            d.green = kPalette[preset][1];
-            d.blue = kPalette[preset][2];
-            d.led = 127;
-            // The custom message stays empty.
-        }
-        p.pitchChannel = 0;
-        p.modChannel = 0;
-        p.modCC = 1;
-        p.modMin = 0;
-        p.modMax = 127;
-        p.pedalType = 0;                                        // "Sustain"
-        p.pedalChannel = 0;
-        p.pedalCC = 64;
-        p.pedalUp = 0;
-        p.pedalDown = 127;
+        for (int pad = 0; pad < keo25ii::kPadCount; ++pad)
+            notePad(p.pad[pad], 36 + pad, kPalette[preset], 127);
+        keyboardControls(p);
         append(image, p);
     }
     return image;
