@@ -124,15 +124,12 @@ static_assert(offsetof(t_preset, pedalDown) == 473, "pedal down at 473");
 // --- addresses ---------------------------------------------------------------
 
 // Device address in area 5 of byte `offset` of preset `preset`.
-constexpr unsigned int presetAddress(int preset, std::size_t offset)
-{
-    return unsigned(preset) * kPresetSize + unsigned(offset);
-}
+constexpr unsigned int presetAddress(int preset, std::size_t offset) { return records::recordAddress<kPresetSize>(preset, offset); }
 // Preset offsets of the elements.
 constexpr unsigned int keyOffset(int key) { return offsetof(t_preset, keys) + unsigned(key); }
-constexpr unsigned int pprOffset(int button) { return offsetof(t_preset, ppr) + sizeof(t_ppr) * unsigned(button); }
-constexpr unsigned int knobOffset(int knob) { return offsetof(t_preset, knob) + sizeof(t_knob) * unsigned(knob); }
-constexpr unsigned int padOffset(int pad) { return offsetof(t_preset, pad) + sizeof(t_pad) * unsigned(pad); }
+constexpr unsigned int pprOffset(int button) { return records::elementOffset<t_ppr>(offsetof(t_preset, ppr), button); }
+constexpr unsigned int knobOffset(int knob) { return records::elementOffset<t_knob>(offsetof(t_preset, knob), knob); }
+constexpr unsigned int padOffset(int pad) { return records::elementOffset<t_pad>(offsetof(t_preset, pad), pad); }
 
 static_assert(presetAddress(7, pprOffset(2)) == 3488, "REC of preset 8 at 3488");
 static_assert(padOffset(15) + offsetof(t_pad, red) == 461, "colour of pad 16 at 461");

@@ -31,20 +31,11 @@ using t_global = keo25::t_global;
 // Knob types: 0 CC, 1 Aftertouch, 2 Note, 3 CW.
 using t_knob = records::t_knob;
 
-#pragma pack(push, 1)
+// Pad types: 0 Note, 1 CC Toggle, 2 Momentary, 3 Program, 4 MCP, 5 Custom, 6 Comb MCP
+// (MCP leaves the channel unused). The custom message is written whole, 65 bytes.
+using t_pad = records::t_led_pad<t_sys>;
 
-struct t_pad {
-    unsigned char type;     // 0 Note, 1 CC Toggle, 2 Momentary, 3 Program, 4 MCP, 5 Custom, 6 Comb MCP
-    unsigned char channel;  // unused by MCP
-    unsigned char data1;    // note / CC / LSB
-    unsigned char data2;    // MinVel / Value1 / Up / MSB
-    unsigned char data3;    // MaxVel / Value2 / Down / Program
-    unsigned char red;      // the colour is always written as three bytes
-    unsigned char green;
-    unsigned char blue;
-    unsigned char led;      // 0..255
-    t_sys sys;              // Custom and Comb MCP; written whole, 65 bytes
-};
+#pragma pack(push, 1)
 
 struct t_preset {
     unsigned char keybedChannel;    // 0
@@ -70,9 +61,6 @@ struct t_preset {
 #pragma pack(pop)
 
 static_assert(sizeof(t_pad) == 74, "pad is 74 bytes");
-static_assert(offsetof(t_pad, red) == 5, "pad colour at 5");
-static_assert(offsetof(t_pad, led) == 8, "pad LED value at 8");
-static_assert(offsetof(t_pad, sys) == 9, "custom message at 9");
 static_assert(sizeof(t_preset) == kPresetSize, "preset is 2,504 bytes");
 static_assert(offsetof(t_preset, keys) == 5, "keys at 5");
 static_assert(offsetof(t_preset, knob) == 30, "knobs at 30");
@@ -84,14 +72,11 @@ static_assert(offsetof(t_preset, pedalType) == 2499, "pedal at 2499");
 // --- addresses ---------------------------------------------------------------
 
 // Device address in area 5 of byte `offset` of preset `preset`.
-constexpr unsigned int presetAddress(int preset, std::size_t offset)
-{
-    return unsigned(preset) * kPresetSize + unsigned(offset);
-}
+constexpr unsigned int presetAddress(int preset, std::size_t offset) { return records::recordAddress<kPresetSize>(preset, offset); }
 // Preset offsets of the elements.
 constexpr unsigned int keyOffset(int key) { return offsetof(t_preset, keys) + unsigned(key); }
-constexpr unsigned int knobOffset(int knob) { return offsetof(t_preset, knob) + sizeof(t_knob) * unsigned(knob); }
-constexpr unsigned int padOffset(int pad) { return offsetof(t_preset, pad) + sizeof(t_pad) * unsigned(pad); }
+constexpr unsigned int knobOffset(int knob) { return records::elementOffset<t_knob>(offsetof(t_preset, knob), knob); }
+constexpr unsigned int padOffset(int pad) { return records::elementOffset<t_pad>(offsetof(t_preset, pad), pad); }
 
 static_assert(presetAddress(7, padOffset(31)) == 19948, "pad 32 of preset 8 at 19948");
 static_assert(presetAddress(1, offsetof(t_preset, modMax)) == 5002, "modulation maximum of preset 2");

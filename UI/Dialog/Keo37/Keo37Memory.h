@@ -13,6 +13,8 @@
 // Two-byte fields are 16-bit little-endian. Signed bytes (octave, transpose) are two's
 // complement.
 
+#include "DeviceRecords.h"
+
 #include <cstddef>
 
 namespace keo37 {
@@ -51,14 +53,14 @@ constexpr unsigned char kCellOneStep = 255;     // a note of one step
 // A free entry of a live slot's note lists.
 constexpr unsigned char kLiveFree = 0xFF;
 
-#pragma pack(push, 1)
-
 // A custom MIDI message of a pad or button: length 0..64, then the bytes; bytes past
 // the length keep whatever they hold.
-struct t_sys_big {
-    unsigned char len;
-    unsigned char data[64];
-};
+using t_sys_big = t_sys;
+
+// Pad types: the seven types of t_button.
+using t_pad = records::t_led_pad<t_sys_big>;
+
+#pragma pack(push, 1)
 
 struct t_glob {
     unsigned char preset;           // 0: current preset 0..7
@@ -121,19 +123,6 @@ struct t_knob {
     unsigned char data1;
     unsigned char data2;
     unsigned char data3;
-};
-
-struct t_pad {
-    unsigned char type;     // the seven types of t_button
-    unsigned char channel;
-    unsigned char data1;
-    unsigned char data2;
-    unsigned char data3;
-    unsigned char red;
-    unsigned char green;
-    unsigned char blue;
-    unsigned char led;
-    t_sys_big sys;
 };
 
 struct t_fader {
@@ -212,9 +201,6 @@ static_assert(sizeof(t_button) == 70, "button is 70 bytes");
 static_assert(offsetof(t_button, sys) == 5, "button message at 5");
 static_assert(sizeof(t_knob) == 6, "knob is 6 bytes");
 static_assert(sizeof(t_pad) == 74, "pad is 74 bytes");
-static_assert(offsetof(t_pad, red) == 5, "pad colour at 5");
-static_assert(offsetof(t_pad, led) == 8, "pad LED value at 8");
-static_assert(offsetof(t_pad, sys) == 9, "pad message at 9");
 static_assert(sizeof(t_fader) == 5, "fader is 5 bytes");
 static_assert(sizeof(t_drum_pad) == 66, "drum pad is 66 bytes");
 static_assert(offsetof(t_drum_pad, channel) == 65, "drum pad channel at 65");
@@ -250,23 +236,20 @@ constexpr int recordIndex(unsigned char value)
 // Device address in area 4 of a t_glob byte.
 constexpr unsigned int globalAddress(unsigned int offset) { return offset; }
 // Device address in area 5 of byte `offset` of record `record`.
-constexpr unsigned int userAddress(int record, unsigned int offset)
-{
-    return unsigned(record) * kRecordSize + offset;
-}
+constexpr unsigned int userAddress(int record, unsigned int offset) { return records::recordAddress<kRecordSize>(record, offset); }
 
 // Record offsets of the elements.
 constexpr unsigned int keyOffset(int key) { return offsetof(t_usr, keys) + unsigned(key); }
-constexpr unsigned int buttonOffset(int button) { return offsetof(t_usr, buttons) + sizeof(t_button) * unsigned(button); }
-constexpr unsigned int knobOffset(int knob) { return offsetof(t_usr, knobs) + sizeof(t_knob) * unsigned(knob); }
-constexpr unsigned int padOffset(int pad) { return offsetof(t_usr, pads) + sizeof(t_pad) * unsigned(pad); }
-constexpr unsigned int faderOffset(int fader) { return offsetof(t_usr, faders) + sizeof(t_fader) * unsigned(fader); }
-constexpr unsigned int drumPadOffset(int drumPad) { return offsetof(t_usr, drumPads) + sizeof(t_drum_pad) * unsigned(drumPad); }
+constexpr unsigned int buttonOffset(int button) { return records::elementOffset<t_button>(offsetof(t_usr, buttons), button); }
+constexpr unsigned int knobOffset(int knob) { return records::elementOffset<t_knob>(offsetof(t_usr, knobs), knob); }
+constexpr unsigned int padOffset(int pad) { return records::elementOffset<t_pad>(offsetof(t_usr, pads), pad); }
+constexpr unsigned int faderOffset(int fader) { return records::elementOffset<t_fader>(offsetof(t_usr, faders), fader); }
+constexpr unsigned int drumPadOffset(int drumPad) { return records::elementOffset<t_drum_pad>(offsetof(t_usr, drumPads), drumPad); }
 constexpr unsigned int keyCellOffset(int step, int row)
 {
     return offsetof(t_usr, keyGrid) + unsigned(kKeyRows) * unsigned(step) + unsigned(row);
 }
-constexpr unsigned int liveSlotOffset(int slot) { return offsetof(t_usr, liveSlots) + sizeof(t_live_slot) * unsigned(slot); }
+constexpr unsigned int liveSlotOffset(int slot) { return records::elementOffset<t_live_slot>(offsetof(t_usr, liveSlots), slot); }
 
 // Element indexes from a selector button and its bank byte (any value but 0 is bank 1).
 constexpr int knobIndex(int button, unsigned char bank) { return button + (bank ? kKnobsPerBank : 0); }

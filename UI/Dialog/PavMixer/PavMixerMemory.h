@@ -29,18 +29,10 @@ constexpr unsigned int kPresetsSize = kPresetCount * kPresetSize;   // 6282
 // Knob types: 0 CC, 1 Aftertouch, 2 Note, 3 CW.
 using t_knob = records::t_knob;
 
-#pragma pack(push, 1)
+// Track and global buttons alike; the message is used by Custom.
+using t_button = records::t_led_button<t_sys>;
 
-// Track and global buttons alike.
-struct t_button {
-    unsigned char mode;      // 0 CC Single, 1 CC Toggle, 2 CC Push, 3 Program, 4 Custom, 5 Note
-    unsigned char channel;   // 0..15
-    unsigned char data1;     // CC; LSB for Program; note for Note
-    unsigned char data2;     // Value1; MSB for Program
-    unsigned char data3;     // Value2; Program for Program
-    t_sys sys;               // used by Custom
-    unsigned char led;       // 0..255
-};
+#pragma pack(push, 1)
 
 struct t_slider {
     unsigned char type;      // 0 CC, 1 Aftertouch, 2 DAW
@@ -60,7 +52,6 @@ struct t_preset {
 #pragma pack(pop)
 
 static_assert(sizeof(t_button) == 71, "button is 71 bytes");
-static_assert(offsetof(t_button, sys) == 5, "custom message at 5 of the button");
 static_assert(offsetof(t_button, led) == 70, "LED value at 70 of the button");
 static_assert(sizeof(t_slider) == 5, "slider is 5 bytes");
 static_assert(offsetof(t_preset, globe) == 2272, "global buttons at 2272");
@@ -71,18 +62,15 @@ static_assert(sizeof(t_preset) == kPresetSize, "preset is 3141 bytes");
 // --- addresses ---------------------------------------------------------------
 
 // Device address in area 5 of byte `offset` of preset `preset`.
-constexpr unsigned int presetAddress(int preset, std::size_t offset)
-{
-    return unsigned(preset) * kPresetSize + unsigned(offset);
-}
+constexpr unsigned int presetAddress(int preset, std::size_t offset) { return records::recordAddress<kPresetSize>(preset, offset); }
 // Preset offsets of the elements.
 constexpr unsigned int trackOffset(int track, int row)
 {
-    return offsetof(t_preset, track) + sizeof(t_button) * unsigned(track * kTrackRows + row);
+    return records::elementOffset<t_button>(offsetof(t_preset, track), track * kTrackRows + row);
 }
-constexpr unsigned int globeOffset(int button) { return offsetof(t_preset, globe) + sizeof(t_button) * unsigned(button); }
-constexpr unsigned int knobOffset(int knob) { return offsetof(t_preset, knob) + sizeof(t_knob) * unsigned(knob); }
-constexpr unsigned int sliderOffset(int slider) { return offsetof(t_preset, slider) + sizeof(t_slider) * unsigned(slider); }
+constexpr unsigned int globeOffset(int button) { return records::elementOffset<t_button>(offsetof(t_preset, globe), button); }
+constexpr unsigned int knobOffset(int knob) { return records::elementOffset<t_knob>(offsetof(t_preset, knob), knob); }
+constexpr unsigned int sliderOffset(int slider) { return records::elementOffset<t_slider>(offsetof(t_preset, slider), slider); }
 
 static_assert(presetAddress(1, trackOffset(7, 3)) == 5342, "last track button of preset 2 at 5342");
 static_assert(presetAddress(0, globeOffset(10) + offsetof(t_button, led)) == 3052, "LED of global button 11");

@@ -33,6 +33,13 @@ using t_sys_pad = records::t_sys_pad;
 // Knob types: 0 CC, 1 Aftertouch, 2 Note, 3 CW.
 using t_knob = records::t_knob;
 
+// Transport button.
+using t_btn = records::t_led_button<t_sys_pad>;
+
+// Pad types: 0 Note, 1 CC Toggle, 2 Momentary, 3 Program, 4 MCP, 5 Custom, 6 Comb MCP;
+// the message is sent by Custom and Comb MCP.
+using t_pad = records::t_led_pad<t_sys_pad>;
+
 #pragma pack(push, 1)
 
 struct t_global {
@@ -47,30 +54,6 @@ struct t_global {
     unsigned char padAftertouch; // 9: on when not 0
     unsigned char preset;        // 10: current preset 0..7
     unsigned char padBank;       // 11: not 0: the pads reach records 112..127
-};
-
-// Transport button.
-struct t_btn {
-    unsigned char mode;      // 0 CC Single, 1 CC Toggle, 2 CC Push, 3 Program, 4 Custom, 5 Note
-    unsigned char channel;   // 0..15
-    unsigned char data1;     // CC / LSB / note
-    unsigned char data2;     // Value1 / MSB
-    unsigned char data3;     // Value2 / Program
-    t_sys_pad sys;           // sent in mode Custom
-    unsigned char led;       // 0..255
-};
-
-struct t_pad {
-    unsigned char type;      // 0 Note, 1 CC Toggle, 2 Momentary, 3 Program, 4 MCP, 5 Custom, 6 Comb MCP
-    unsigned char channel;
-    unsigned char data1;     // note / CC / LSB
-    unsigned char data2;     // MinVel / Value1 / Up / MSB
-    unsigned char data3;     // MaxVel / Value2 / Down / Program
-    unsigned char red;       // the colour is always written as three bytes
-    unsigned char green;
-    unsigned char blue;
-    unsigned char led;       // 0..255
-    t_sys_pad sys;           // sent by Custom and Comb MCP
 };
 
 struct t_preset {
@@ -88,12 +71,8 @@ static_assert(offsetof(t_global, transpose) == 7, "transpose at 7");
 static_assert(offsetof(t_global, preset) == 10, "current preset at 10");
 static_assert(offsetof(t_global, padBank) == 11, "pad bank at 11");
 static_assert(sizeof(t_btn) == 23, "transport button is 23 bytes");
-static_assert(offsetof(t_btn, sys) == 5, "button message at 5");
 static_assert(offsetof(t_btn, led) == 22, "button LED at 22");
 static_assert(sizeof(t_pad) == 26, "pad is 26 bytes");
-static_assert(offsetof(t_pad, red) == 5, "pad colour at 5");
-static_assert(offsetof(t_pad, led) == 8, "pad LED at 8");
-static_assert(offsetof(t_pad, sys) == 9, "pad message at 9");
 static_assert(offsetof(t_preset, knob) == 115, "knobs at 115");
 static_assert(offsetof(t_preset, pad) == 211, "pads at 211");
 static_assert(sizeof(t_preset) == kPresetSize, "preset is 3539 bytes");
@@ -101,14 +80,11 @@ static_assert(sizeof(t_preset) == kPresetSize, "preset is 3539 bytes");
 // --- addresses ---------------------------------------------------------------
 
 // Device address in area 5 of byte `offset` of preset `preset`.
-constexpr unsigned int presetAddress(int preset, std::size_t offset)
-{
-    return unsigned(preset) * kPresetSize + unsigned(offset);
-}
+constexpr unsigned int presetAddress(int preset, std::size_t offset) { return records::recordAddress<kPresetSize>(preset, offset); }
 // Preset offsets of the elements.
-constexpr unsigned int buttonOffset(int button) { return offsetof(t_preset, btn) + sizeof(t_btn) * unsigned(button); }
-constexpr unsigned int knobOffset(int knob) { return offsetof(t_preset, knob) + sizeof(t_knob) * unsigned(knob); }
-constexpr unsigned int padOffset(int record) { return offsetof(t_preset, pad) + sizeof(t_pad) * unsigned(record); }
+constexpr unsigned int buttonOffset(int button) { return records::elementOffset<t_btn>(offsetof(t_preset, btn), button); }
+constexpr unsigned int knobOffset(int knob) { return records::elementOffset<t_knob>(offsetof(t_preset, knob), knob); }
+constexpr unsigned int padOffset(int record) { return records::elementOffset<t_pad>(offsetof(t_preset, pad), record); }
 
 static_assert(presetAddress(7, padOffset(127)) == 28286, "pad record 128 of preset 8 at 28286");
 static_assert(presetAddress(7, padOffset(127)) + sizeof(t_pad) == kPresetsSize, "last record ends the area");

@@ -17,6 +17,7 @@
 #include "DeviceRecords.h"
 
 #include <cstddef>
+#include <type_traits>
 
 namespace padmin {
 
@@ -25,6 +26,21 @@ constexpr int kBankCount = 7;
 constexpr int kPadButtons = 16;
 constexpr int kRecordCount = kBankCount * kPadButtons;   // 112
 constexpr unsigned int kControlModes = 8;                // mode bytes 1..8
+
+#pragma pack(push, 1)
+
+// Note repeat and the current preset: the pocket pad's global block, the start of the mini pad's.
+struct t_repeat_block {
+    unsigned char tempo[2];     // 0: 30..300, little-endian
+    unsigned char swing;        // 2: 50..75
+    unsigned char time;         // 3: 0..7: 1/4 .. 1/32T
+    unsigned char sync;         // 4: on when not 0
+    unsigned char latch;        // 5: on when not 0
+    unsigned char reserved6;    // kept as the device reports it
+    unsigned char preset;       // 7: 0..3
+};
+
+#pragma pack(pop)
 
 } // namespace padmin
 
@@ -37,30 +53,12 @@ constexpr unsigned int kPresetsSize = padmin::kPresetCount * kPresetSize;   // 1
 // A custom message: length 0..16 and the bytes; bytes past the length are 0 after an edit.
 using t_sys_pad = records::t_sys_pad;
 
+// Pad types: 0 Note, 1 CC Toggle, 2 Momentary, 3 Program, 4 Custom.
+using t_pad = records::t_led_pad<t_sys_pad>;
+
+using t_global = padmin::t_repeat_block;
+
 #pragma pack(push, 1)
-
-struct t_global {
-    unsigned char tempo[2];     // 0: 30..300, little-endian
-    unsigned char swing;        // 2: 50..75
-    unsigned char time;         // 3: 0..7: 1/4 .. 1/32T
-    unsigned char sync;         // 4: on when not 0
-    unsigned char latch;        // 5: on when not 0
-    unsigned char reserved6;    // kept as the device reports it
-    unsigned char preset;       // 7: 0..3
-};
-
-struct t_pad {
-    unsigned char type;         // 0 Note, 1 CC Toggle, 2 Momentary, 3 Program, 4 Custom
-    unsigned char channel;      // 0..15
-    unsigned char data1;        // note / CC / LSB
-    unsigned char data2;        // MinVel / Value1 / Up / MSB
-    unsigned char data3;        // MaxVel / Value2 / Down / Program
-    unsigned char red;
-    unsigned char green;
-    unsigned char blue;
-    unsigned char led;
-    t_sys_pad sys;
-};
 
 struct t_preset {
     t_pad pads[padmin::kRecordCount];           // record bank * 16 + pad
@@ -77,9 +75,6 @@ static_assert(offsetof(t_global, swing) == 2, "swing at 2");
 static_assert(offsetof(t_global, latch) == 5, "latch at 5");
 static_assert(offsetof(t_global, preset) == 7, "current preset at 7");
 static_assert(sizeof(t_pad) == 26, "pad record is 26 bytes");
-static_assert(offsetof(t_pad, red) == 5, "colour at 5 of the pad");
-static_assert(offsetof(t_pad, led) == 8, "LED value at 8 of the pad");
-static_assert(offsetof(t_pad, sys) == 9, "custom message at 9 of the pad");
 static_assert(sizeof(t_preset) == kPresetSize, "preset is 2931 bytes");
 static_assert(offsetof(t_preset, padMode) == 2912, "mode bytes at 2912");
 static_assert(offsetof(t_preset, padBank) == 2928, "pad bank at 2928");
@@ -97,13 +92,7 @@ constexpr unsigned int kPresetsSize = padmin::kPresetCount * kPresetSize;   // 1
 #pragma pack(push, 1)
 
 struct t_global {
-    unsigned char tempo[2];     // 0: 30..300, little-endian
-    unsigned char swing;        // 2: 50..75
-    unsigned char time;         // 3: 0..7: 1/4 .. 1/32T
-    unsigned char sync;         // 4: on when not 0
-    unsigned char latch;        // 5: on when not 0
-    unsigned char reserved6;    // kept as the device reports it
-    unsigned char preset;       // 7: 0..3
+    padmin::t_repeat_block repeat;                 // 0..7 as on the pocket pad
     unsigned char padBank[padmin::kPresetCount];   // 8 + p: pad bank of preset p, 0..6
 };
 
@@ -112,18 +101,8 @@ struct t_sys_pad {
     unsigned char data[32];
 };
 
-struct t_pad {
-    unsigned char type;         // 0 Note, 1 CC Toggle, 2 Momentary, 3 Program, 4 Custom
-    unsigned char channel;
-    unsigned char data1;
-    unsigned char data2;
-    unsigned char data3;
-    unsigned char red;
-    unsigned char green;
-    unsigned char blue;
-    unsigned char led;
-    t_sys_pad sys;
-};
+// Pad types: 0 Note, 1 CC Toggle, 2 Momentary, 3 Program, 4 Custom.
+using t_pad = records::t_led_pad<t_sys_pad>;
 
 struct t_preset {
     t_pad pads[padmin::kRecordCount];           // record bank * 16 + pad
@@ -165,11 +144,7 @@ constexpr unsigned int kPadRed = offsetof(pavpadmin::t_pad, red);
 constexpr unsigned int kPadLed = offsetof(pavpadmin::t_pad, led);
 constexpr unsigned int kPadMessage = offsetof(pavpadmin::t_pad, sys);
 
-static_assert(offsetof(nivopadmin::t_global, tempo) == kTempo && offsetof(nivopadmin::t_global, swing) == kSwing
-                  && offsetof(nivopadmin::t_global, time) == kTime && offsetof(nivopadmin::t_global, sync) == kSync
-                  && offsetof(nivopadmin::t_global, latch) == kLatch
-                  && offsetof(nivopadmin::t_global, preset) == kPresetByte,
-              "both global blocks start alike");
+static_assert(offsetof(nivopadmin::t_global, repeat) == 0, "both global blocks start alike");
 static_assert(offsetof(nivopadmin::t_pad, channel) == kPadChannel && offsetof(nivopadmin::t_pad, data1) == kPadData1
                   && offsetof(nivopadmin::t_pad, data2) == kPadData2 && offsetof(nivopadmin::t_pad, data3) == kPadData3
                   && offsetof(nivopadmin::t_pad, red) == kPadRed && offsetof(nivopadmin::t_pad, led) == kPadLed
@@ -180,7 +155,7 @@ static_assert(offsetof(nivopadmin::t_pad, channel) == kPadChannel && offsetof(ni
 template <typename Preset>
 constexpr unsigned int padOffset(int record)
 {
-    return unsigned(offsetof(Preset, pads) + sizeof(Preset::pads[0]) * unsigned(record));
+    return records::elementOffset<std::remove_extent_t<decltype(Preset::pads)>>(offsetof(Preset, pads), record);
 }
 
 static_assert(padOffset<pavpadmin::t_preset>(99) == 2574, "pocket pad record 100 at 2574");
