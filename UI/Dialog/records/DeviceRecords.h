@@ -43,28 +43,21 @@ struct t_knob {
 // A pad with a colour, an LED value and a custom message of the family's capacity.
 template <typename Sys>
 struct t_led_pad {
-    unsigned char type;     // the family's type codes
-    unsigned char channel;
-    unsigned char data1;    // note / CC / LSB
-    unsigned char data2;    // MinVel / Value1 / Up / MSB
-    unsigned char data3;    // MaxVel / Value2 / Down / Program
-    unsigned char red;      // the colour is always written as three bytes
-    unsigned char green;
-    unsigned char blue;
-    unsigned char led;      // 0..255
+    unsigned char type, channel;        // the family's type codes; 0..15
+    unsigned char data1, data2, data3;  // note / CC / LSB, MinVel / Value1 / Up / MSB, MaxVel / Value2 / Down / Program
+    unsigned char red, green, blue;     // the colour is always written as three bytes
+    unsigned char led;                  // 0..255
     Sys sys;
 };
 
 // A transport, track or global button of the pad controllers and the mixer.
 template <typename Sys>
 struct t_led_button {
-    unsigned char mode;     // 0 CC Single, 1 CC Toggle, 2 CC Push, 3 Program, 4 Custom, 5 Note
-    unsigned char channel;  // 0..15
-    unsigned char data1;    // CC / LSB / note
-    unsigned char data2;    // Value1 / MSB
-    unsigned char data3;    // Value2 / Program
-    Sys sys;                // sent in mode Custom
-    unsigned char led;      // 0..255
+    unsigned char mode;                 // 0 CC Single, 1 CC Toggle, 2 CC Push, 3 Program, 4 Custom, 5 Note
+    unsigned char channel;              // 0..15
+    unsigned char data1, data2, data3;  // CC / LSB / note, Value1 / MSB, Value2 / Program
+    Sys sys;                            // sent in mode Custom
+    unsigned char led;                  // 0..255
 };
 
 #pragma pack(pop)
