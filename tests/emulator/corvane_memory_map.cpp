@@ -19,102 +19,70 @@ namespace {
 
 using Map = std::vector<std::pair<const char*, std::size_t>>;
 
+Map operator+(Map first, const Map& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+// A preset area of pad records: the record and area sizes, the first pad, its size and one of its fields.
+template <typename Pad>
+Map presetArea(std::size_t presetSize, std::size_t presetsSize, std::size_t pads, const char* field, std::size_t at)
+{
+    return {{"preset_size", presetSize}, {"presets_size", presetsSize}, {"pad", pads}, {"pad_size", sizeof(Pad)}, {field, at}};
+}
+
 Map keo25Map()
 {
-    using P = keo25::t_preset;
-    return {
-        {"global_size", keo25::kGlobalSize},
-        {"global_tempo", offsetof(keo25::t_global, tempo)},
-        {"preset_size", keo25::kPresetSize},
-        {"presets_size", keo25::kPresetsSize},
-        {"poll_size", keo25::kPollKeybedSize},
-        {"pad", offsetof(P, pad)},
-        {"pad_size", sizeof(keo25::t_pad)},
-        {"pad_data1", offsetof(keo25::t_pad, data1)},
-    };
+    return Map{{"global_size", keo25::kGlobalSize}, {"global_tempo", offsetof(keo25::t_global, tempo)},
+               {"poll_size", keo25::kPollKeybedSize}}
+        + presetArea<keo25::t_pad>(keo25::kPresetSize, keo25::kPresetsSize, offsetof(keo25::t_preset, pad), "pad_data1",
+                                   offsetof(keo25::t_pad, data1));
 }
 
 Map keo25iiMap()
 {
-    using P = keo25ii::t_preset;
-    return {
-        {"global_size", keo25ii::kGlobalSize},
-        {"global_tempo", offsetof(keo25ii::t_global, tempo)},
-        {"preset_size", keo25ii::kPresetSize},
-        {"presets_size", keo25ii::kPresetsSize},
-        {"poll_size", keo25ii::kPollHeaderSize},
-        {"pad", offsetof(P, pad)},
-        {"pad_size", sizeof(keo25ii::t_pad)},
-        {"pad_data1", offsetof(keo25ii::t_pad, data1)},
-    };
+    return Map{{"global_size", keo25ii::kGlobalSize}, {"global_tempo", offsetof(keo25ii::t_global, tempo)},
+               {"poll_size", keo25ii::kPollHeaderSize}}
+        + presetArea<keo25ii::t_pad>(keo25ii::kPresetSize, keo25ii::kPresetsSize, offsetof(keo25ii::t_preset, pad),
+                                     "pad_data1", offsetof(keo25ii::t_pad, data1));
 }
 
 Map keo25miniMap()
 {
-    using U = keo25mini::t_user;
-    return {
-        {"global_size", keo25mini::kGlobalSize},
-        {"user_size", keo25mini::kUserSize},
-        {"pedal", offsetof(U, pedal_para)},
-        {"pedal_size", sizeof(keo25mini::t_pedal)},
-    };
+    return {{"global_size", keo25mini::kGlobalSize}, {"user_size", keo25mini::kUserSize},
+            {"pedal", offsetof(keo25mini::t_user, pedal_para)}, {"pedal_size", sizeof(keo25mini::t_pedal)}};
 }
 
 Map pavpadMap()
 {
-    using P = pavpad::t_preset;
-    return {
-        {"global_size", pavpad::kGlobalSize},
-        {"global_tempo", offsetof(pavpad::t_global, tempo)},
-        {"global_pad_bank", offsetof(pavpad::t_global, padBank)},
-        {"preset_size", pavpad::kPresetSize},
-        {"presets_size", pavpad::kPresetsSize},
-        {"pad", offsetof(P, pad)},
-        {"pad_size", sizeof(pavpad::t_pad)},
-        {"pad_led", offsetof(pavpad::t_pad, led)},
-    };
+    return Map{{"global_size", pavpad::kGlobalSize}, {"global_tempo", offsetof(pavpad::t_global, tempo)},
+               {"global_pad_bank", offsetof(pavpad::t_global, padBank)}}
+        + presetArea<pavpad::t_pad>(pavpad::kPresetSize, pavpad::kPresetsSize, offsetof(pavpad::t_preset, pad), "pad_led",
+                                    offsetof(pavpad::t_pad, led));
 }
 
 Map pavpadminMap()
 {
-    using P = pavpadmin::t_preset;
-    return {
-        {"global_size", pavpadmin::kGlobalSize},
-        {"global_preset", padmin::kPresetByte},
-        {"preset_size", pavpadmin::kPresetSize},
-        {"presets_size", pavpadmin::kPresetsSize},
-        {"preset_pad_bank", offsetof(P, padBank)},
-        {"pad", offsetof(P, pads)},
-        {"pad_size", sizeof(pavpadmin::t_pad)},
-        {"pad_led", padmin::kPadLed},
-    };
+    return Map{{"global_size", pavpadmin::kGlobalSize}, {"global_preset", padmin::kPresetByte},
+               {"preset_pad_bank", offsetof(pavpadmin::t_preset, padBank)}}
+        + presetArea<pavpadmin::t_pad>(pavpadmin::kPresetSize, pavpadmin::kPresetsSize,
+                                       offsetof(pavpadmin::t_preset, pads), "pad_led", padmin::kPadLed);
 }
 
 Map nivopadminMap()
 {
-    using P = nivopadmin::t_preset;
-    return {
-        {"global_size", nivopadmin::kGlobalSize},
-        {"global_preset", padmin::kPresetByte},
-        {"global_pad_bank", offsetof(nivopadmin::t_global, padBank)},
-        {"preset_size", nivopadmin::kPresetSize},
-        {"presets_size", nivopadmin::kPresetsSize},
-        {"pad", offsetof(P, pads)},
-        {"pad_size", sizeof(nivopadmin::t_pad)},
-        {"pad_led", padmin::kPadLed},
-    };
+    return Map{{"global_size", nivopadmin::kGlobalSize}, {"global_preset", padmin::kPresetByte},
+               {"global_pad_bank", offsetof(nivopadmin::t_global, padBank)}}
+        + presetArea<nivopadmin::t_pad>(nivopadmin::kPresetSize, nivopadmin::kPresetsSize,
+                                        offsetof(nivopadmin::t_preset, pads), "pad_led", padmin::kPadLed);
 }
 
 Map pavmixerMap()
 {
-    using P = pavmixer::t_preset;
-    return {
-        {"preset_size", pavmixer::kPresetSize},
-        {"presets_size", pavmixer::kPresetsSize},
-        {"globe", offsetof(P, globe)},
-        {"button_size", sizeof(pavmixer::t_button)},
-        {"button_led", offsetof(pavmixer::t_button, led)},
-    };
+    return {{"preset_size", pavmixer::kPresetSize}, {"presets_size", pavmixer::kPresetsSize},
+            {"globe", offsetof(pavmixer::t_preset, globe)}, {"button_size", sizeof(pavmixer::t_button)},
+            {"button_led", offsetof(pavmixer::t_button, led)}};
 }
 
 const struct {

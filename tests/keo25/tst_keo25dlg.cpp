@@ -4,6 +4,7 @@
 #include "DialogTestSupport.h"
 #include "GeneralFunctions.h"
 #include "InProcessDevice.h"
+#include "RecordFill.h"
 #include "Keo25Dlg.h"
 #include "Keo25Memory.h"
 #include "SwitchButton.h"
@@ -51,56 +52,20 @@ Presets presetRecords()
     Presets presets{};
     for (int p = 0; p < keo25::kPresetCount; ++p) {
         t_preset& c = presets[p];
-        c.keybedChannel = std::uint8_t((p + 3) % 16);
-        c.keybedOctave = std::uint8_t(p % 7 - 3);
-        c.keybedTranspose = std::uint8_t(p - 5);
-        c.keybedMinVel = std::uint8_t(10 + p);
-        c.keybedMaxVel = std::uint8_t(120 - p);
-        for (int k = 0; k < keo25::kKeyCount; ++k)
-            c.keys[k] = std::uint8_t(((k + p) % 2 ? 0x80 : 0) | (36 + k + p));
+        setKeyboardPattern(c, p);
         for (int i = 0; i < keo25::kTransportCount; ++i) {
             t_ppr& r = c.ppr[i];
-            r.type = std::uint8_t((i + p) % 6);
-            r.channel = std::uint8_t((i + p + 5) % 16);
-            r.cc = std::uint8_t(100 + i + p);
-            r.value1 = std::uint8_t(10 + i);
-            r.value2 = std::uint8_t(20 + i);
+            setFields(r, {(i + p) % 6, (i + p + 5) % 16, 100 + i + p, 10 + i, 20 + i});
             r.sys.len = std::uint8_t(3 + i);
             r.sys.data[0] = 0xF0;
             for (int j = 1; j < 2 + i; ++j)
                 r.sys.data[j] = std::uint8_t(0x10 + i + p + j);
             r.sys.data[2 + i] = 0xF7;
         }
-        for (int i = 0; i < keo25::kKnobCount; ++i) {
-            t_knob& k = c.knob[i];
-            k.type = std::uint8_t((i + p) % 4);
-            k.speed = std::uint8_t((i + p) % 5);
-            k.channel = std::uint8_t((i + p) % 16);
-            k.cc = std::uint8_t(20 + i + p);
-            k.min = std::uint8_t(i);
-            k.max = std::uint8_t(127 - i);
-        }
-        for (int i = 0; i < keo25::kPadCount; ++i) {
-            t_pad& d = c.pad[i];
-            d.type = std::uint8_t((i + p) % 5);
-            d.channel = std::uint8_t((i * 3 + p) % 16);
-            d.data1 = std::uint8_t(36 + i + p);
-            d.data2 = std::uint8_t(i + 1);
-            d.data3 = std::uint8_t(100 + i);
-            d.red = std::uint8_t(i * 16);
-            d.green = std::uint8_t(p * 30);
-            d.blue = std::uint8_t(255 - i);
-        }
-        c.pitchChannel = std::uint8_t((p + 1) % 16);
-        c.modChannel = std::uint8_t((p + 2) % 16);
-        c.modCC = std::uint8_t(1 + p);
-        c.modMin = std::uint8_t(p);
-        c.modMax = std::uint8_t(127 - p);
-        c.pedalType = std::uint8_t(p % 2);
-        c.pedalChannel = std::uint8_t((p + 4) % 16);
-        c.pedalCC = 64;
-        c.pedalUp = std::uint8_t(p);
-        c.pedalDown = std::uint8_t(127 - p);
+        for (int i = 0; i < keo25::kKnobCount; ++i)
+            setKnobPattern(c.knob[i], i, p);
+        for (int i = 0; i < keo25::kPadCount; ++i)
+            setFields(c.pad[i], {(i + p) % 5, (i * 3 + p) % 16, 36 + i + p, i + 1, 100 + i, i * 16, p * 30, 255 - i});
     }
     return presets;
 }

@@ -5,6 +5,7 @@
 #include "DialogTestSupport.h"
 #include "GeneralFunctions.h"
 #include "InProcessDevice.h"
+#include "RecordFill.h"
 #include "Keo25II.h"
 #include "Keo25IIMemory.h"
 #include "MidiMonitor.h"
@@ -56,47 +57,16 @@ Bytes presetsImage()
     t_preset presets[keo25ii::kPresetCount] = {};
     for (int p = 0; p < keo25ii::kPresetCount; ++p) {
         t_preset& c = presets[p];
-        c.keybedChannel = std::uint8_t((p + 3) % 16);
-        c.keybedOctave = std::uint8_t(p % 7 - 3);
-        c.keybedTranspose = std::uint8_t(p - 5);
-        c.keybedMinVel = std::uint8_t(10 + p);
-        c.keybedMaxVel = std::uint8_t(120 - p);
-        for (int k = 0; k < keo25ii::kKeyCount; ++k)
-            c.keys[k] = std::uint8_t(((k + p) % 2 ? 0x80 : 0) | (36 + k + p));
-        for (int i = 0; i < keo25ii::kKnobCount; ++i) {
-            t_knob& k = c.knob[i];
-            k.type = std::uint8_t((i + p) % 4);
-            k.speed = std::uint8_t((i + p) % 5);
-            k.channel = std::uint8_t((i + p) % 16);
-            k.cc = std::uint8_t(20 + i + p);
-            k.min = std::uint8_t(i);
-            k.max = std::uint8_t(127 - i);
-        }
+        setKeyboardPattern(c, p);
+        for (int i = 0; i < keo25ii::kKnobCount; ++i)
+            setKnobPattern(c.knob[i], i, p);
         for (int i = 0; i < keo25ii::kPadCount; ++i) {
             t_pad& d = c.pad[i];
-            d.type = std::uint8_t((i + p) % 7);
-            d.channel = std::uint8_t((i * 3 + p) % 16);
-            d.data1 = std::uint8_t(36 + i + p);
-            d.data2 = std::uint8_t(i + 1);
-            d.data3 = std::uint8_t(100 + i);
-            d.red = std::uint8_t(i * 8);
-            d.green = std::uint8_t(p * 30);
-            d.blue = std::uint8_t(255 - i);
-            d.led = std::uint8_t(200 + i);
+            setFields(d, {(i + p) % 7, (i * 3 + p) % 16, 36 + i + p, i + 1, 100 + i, i * 8, p * 30, 255 - i, 200 + i});
             d.sys.len = std::uint8_t(i % 4);   // message of 0..3 bytes
             for (int j = 0; j < d.sys.len; ++j)
                 d.sys.data[j] = std::uint8_t(0xF0 + j + p);
         }
-        c.pitchChannel = std::uint8_t((p + 1) % 16);
-        c.modChannel = std::uint8_t((p + 2) % 16);
-        c.modCC = std::uint8_t(1 + p);
-        c.modMin = std::uint8_t(p);
-        c.modMax = std::uint8_t(127 - p);
-        c.pedalType = std::uint8_t(p % 2);
-        c.pedalChannel = std::uint8_t((p + 4) % 16);
-        c.pedalCC = 64;
-        c.pedalUp = std::uint8_t(p);
-        c.pedalDown = std::uint8_t(127 - p);
     }
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(presets);
     return Bytes(bytes, bytes + sizeof(presets));

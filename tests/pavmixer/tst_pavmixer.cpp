@@ -9,6 +9,7 @@
 #include "GeneralFunctions.h"
 #include "DeviceTables.h"
 #include "InProcessDevice.h"
+#include "RecordFill.h"
 #include "USBConnect.h"
 
 #include <QAbstractEventDispatcher>
@@ -41,11 +42,7 @@ unsigned int sliderAt(int n) { return pavmixer::sliderOffset(n); }
 
 void putButton(pavmixer::t_button& b, int e, int p)
 {
-    b.mode = std::uint8_t((e + p) % 6);
-    b.channel = std::uint8_t((e * 3 + p) % 16);
-    b.data1 = std::uint8_t(10 + e + p);
-    b.data2 = std::uint8_t(40 + e);
-    b.data3 = std::uint8_t(90 - e - p);
+    setFields(b, {(e + p) % 6, (e * 3 + p) % 16, 10 + e + p, 40 + e, 90 - e - p});
     const int len = e % 5;
     b.sys.len = std::uint8_t(len);
     for (int i = 0; i < len; ++i)
@@ -64,23 +61,10 @@ Bytes presetsImage()
             putButton(c.track[e], e, p);
         for (int n = 0; n < pavmixer::kGlobeCount; ++n)
             putButton(c.globe[n], 40 + n, p);
-        for (int k = 0; k < pavmixer::kKnobCount; ++k) {
-            pavmixer::t_knob& r = c.knob[k];
-            r.type = std::uint8_t((k + p) % 4);
-            r.speed = std::uint8_t((k + p) % 5);
-            r.channel = std::uint8_t((k + 2 * p) % 16);
-            r.cc = std::uint8_t(20 + k + p);
-            r.min = std::uint8_t(k);
-            r.max = std::uint8_t(127 - k);
-        }
-        for (int s = 0; s < pavmixer::kSliderCount; ++s) {
-            pavmixer::t_slider& r = c.slider[s];
-            r.type = std::uint8_t((s + p) % 3);
-            r.channel = std::uint8_t((s + p) % 16);
-            r.cc = std::uint8_t(60 + s + p);
-            r.min = std::uint8_t(s);
-            r.max = std::uint8_t(120 - s + p);
-        }
+        for (int k = 0; k < pavmixer::kKnobCount; ++k)
+            setFields(c.knob[k], {(k + p) % 4, (k + p) % 5, (k + 2 * p) % 16, 20 + k + p, k, 127 - k});
+        for (int s = 0; s < pavmixer::kSliderCount; ++s)
+            setFields(c.slider[s], {(s + p) % 3, (s + p) % 16, 60 + s + p, s, 120 - s + p});
     }
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(presets);
     return Bytes(bytes, bytes + sizeof(presets));

@@ -11,6 +11,7 @@
 #include "GeneralFunctions.h"
 #include "DeviceTables.h"
 #include "InProcessDevice.h"
+#include "RecordFill.h"
 #include "StyleSheet.h"
 #include "SwitchButton.h"
 #include "USBConnect.h"
@@ -55,40 +56,16 @@ Bytes presetsImage()
         pavpad::t_preset& c = presets[p];
         for (int i = 0; i < pavpad::kButtonCount; ++i) {
             pavpad::t_btn& r = c.btn[i];
-            r.mode = std::uint8_t((i + p) % 4);      // never Custom or Note here
-            r.channel = std::uint8_t((i + p + 3) % 16);
-            r.data1 = std::uint8_t(40 + i + p);
-            r.data2 = std::uint8_t(10 + i);
-            r.data3 = std::uint8_t(90 + i);
-            r.sys.len = 3;
-            r.sys.data[0] = 0xF0;
-            r.sys.data[1] = std::uint8_t(0x10 + i + p);
-            r.sys.data[2] = 0xF7;
+            setFields(r, {(i + p) % 4, (i + p + 3) % 16, 40 + i + p, 10 + i, 90 + i});   // never Custom or Note here
+            setMessage(r.sys, {0xF0, 0x10 + i + p, 0xF7});
             r.led = std::uint8_t(200 + i);
         }
-        for (int k = 0; k < pavpad::kKnobCount; ++k) {
-            pavpad::t_knob& r = c.knob[k];
-            r.type = std::uint8_t(k % 2 ? 0 : 3);    // CC or CW
-            r.speed = std::uint8_t((k + p) % 5);
-            r.channel = std::uint8_t((k + p) % 16);
-            r.cc = std::uint8_t(20 + k + p);
-            r.min = std::uint8_t(k);
-            r.max = std::uint8_t(127 - k);
-        }
-        for (int i = 0; i < pavpad::kRecordCount; ++i) {
+        for (int k = 0; k < pavpad::kKnobCount; ++k)   // CC or CW
+            setFields(c.knob[k], {k % 2 ? 0 : 3, (k + p) % 5, (k + p) % 16, 20 + k + p, k, 127 - k});
+        for (int i = 0; i < pavpad::kRecordCount; ++i) {   // Note, CC Toggle, Momentary
             pavpad::t_pad& r = c.pad[i];
-            r.type = std::uint8_t(i % 3);            // Note, CC Toggle, Momentary
-            r.channel = std::uint8_t((i + p) % 16);
-            r.data1 = std::uint8_t(i % 128);
-            r.data2 = std::uint8_t(1 + p);
-            r.data3 = std::uint8_t(100 + p);
-            r.red = std::uint8_t(i * 2);
-            r.green = std::uint8_t(p * 30);
-            r.blue = std::uint8_t(255 - i);
-            r.led = std::uint8_t(50 + p);
-            r.sys.len = 2;
-            r.sys.data[0] = std::uint8_t(0x90 + p);
-            r.sys.data[1] = std::uint8_t(i);
+            setFields(r, {i % 3, (i + p) % 16, i % 128, 1 + p, 100 + p, i * 2, p * 30, 255 - i, 50 + p});
+            setMessage(r.sys, {0x90 + p, i});
         }
     }
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(presets);

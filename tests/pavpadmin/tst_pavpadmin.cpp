@@ -11,6 +11,7 @@
 #include "DialogTestSupport.h"
 #include "GeneralFunctions.h"
 #include "InProcessDevice.h"
+#include "RecordFill.h"
 #include "SwitchButton.h"
 #include "USBConnect.h"
 
@@ -101,19 +102,10 @@ void fillDevice(DeviceEmulator& device, const Family& f)
         const unsigned int base = p * f.preset;
         for (unsigned int r = 0; r < unsigned(padmin::kRecordCount); ++r) {
             std::uint8_t* rec = presets.data() + base + r * f.pad;
-            rec[padmin::kPadType] = static_cast<std::uint8_t>(r % 4);   // Note, CC Toggle, Momentary, Program
-            rec[padmin::kPadChannel] = static_cast<std::uint8_t>(r % 16);
-            rec[padmin::kPadData1] = static_cast<std::uint8_t>(r);
-            rec[padmin::kPadData2] = static_cast<std::uint8_t>(10 + p);
-            rec[padmin::kPadData3] = static_cast<std::uint8_t>(100 + p);
-            rec[padmin::kPadRed] = static_cast<std::uint8_t>(r);
-            rec[padmin::kPadRed + 1] = static_cast<std::uint8_t>(p);   // green
-            rec[padmin::kPadRed + 2] = 200;                            // blue
-            rec[padmin::kPadLed] = static_cast<std::uint8_t>(50 + r);
-            std::uint8_t* message = rec + padmin::kPadMessage;          // length, then the bytes
-            message[0] = 2;
-            message[1] = 0xF0;
-            message[2] = static_cast<std::uint8_t>(r);
+            // Note, CC Toggle, Momentary, Program; colour r, p, 200; then the message's length and bytes.
+            setBytes(rec + padmin::kPadType, {int(r % 4), int(r % 16), int(r), int(10 + p), int(100 + p)});
+            setBytes(rec + padmin::kPadRed, {int(r), int(p), 200, int(50 + r)});
+            setBytes(rec + padmin::kPadMessage, {2, 0xF0, int(r)});
         }
         presets[base + f.curve] = static_cast<std::uint8_t>(p);
         presets[base + f.aftertouch] = 0;
