@@ -11,8 +11,8 @@
 #include "USBConnect.h"
 
 #include "../app/AppTestSupport.h"
+#include "../app/DoubledReplies.h"
 
-#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -66,10 +66,7 @@ void TestEditorJack::initTestCase()
 
 void TestEditorJack::doubledReplies_data()
 {
-    QTest::addColumn<QString>("nameReply");
-    QTest::addColumn<QString>("model");
-    QTest::newRow("Keo25MiniDlg") << "KEO25Mini_12" << "KEO25Mini";
-    QTest::newRow("PavPad") << "TRP16_1" << "TRP16";
+    addDoubledRows({"Keo25MiniDlg", "PavPad"});
 }
 
 void TestEditorJack::doubledReplies()
@@ -110,15 +107,9 @@ void TestEditorJack::doubledReplies()
     }
 
     QVERIFY(emu.command(QStringLiteral("send 90 3C 64")));
-    QPlainTextEdit* monitor = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((monitor = [&]() -> QPlainTextEdit* {
-        for (QPlainTextEdit* pane : dialog->findChildren<QPlainTextEdit*>())
-            if (pane->toPlainText().contains(QLatin1String("90 3C 64")))
-                return pane;
-        return nullptr;
-    }()) != nullptr, 5000);
-    QVERIFY2(!monitor->toPlainText().contains(QLatin1String("F0 00 32")), qPrintable(monitor->toPlainText()));
-    QVERIFY(link.port().transport().dropped_replies() > 0);
+    verifyMonitorShowsNoteOnly(dialog.get(), link);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(boxes.summary(), QStringList());
     dialog->reject();
 }

@@ -11,8 +11,8 @@
 #include "USBConnect.h"
 
 #include "../app/AppTestSupport.h"
+#include "../app/DoubledReplies.h"
 
-#include <QPlainTextEdit>
 #include <QtTest>
 
 #include <memory>
@@ -30,16 +30,7 @@ private slots:
 
 void TestEditorsDoubled::loadsAndEdits_data()
 {
-    QTest::addColumn<QString>("nameReply");
-    QTest::addColumn<QString>("model");
-    QTest::newRow("Keo25Dlg") << "KEO25_3" << "KEO25";
-    QTest::newRow("Keo25MiniDlg") << "KEO25Mini_12" << "KEO25Mini";
-    QTest::newRow("PavPad") << "TRP16_1" << "TRP16";
-    QTest::newRow("PavPadMin") << "PAV-PAD Pocket_2" << "PAV-PAD Pocket";
-    QTest::newRow("NivoPadMin") << "NIVOPAD MINI_2" << "NIVOPAD MINI";
-    QTest::newRow("PavMixer") << "PavMixer_7" << "PavMixer";
-    QTest::newRow("Keo25II") << "KEO25II_1" << "KEO25II";
-    QTest::newRow("Keo37") << "KEO-37 Pro_1" << "KEO-37 Pro";
+    addDoubledRows();
 }
 
 void TestEditorsDoubled::loadsAndEdits()
@@ -80,15 +71,9 @@ void TestEditorsDoubled::loadsAndEdits()
     // The last copy and a note: the monitor shows the note only.
     InProcessDevice::deliverDelayed();
     QVERIFY(InProcessDevice::sendFromDevice({0x90, 0x3C, 0x64}));
-    QPlainTextEdit* monitor = nullptr;
-    QTRY_VERIFY((monitor = [&]() -> QPlainTextEdit* {
-        for (QPlainTextEdit* pane : dialog->findChildren<QPlainTextEdit*>())
-            if (pane->toPlainText().contains(QLatin1String("90 3C 64")))
-                return pane;
-        return nullptr;
-    }()) != nullptr);
-    QVERIFY2(!monitor->toPlainText().contains(QLatin1String("F0 00 32")), qPrintable(monitor->toPlainText()));
-    QVERIFY(link.port().transport().dropped_replies() > 0);
+    verifyMonitorShowsNoteOnly(dialog.get(), link);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(log.summary(), QStringList());
     dialog->reject();
 }
