@@ -14,6 +14,7 @@
 #include "DeviceRecords.h"
 
 #include <cstddef>
+#include <type_traits>
 
 namespace keo25 {
 
@@ -125,11 +126,17 @@ static_assert(offsetof(t_preset, pedalDown) == 473, "pedal down at 473");
 
 // Device address in area 5 of byte `offset` of preset `preset`.
 constexpr unsigned int presetAddress(int preset, std::size_t offset) { return records::recordAddress<kPresetSize>(preset, offset); }
-// Preset offsets of the elements.
-constexpr unsigned int keyOffset(int key) { return offsetof(t_preset, keys) + unsigned(key); }
+// Preset offsets of the elements; the second generation's preset lays out keys, knobs and pads alike.
 constexpr unsigned int pprOffset(int button) { return records::elementOffset<t_ppr>(offsetof(t_preset, ppr), button); }
-constexpr unsigned int knobOffset(int knob) { return records::elementOffset<t_knob>(offsetof(t_preset, knob), knob); }
-constexpr unsigned int padOffset(int pad) { return records::elementOffset<t_pad>(offsetof(t_preset, pad), pad); }
+template <typename Preset = t_preset>
+constexpr unsigned int keyOffset(int key) { return offsetof(Preset, keys) + unsigned(key); }
+template <typename Preset = t_preset>
+constexpr unsigned int knobOffset(int knob) { return records::elementOffset<t_knob>(offsetof(Preset, knob), knob); }
+template <typename Preset = t_preset>
+constexpr unsigned int padOffset(int pad)
+{
+    return records::elementOffset<std::remove_extent_t<decltype(Preset::pad)>>(offsetof(Preset, pad), pad);
+}
 
 static_assert(presetAddress(7, pprOffset(2)) == 3488, "REC of preset 8 at 3488");
 static_assert(padOffset(15) + offsetof(t_pad, red) == 461, "colour of pad 16 at 461");

@@ -74,9 +74,9 @@ static_assert(offsetof(t_preset, pedalType) == 2499, "pedal at 2499");
 // Device address in area 5 of byte `offset` of preset `preset`.
 constexpr unsigned int presetAddress(int preset, std::size_t offset) { return records::recordAddress<kPresetSize>(preset, offset); }
 // Preset offsets of the elements.
-constexpr unsigned int keyOffset(int key) { return offsetof(t_preset, keys) + unsigned(key); }
-constexpr unsigned int knobOffset(int knob) { return records::elementOffset<t_knob>(offsetof(t_preset, knob), knob); }
-constexpr unsigned int padOffset(int pad) { return records::elementOffset<t_pad>(offsetof(t_preset, pad), pad); }
+constexpr unsigned int keyOffset(int key) { return keo25::keyOffset<t_preset>(key); }
+constexpr unsigned int knobOffset(int knob) { return keo25::knobOffset<t_preset>(knob); }
+constexpr unsigned int padOffset(int pad) { return keo25::padOffset<t_preset>(pad); }
 
 static_assert(presetAddress(7, padOffset(31)) == 19948, "pad 32 of preset 8 at 19948");
 static_assert(presetAddress(1, offsetof(t_preset, modMax)) == 5002, "modulation maximum of preset 2");
