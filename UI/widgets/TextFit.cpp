@@ -83,6 +83,23 @@ void fitRow(const QList<QWidget*>& row, int right, RowOverflow overflow)
     }
 }
 
+int roomRight(const QWidget* w)
+{
+    const QRect r = w->geometry();
+    if (!w->parentWidget())
+        return r.right() + 1;
+    int right = w->parentWidget()->width() - 4;
+    for (QObject* o : w->parentWidget()->children()) {
+        auto* s = qobject_cast<QWidget*>(o);
+        if (!s || s == w || s->isWindow())
+            continue;
+        const QRect g = s->geometry();
+        if (g.top() < r.bottom() && g.bottom() > r.top() && g.left() >= r.right())
+            right = qMin(right, g.left() - 4);
+    }
+    return right;
+}
+
 void showName(QLabel* label, const QString& name)
 {
     label->ensurePolished();

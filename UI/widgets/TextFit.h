@@ -25,6 +25,10 @@ enum class RowOverflow {
 // least). Nothing moves while every text fits.
 void fitRow(const QList<QWidget*>& row, int right, RowOverflow overflow);
 
+// Where a widget's room on its row ends: 4 px before the next widget to its right, or 4 px
+// before its parent's edge. A widget without a parent has no room: its own right end.
+int roomRight(const QWidget* widget);
+
 // A name in a label, shortened with an ellipsis where the label is too narrow; the whole
 // name is the tool tip.
 void showName(QLabel* label, const QString& name);

@@ -128,6 +128,8 @@ private slots:
     void calibrationButtonFollowsPreset();
     void calibrationWindowForKeo25();
     void oneColourDialogAtATime();
+    void colourGoesWhereTheDialogOpened_data();
+    void colourGoesWhereTheDialogOpened();
     void monitorShowsDeviceMessages();
 
 private:
@@ -1067,6 +1069,46 @@ void TestKeo25Dlg::oneColourDialogAtATime()
     const unsigned char green[3] = {0, 255, 0}, other[3] = {1, 2, 3};
     QCOMPARE(dlg->colorToEnum(green), 2);
     QCOMPARE(dlg->colorToEnum(other), 3);
+}
+
+void TestKeo25Dlg::colourGoesWhereTheDialogOpened_data()
+{
+    QTest::addColumn<Action>("changePreset");
+    QTest::addColumn<int>("shownPreset");
+
+    QTest::newRow("preset chosen in the list") << Action([](Keo25Dlg& d) { d.ui.m_cbPreset->setCurrentIndex(5); })
+                                               << 5;
+    QTest::newRow("preset changed on the device") << Action([this](Keo25Dlg& d) {
+        device().setMemory(4, offsetof(keo25::t_global, preset), {3});
+        QVERIFY(polls().waitFor(&d));
+    }) << 3;
+}
+
+void TestKeo25Dlg::colourGoesWhereTheDialogOpened()
+{
+    // The colour dialog stays open while the preset changes: what it reports still goes
+    // to pad 4 of the preset it was opened in, and the button keeps showing the pad of
+    // the preset now on show.
+    QFETCH(Action, changePreset);
+    QFETCH(int, shownPreset);
+
+    auto dlg = open();
+    QTest::mouseClick(dlg->m_podEntries[3].btnColor, Qt::LeftButton);
+    QVERIFY(dlg->m_colorDialog && dlg->m_colorDialog->isVisible());
+    changePreset(*dlg);
+    QCOMPARE(dlg->ui.m_cbPreset->currentIndex(), shownPreset);
+    QVERIFY(dlg->m_colorDialog && dlg->m_colorDialog->isVisible());
+
+    const std::size_t before = device().requestCount();
+    dlg->m_colorDialog->setCurrentColor(QColor(40, 50, 60));
+    QCOMPARE(writesSince(before),
+             (QList<Write>{{5, quint32(kCurrent * kPreset + 336 + 3 * 8 + 5), bytes({40, 50, 60})}}));
+    const t_pad& edited = dlg->m_presets[kCurrent].pad[3];
+    QCOMPARE(QColor(edited.red, edited.green, edited.blue), QColor(40, 50, 60));
+    const t_pad shown = presetRecords()[shownPreset].pad[3];
+    QCOMPARE(dlg->m_presets[shownPreset].pad[3].green, shown.green);
+    QCOMPARE(dlg->m_podEntries[3].btnColor->styleSheet(),
+             QString("QPushButton{background-color:rgb(%1,%2,%3)}").arg(shown.red).arg(shown.green).arg(shown.blue));
 }
 
 void TestKeo25Dlg::monitorShowsDeviceMessages()

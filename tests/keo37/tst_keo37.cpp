@@ -216,6 +216,9 @@ private slots:
     void chordChoosesItsTypes();
     void relabelByType_data();
     void relabelByType();
+    void relabelKnobByType_data();
+    void relabelKnobByType();
+    void colourPickerStartsAtThePrimaryPad();
     void messageText_data();
     void messageText();
     void pollRefreshesOnlyOnChange();
@@ -768,6 +771,58 @@ void TestKeo37::relabelByType()
                           ui.button_data3_label->text()}),
              labels);
     QCOMPARE(ui.button_sys->isVisible(), messageShown);
+}
+
+void TestKeo37::relabelKnobByType_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<bool>("controller");
+    QTest::newRow("CC after Aftertouch") << 1 << 0 << QStringList{"Min", "Max"} << true;
+    QTest::newRow("Aftertouch after CW") << 3 << 1 << QStringList{"Min", "Max"} << false;
+    QTest::newRow("Note after CC") << 0 << 2 << QStringList{"Min", "Max"} << false;
+    QTest::newRow("CW after Note") << 2 << 3 << QStringList{"Left", "Right"} << true;
+}
+
+void TestKeo37::relabelKnobByType()
+{
+    QFETCH(int, from);
+    QFETCH(int, type);
+    QFETCH(QStringList, labels);
+    QFETCH(bool, controller);
+    auto dlg = open();
+    auto& ui = dlg->ui;
+    click(ui.knob_but_1);
+    ui.knob_type->setCurrentIndex(from);
+    ui.knob_data1->setValue(74);
+    ui.knob_type->setCurrentIndex(type);
+    QCOMPARE((QStringList{ui.knob_data2_label->text(), ui.knob_data3_label->text()}), labels);
+    QCOMPARE(ui.knob_data1->isEnabled(), controller);
+    QVERIFY(ui.knob_data1->isVisible());
+    QCOMPARE(ui.knob_cc->isVisible(), controller);
+    if (controller)
+        QCOMPARE(ui.knob_cc->text(), s_arrCcStr[74]);
+}
+
+void TestKeo37::colourPickerStartsAtThePrimaryPad()
+{
+    // Pad 9 is primary (clicked last): the picker starts at its colour, and the button
+    // shows the last colour reported.
+    m_picks = {QColor(1, 2, 3), QColor(250, 128, 0)};
+    auto dlg = open();
+    auto& ui = dlg->ui;
+    click(ui.pad_but_1);
+    click(ui.pad_but_9, Click::Ctrl);
+    const keo37::t_pad pad = dlg->m_presets[dlg->currentRecord()].pads[8];
+    const QColor start(pad.red, pad.green, pad.blue);
+    const keo37::t_pad other = dlg->m_presets[dlg->currentRecord()].pads[0];
+    QVERIFY(start != QColor(other.red, other.green, other.blue));
+    QTest::mouseClick(ui.pad_color, Qt::LeftButton);
+    QCOMPARE(m_boxes->boxes.size(), 1);
+    QCOMPARE(m_boxes->boxes[0].kind, KOVA::BoxRecord::Color);
+    QCOMPARE(m_boxes->boxes[0].color, start);
+    QCOMPARE(ui.pad_color->styleSheet(), QString("background-color:rgb(250,128,0);"));
 }
 
 void TestKeo37::messageText_data()

@@ -73,6 +73,8 @@ private slots:
 
     void rowMakesRoomForTexts_data();
     void rowMakesRoomForTexts();
+    void roomEndsBeforeTheNextWidget_data();
+    void roomEndsBeforeTheNextWidget();
     void nameIsShortenedWithWholeNameAsTip();
 };
 
@@ -464,6 +466,39 @@ void TestWidgets::rowMakesRoomForTexts()
         QCOMPARE(parent.width(), qMax(right, end) + 10);
     else
         QVERIFY2(end <= right, qPrintable(QString::number(end)));
+}
+
+void TestWidgets::roomEndsBeforeTheNextWidget_data()
+{
+    QTest::addColumn<QList<QRect>>("others");   // siblings of the widget at (100, 50) 60 x 20
+    QTest::addColumn<int>("right");
+
+    QTest::newRow("alone: the parent's edge") << QList<QRect>{} << 396;
+    QTest::newRow("the nearest on the row") << QList<QRect>{{300, 55, 40, 10}, {200, 40, 40, 40}} << 196;
+    QTest::newRow("one touching its right end") << QList<QRect>{{159, 50, 40, 20}} << 155;
+    QTest::newRow("left of it, above, below: not in the way")
+        << QList<QRect>{{0, 50, 90, 20}, {200, 10, 40, 20}, {200, 80, 40, 20}} << 396;
+}
+
+void TestWidgets::roomEndsBeforeTheNextWidget()
+{
+    QFETCH(QList<QRect>, others);
+    QFETCH(int, right);
+
+    QWidget parent;
+    parent.resize(400, 120);
+    auto* widget = new QLabel(QStringLiteral("x"), &parent);
+    widget->setGeometry(100, 50, 60, 20);
+    for (const QRect& r : others)
+        (new QWidget(&parent))->setGeometry(r);
+    // A window is never in the way.
+    auto* window = new QWidget(&parent, Qt::Window);
+    window->setGeometry(180, 50, 20, 20);
+    QCOMPARE(roomRight(widget), right);
+
+    QLabel orphan;
+    orphan.setGeometry(10, 10, 50, 20);
+    QCOMPARE(roomRight(&orphan), 60);
 }
 
 void TestWidgets::nameIsShortenedWithWholeNameAsTip()

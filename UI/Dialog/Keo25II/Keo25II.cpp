@@ -5,6 +5,7 @@
 #include "GeneralFunctions.h"
 #include "MidiMonitor.h"
 #include "SwitchButton.h"
+#include "TextFit.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -88,7 +88,7 @@ void Keo25MiniDlg::initView()
     // arrows as in the knob and SUS sections.
     ui.m_sbMpModCCStr->resize(ui.lbl_knobCC->width(), ui.m_sbMpModCCStr->height());
     // Translated captions may need more than the form's widths.
-    fitButtonRow({ui.m_btnSaveConfig, ui.m_btnResetFactory}, ui.m_midiCodeView->x() - 6);
+    fitRow({ui.m_btnSaveConfig, ui.m_btnResetFactory}, ui.m_midiCodeView->x() - 6, RowOverflow::Squeeze);
 
     for (QPushButton* b : {ui.m_btnClearMidiCode, ui.m_btnSaveConfig, ui.susPadalMod, ui.m_btnResetFactory})
         connect(b, &QPushButton::clicked, this, &Keo25MiniDlg::btnClick);

@@ -8,6 +8,7 @@
 #include "SequencerBridge.h"
 #include "StyleSheet.h"
 #include "SwitchButton.h"
+#include "TextFit.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -64,8 +65,8 @@ Keo37::Keo37(CUSBConnect* usb, QString model, QWidget* parent, Qt::WindowFlags f
     ui.setupUi(this);
     setFixedSize(1236, 812);
     // Translated captions may need more than the form's widths.
-    fitButtonRow({ui.btn_save, ui.btn_export, ui.btn_import, ui.btn_resetFactory, ui.btn_patch},
-                 ui.btn_save->parentWidget()->width() - 10);
+    fitRow({ui.btn_save, ui.btn_export, ui.btn_import, ui.btn_resetFactory, ui.btn_patch},
+           ui.btn_save->parentWidget()->width() - 10, RowOverflow::Squeeze);
 
     initView();
     startDeviceTimers(1000, 66, ui.txtEdit_midiCodeView);
@@ -85,7 +86,7 @@ Keo37::Keo37(CUSBConnect* usb, QString model, QWidget* parent, Qt::WindowFlags f
     for (QPushButton* b : {ui.btn_pedal, ui.btn_pad_switch, ui.btn_knob_switch, ui.btn_fader_switch}) {
         b->setStyleSheet("QPushButton{background-color: rgb(205, 115, 0); color: white;}");
         // They sit on the picture: a longer caption gets smaller instead of wider.
-        fitButtonRow({b}, b->geometry().right() + 1);
+        fitRow({b}, b->geometry().right() + 1, RowOverflow::Squeeze);
     }
 }
 
@@ -254,25 +255,15 @@ void Keo37::initSettings()
     bindField(ui.mod_data1, {u, offsetof(t_usr, modCc)}, record,
               [this] { KOVA::setCcStr(ui.mod_cc, m_presets[currentRecord()].modCc); });
 
-    for (QObject* w : {static_cast<QObject*>(ui.pitch_ch), static_cast<QObject*>(ui.mod_ch),
-                       static_cast<QObject*>(ui.pedal_type), static_cast<QObject*>(ui.pedal_channel),
-                       static_cast<QObject*>(ui.preset), static_cast<QObject*>(ui.sc_type),
-                       static_cast<QObject*>(ui.sc_scale), static_cast<QObject*>(ui.ch_type),
-                       static_cast<QObject*>(ui.ch_chord), static_cast<QObject*>(ui.arp_mode),
-                       static_cast<QObject*>(ui.arp_oct), static_cast<QObject*>(ui.arp_time),
-                       static_cast<QObject*>(ui.glob_pad_curve), static_cast<QObject*>(ui.glob_key_curve),
-                       static_cast<QObject*>(ui.glob_ch), static_cast<QObject*>(ui.repeat_time),
-                       static_cast<QObject*>(ui.mod_data1), static_cast<QObject*>(ui.mod_data2),
-                       static_cast<QObject*>(ui.mod_data3), static_cast<QObject*>(ui.pedal_data1),
-                       static_cast<QObject*>(ui.pedal_data2), static_cast<QObject*>(ui.pedal_data3),
-                       static_cast<QObject*>(ui.arp_gate), static_cast<QObject*>(ui.arp_swing),
-                       static_cast<QObject*>(ui.arp_tempo), static_cast<QObject*>(ui.glob_pitch_curve),
-                       static_cast<QObject*>(ui.glob_oct), static_cast<QObject*>(ui.glob_tran),
-                       static_cast<QObject*>(ui.glob_min), static_cast<QObject*>(ui.glob_max),
-                       static_cast<QObject*>(ui.repeat_gate), static_cast<QObject*>(ui.repeat_swing),
-                       static_cast<QObject*>(ui.repeat_tempo), static_cast<QObject*>(ui.arp_latch),
-                       static_cast<QObject*>(ui.arp_sync), static_cast<QObject*>(ui.glob_aftouch),
-                       static_cast<QObject*>(ui.repeat_latch)})
+    const QList<QObject*> settings = {ui.pitch_ch, ui.mod_ch, ui.pedal_type, ui.pedal_channel, ui.preset,
+                                      ui.sc_type, ui.sc_scale, ui.ch_type, ui.ch_chord, ui.arp_mode, ui.arp_oct,
+                                      ui.arp_time, ui.glob_pad_curve, ui.glob_key_curve, ui.glob_ch, ui.repeat_time,
+                                      ui.mod_data1, ui.mod_data2, ui.mod_data3, ui.pedal_data1, ui.pedal_data2,
+                                      ui.pedal_data3, ui.arp_gate, ui.arp_swing, ui.arp_tempo, ui.glob_pitch_curve,
+                                      ui.glob_oct, ui.glob_tran, ui.glob_min, ui.glob_max, ui.repeat_gate,
+                                      ui.repeat_swing, ui.repeat_tempo, ui.arp_latch, ui.arp_sync, ui.glob_aftouch,
+                                      ui.repeat_latch};
+    for (QObject* w : settings)
         connectEditor(w, &Keo37::settingCombo, &Keo37::settingSpin, &Keo37::settingSwitch, nullptr);
 }
 
@@ -353,7 +344,7 @@ void Keo37::relabelElements()
     if (m_curFader >= 0)
         faderTypeChange();
     if (m_curKey >= 0)
-        KOVA::setOctaveStr(ui.mc_note_cc, static_cast<unsigned char>(ui.mc_note->value()));
+        showKeyNote();
     if (m_curButton == 0 || m_curButton == 1) {
         ui.g_button->setTitle(m_curButton == 0 ? tr("Left") : tr("Right"));
         buttonTypeChange();
@@ -362,38 +353,36 @@ void Keo37::relabelElements()
 
 void Keo37::setKnobData()
 {
-    const FillScope scope(this);
-    if (m_curKnob < 0)
-        return;
-    fillFields(ui.g_knob);
-    knobTypeChange();
+    fillElement(m_curKnob, ui.g_knob, &Keo37::knobTypeChange);
 }
 
 void Keo37::setPadData()
 {
-    const FillScope scope(this);
-    if (m_curPad < 0)
-        return;
-    fillFields(ui.g_pad);
-    padTypeChange();
+    fillElement(m_curPad, ui.g_pad, &Keo37::padTypeChange);
 }
 
 void Keo37::setKeyData()
 {
-    const FillScope scope(this);
-    if (m_curKey < 0)
-        return;
-    fillFields(ui.g_key);
-    KOVA::setOctaveStr(ui.mc_note_cc, static_cast<unsigned char>(ui.mc_note->value()));
+    fillElement(m_curKey, ui.g_key, &Keo37::showKeyNote);
 }
 
 void Keo37::setFaderData()
 {
+    fillElement(m_curFader, ui.g_fader, &Keo37::faderTypeChange);
+}
+
+void Keo37::fillElement(int index, QWidget* editor, void (Keo37::*relabel)())
+{
     const FillScope scope(this);
-    if (m_curFader < 0)
+    if (index < 0)
         return;
-    fillFields(ui.g_fader);
-    faderTypeChange();
+    fillFields(editor);
+    (this->*relabel)();
+}
+
+void Keo37::showKeyNote()
+{
+    KOVA::setOctaveStr(ui.mc_note_cc, static_cast<unsigned char>(ui.mc_note->value() & 0x7F));
 }
 
 void Keo37::fillChordTypes()
@@ -410,12 +399,9 @@ void Keo37::fillChordTypes()
 
 void Keo37::setButtonData()
 {
-    const FillScope scope(this);
-    if (m_curButton < 0)
-        return;
-    ui.g_button->setTitle(m_curButton == 0 ? tr("Left") : tr("Right"));
-    fillFields(ui.g_button);
-    buttonTypeChange();
+    if (m_curButton >= 0)
+        ui.g_button->setTitle(m_curButton == 0 ? tr("Left") : tr("Right"));
+    fillElement(m_curButton, ui.g_button, &Keo37::buttonTypeChange);
 }
 
 // ---------------------------------------------------------------------------

@@ -162,11 +162,12 @@ private:
                                                unsigned int (*offset)(int)) const;
     std::function<QVector<unsigned int>()> editedElements(std::function<QList<int>()> selection,
                                                           unsigned int (*offset)(int)) const;
-    void relabelPadOrButton(int type, int data1, bool known, QSpinBox* d1, QSpinBox* d2, QSpinBox* d3,
-                            QLabel* l1, QLabel* l2, QLabel* l3, QLabel* name, QTextEdit* message);
     void fillChordTypes();
     void showSettingNames();
     void relabelElements();
+    // An element editor filled from the element `index` (none: -1, nothing happens), then relabelled.
+    void fillElement(int index, QWidget* editor, void (Keo37::*relabel)());
+    void showKeyNote();
     void switchGroup(int& bank, int bankSize, unsigned int address, const QList<QPushButton*>& buttons,
                      QList<int>& selection);
     void refreshSelection(const QList<QPushButton*>& buttons, int bankSize, int bank, const QList<int>& effective,

@@ -2,6 +2,7 @@
 // and right buttons, the keys), their relabelling by type, and the commands.
 #include "Keo37.h"
 
+#include "ControlGroups.h"
 #include "DeviceCoding.h"
 #include "GeneralFunctions.h"
 #include "MidiCodeText.h"
@@ -21,6 +22,20 @@
 #include <cstring>
 
 using namespace keo37;
+
+namespace {
+
+// Texts the shared relabelling shows in this dialog's context.
+DIALOG_TEXTS(QT_TRANSLATE_NOOP("Keo37", "Left"), QT_TRANSLATE_NOOP("Keo37", "Right"),
+             QT_TRANSLATE_NOOP("Keo37", "Min"), QT_TRANSLATE_NOOP("Keo37", "Max"),
+             QT_TRANSLATE_NOOP("Keo37", "CC"), QT_TRANSLATE_NOOP("Keo37", "Note"),
+             QT_TRANSLATE_NOOP("Keo37", "MinVel"), QT_TRANSLATE_NOOP("Keo37", "MaxVel"),
+             QT_TRANSLATE_NOOP("Keo37", "Value1"), QT_TRANSLATE_NOOP("Keo37", "Value2"),
+             QT_TRANSLATE_NOOP("Keo37", "Up"), QT_TRANSLATE_NOOP("Keo37", "Down"),
+             QT_TRANSLATE_NOOP("Keo37", "LSB"), QT_TRANSLATE_NOOP("Keo37", "MSB"),
+             QT_TRANSLATE_NOOP("Keo37", "Program"), QT_TRANSLATE_NOOP("Keo37", "Sysex"));
+
+} // namespace
 
 // Knob, pad and fader fields are shown from the primary element and copied to the
 // effective selection, one write per element in selection order; button fields go to
@@ -56,7 +71,7 @@ void Keo37::initElementEditors()
     const auto relabelPad = [this] { padTypeChange(); };
     const auto relabelFader = [this] { faderTypeChange(); };
     const auto relabelButton = [this] { buttonTypeChange(); };
-    const auto noteName = [this] { KOVA::setOctaveStr(ui.mc_note_cc, static_cast<unsigned char>(ui.mc_note->value() & 0x7F)); };
+    const auto noteName = [this] { showKeyNote(); };
 
     bindEditor(ui.knob_type, element(offsetof(t_knob, type), knobs), knob, relabelKnob);
     bindEditor(ui.knob_speed, element(offsetof(t_knob, speed), knobs), knob);
@@ -112,11 +127,15 @@ void Keo37::padColorClicked()
 {
     if (m_curPad < 0)
         return;
-    const t_pad& pad = m_presets[currentRecord()].pads[m_curPad];
-    // Every colour the dialog reports goes to the selected pads at once: red, green and
-    // blue in one write per pad.
-    KOVA::AlertColorSelect(pad.red, pad.green, pad.blue, [this](unsigned char r, unsigned char g, unsigned char b) {
-        editColour(ui.pad_color, QColor(r, g, b));
+    // Every colour the dialog reports goes to the pads selected when it opened: red, green
+    // and blue in one write per pad.
+    const int r = currentRecord();
+    QVector<unsigned int> targets;
+    for (int index : selectedPads())
+        targets << userAddress(r, padOffset(index) + offsetof(t_pad, red));
+    pickColour(m_presetArea, userAddress(r, padOffset(m_curPad) + offsetof(t_pad, red)), targets, [this] {
+        const t_pad& pad = m_presets[currentRecord()].pads[m_curPad];
+        ui.pad_color->setStyleSheet(colourSheet(pad.red, pad.green, pad.blue));
     });
 }
 
@@ -125,94 +144,29 @@ void Keo37::padColorClicked()
 
 void Keo37::knobTypeChange()
 {
-    ui.knob_data2_label->setText(tr("Min"));
-    ui.knob_data3_label->setText(tr("Max"));
+    // A type the list lacks shows as a controller.
     const int type = ui.knob_type->currentIndex();
-    // Aftertouch and Note send no controller number.
-    const bool controller = type != 1 && type != 2;
-    ui.knob_data1->setEnabled(controller);
-    ui.knob_cc->setVisible(controller);
-    if (controller)
-        KOVA::setCcStr(ui.knob_cc, static_cast<unsigned char>(ui.knob_data1->value()));
-    if (type == 3) {
-        ui.knob_data2_label->setText(tr("Left"));
-        ui.knob_data3_label->setText(tr("Right"));
-    }
-}
-
-void Keo37::relabelPadOrButton(int type, int data1, bool known, QSpinBox* d1, QSpinBox* d2, QSpinBox* d3,
-                               QLabel* l1, QLabel* l2, QLabel* l3, QLabel* name, QTextEdit* message)
-{
-    for (QSpinBox* s : {d1, d2, d3})
-        s->setEnabled(true);
-    message->hide();
-    const auto names = [&](bool note) {
-        name->show();
-        if (!known)
-            return;
-        if (note)
-            KOVA::setOctaveStr(name, static_cast<unsigned char>(data1));
-        else
-            KOVA::setCcStr(name, static_cast<unsigned char>(data1));
-    };
-    switch (type) {
-    case 0:   // Note
-        l1->setText(tr("Note"));
-        l2->setText(tr("MinVel"));
-        l3->setText(tr("MaxVel"));
-        names(true);
-        break;
-    case 1:   // CC Toggle
-        l1->setText(tr("CC"));
-        l2->setText(tr("Value1"));
-        l3->setText(tr("Value2"));
-        names(false);
-        break;
-    case 2:   // Momentary
-        l1->setText(tr("CC"));
-        l2->setText(tr("Up"));
-        l3->setText(tr("Down"));
-        names(false);
-        break;
-    case 3:   // Program
-        l1->setText(tr("LSB"));
-        l2->setText(tr("MSB"));
-        l3->setText(tr("Program"));
-        name->hide();
-        break;
-    case 4:   // MCP: a fixed note, nothing to set
-        l1->setText(tr("Note"));
-        names(true);
-        for (QSpinBox* s : {d1, d2, d3})
-            s->setEnabled(false);
-        break;
-    case 5:   // Custom
-    case 6:   // Comb MCP
-        l1->setText(QString());
-        l2->setText(tr("Sysex"));
-        l3->setText(QString());
-        message->show();
-        break;
-    default:
-        break;
-    }
+    relabelKnob({nullptr, ui.knob_data1, ui.knob_cc, ui.knob_data2_label, ui.knob_data3_label},
+                typeList(kKnobKinds, UnusedRows::Disabled), type >= 0 && type < 4 ? type : 0,
+                ui.knob_data1->value(), "Keo37");
 }
 
 void Keo37::padTypeChange()
 {
-    const bool known = m_curPad >= 0;
-    const int data1 = known ? m_presets[currentRecord()].pads[m_curPad].data1 : 0;
-    relabelPadOrButton(ui.pad_type->currentIndex(), data1, known, ui.pad_data1, ui.pad_data2, ui.pad_data3,
-                       ui.pad_data1_label, ui.pad_data2_label, ui.pad_data3_label, ui.pad_cc, ui.pad_sys);
+    // Without a primary pad the name keeps its text.
+    const int data1 = m_curPad >= 0 ? m_presets[currentRecord()].pads[m_curPad].data1 : -1;
+    relabelGroup({nullptr, nullptr, {ui.pad_data1_label, ui.pad_data2_label, ui.pad_data3_label},
+                  {ui.pad_data1, ui.pad_data2, ui.pad_data3}, ui.pad_cc, nullptr, ui.pad_sys},
+                 typeList(kKeo37PadKinds, UnusedRows::Disabled), ui.pad_type->currentIndex(), data1, "Keo37");
 }
 
 void Keo37::buttonTypeChange()
 {
     const bool known = m_curButton == 0 || m_curButton == 1;
-    const int data1 = known ? m_presets[currentRecord()].buttons[m_curButton].data1 : 0;
-    relabelPadOrButton(ui.button_type->currentIndex(), data1, known, ui.button_data1, ui.button_data2,
-                       ui.button_data3, ui.button_data1_label, ui.button_data2_label, ui.button_data3_label,
-                       ui.button_cc, ui.button_sys);
+    const int data1 = known ? m_presets[currentRecord()].buttons[m_curButton].data1 : -1;
+    relabelGroup({nullptr, nullptr, {ui.button_data1_label, ui.button_data2_label, ui.button_data3_label},
+                  {ui.button_data1, ui.button_data2, ui.button_data3}, ui.button_cc, nullptr, ui.button_sys},
+                 typeList(kKeo37PadKinds, UnusedRows::Disabled), ui.button_type->currentIndex(), data1, "Keo37");
 }
 
 void Keo37::faderTypeChange()

@@ -3,6 +3,7 @@
 #include "ControlGroups.h"
 #include "GeneralFunctions.h"
 #include "MidiCodeText.h"
+#include "TextFit.h"
 
 #include <QCoreApplication>
 #include <QPlainTextEdit>
@@ -66,7 +67,7 @@ PavMixer::PavMixer(CUSBConnect* usb, QWidget* parent, Qt::WindowFlags flags)
     setFixedSize(width(), height());
     // Translated captions may need more than the form's width.
     for (QPushButton* b : {ui.m_btnExportConfig, ui.m_btnImportConfig, ui.m_btn_reseetfactory})
-        fitButtonRow({b}, width() - 9);
+        fitRow({b}, width() - 9, RowOverflow::Squeeze);
 
     initRange();
     initEventSlot();

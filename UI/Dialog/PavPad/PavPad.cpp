@@ -4,6 +4,7 @@
 #include "ControlGroups.h"
 #include "MidiCodeText.h"
 #include "SwitchButton.h"
+#include "TextFit.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -79,8 +80,8 @@ PavPad::PavPad(CUSBConnect* link, QString model, QWidget* parent, Qt::WindowFlag
     ui.setupUi(this);
     setFixedSize(1236, 722);
     // Translated captions may need more than the form's widths.
-    fitButtonRow({ui.btn_savePreset, ui.m_btnExportConfig, ui.m_btnImportConfig, ui.btn_resetFactory},
-                 ui.btn_savePreset->parentWidget()->width() - 10);
+    fitRow({ui.btn_savePreset, ui.m_btnExportConfig, ui.m_btnImportConfig, ui.btn_resetFactory},
+           ui.btn_savePreset->parentWidget()->width() - 10, RowOverflow::Squeeze);
 
     initView();
     startDeviceTimers(1000, 66, ui.txtEdit_midiCodeView);

@@ -168,6 +168,8 @@ protected:
     // The colour picker at the colour stored there: each colour it reports goes to those
     // three bytes, the pad it was opened for, whatever is on show meanwhile.
     void pickColour(int area, unsigned int address, std::function<void()> shown);
+    // As above, each colour going to every address of `targets` in order, one write each.
+    void pickColour(int area, unsigned int address, QVector<unsigned int> targets, std::function<void()> shown);
 
     // --- editors --------------------------------------------------------------
     // A slot of the dialog `View` (not deduced from the argument, so that null fits).

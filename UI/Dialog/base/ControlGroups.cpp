@@ -2,13 +2,9 @@
 
 #include "MidiMonitor.h"
 
-#include <QAbstractButton>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QSpinBox>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QWidget>
 
 #include <memory>
@@ -27,6 +23,16 @@ const GroupKind kPadKinds[7] = {
     // The message box lies over the value rows.
     {{"", "Sysex", ""}, NameOf::Kept, RowsAll, true},
     {{"", "Sysex", ""}, NameOf::Kept, RowsAll, true},
+};
+
+const GroupKind kKeo37PadKinds[7] = {
+    kPadKinds[0],
+    kPadKinds[1],
+    kPadKinds[2],
+    kPadKinds[3],
+    {{"Note", nullptr, nullptr}, NameOf::Note, 0, false},
+    kPadKinds[5],
+    kPadKinds[6],
 };
 
 const GroupKind kPocketPadKinds[5] = {
@@ -139,28 +145,6 @@ void relabelGroup(const GroupEditor& e, const TypeList<GroupKind>& types, int ty
     showName(e.name, kind->name, data1);
     if (kind->name == NameOf::Kept && kind->message && e.lblMessage)
         setVisible(e.name, true);
-}
-
-void fitButtonRow(const QList<QAbstractButton*>& row, int right)
-{
-    fitRow(QList<QWidget*>(row.begin(), row.end()), right, RowOverflow::Squeeze);
-}
-
-void growIntoRoom(QWidget* w)
-{
-    if (!w->parentWidget())
-        return;
-    int right = w->parentWidget()->width() - 4;
-    const QRect r = w->geometry();
-    for (QObject* o : w->parentWidget()->children()) {
-        auto* s = qobject_cast<QWidget*>(o);
-        if (!s || s == w || s->isWindow())
-            continue;
-        const QRect g = s->geometry();
-        if (g.top() < r.bottom() && g.bottom() > r.top() && g.left() >= r.right())
-            right = qMin(right, g.left() - 4);
-    }
-    fitRow({w}, right, RowOverflow::Cut);
 }
 
 void connectSpinEdits(QSpinBox* spin, QObject* context, std::function<void(int)> onValue)

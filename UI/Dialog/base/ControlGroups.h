@@ -5,14 +5,11 @@
 // gives its type list and how it shows an unused row; texts are translated in `context`,
 // the class of the dialog that shows them, where DIALOG_TEXTS lists them.
 
-#include "TextFit.h"
-
 #include <QList>
 
 #include <cstddef>
 #include <functional>
 
-class QAbstractButton;
 class QLabel;
 class QWidget;
 
@@ -94,6 +91,8 @@ struct GroupKind {
 
 // Pads: 0 Note, 1 CC Toggle, 2 Momentary, 3 Program, 4 MCP, 5 Custom, 6 Comb MCP.
 extern const GroupKind kPadKinds[7];
+// The 37-key keyboard's pads and buttons: as kPadKinds, but MCP locks all three data fields.
+extern const GroupKind kKeo37PadKinds[7];
 // Pocket pads: 0 Note, 1 CC Toggle, 2 Momentary, 3 Program, 4 Custom.
 extern const GroupKind kPocketPadKinds[5];
 // Buttons: 0 CC Single, 1 CC Toggle, 2 CC Push, 3 Program, 4 Custom, 5 MCP (Note).
@@ -106,15 +105,6 @@ extern const GroupKind kButtonKinds[6];
 // fields are hidden (the box covers them).
 void relabelGroup(const GroupEditor& editor, const TypeList<GroupKind>& types, int type, int data1,
                   const char* context);
-
-// --- text fitting, by the names the dialogs use ---------------------------------------
-
-// Buttons side by side, each grown to its caption; a row that passes `right` squeezes.
-void fitButtonRow(const QList<QAbstractButton*>& row, int right);
-
-// A caption, list or button whose text needs more than its width grows to the right, up to
-// the next widget on its row or its parent's edge.
-void growIntoRoom(QWidget* widget);
 
 class QObject;
 class QSpinBox;

@@ -6,6 +6,8 @@
 
 #include <QColor>
 
+#include <algorithm>
+
 bool BaseProductView::writeColour(int area, unsigned int address, const QColor& colour,
                                   const std::function<void()>& shown)
 {
@@ -22,11 +24,25 @@ bool BaseProductView::writeColour(int area, unsigned int address, const QColor& 
 
 void BaseProductView::pickColour(int area, unsigned int address, std::function<void()> shown)
 {
-    if (!m_sendEnabled || area < 0 || area >= m_areas.size() || address + 3 > m_areas[area].size)
+    pickColour(area, address, {address}, std::move(shown));
+}
+
+void BaseProductView::pickColour(int area, unsigned int address, QVector<unsigned int> targets,
+                                 std::function<void()> shown)
+{
+    const auto fits = [this, area](unsigned int at) {
+        return area >= 0 && area < m_areas.size() && at <= m_areas[area].size && m_areas[area].size - at >= 3;
+    };
+    if (!m_sendEnabled || !fits(address) || !std::all_of(targets.cbegin(), targets.cend(), fits))
         return;
     const unsigned char* rgb = m_areas[area].data + address;
-    KOVA::AlertColorSelect(rgb[0], rgb[1], rgb[2],
-                           [this, area, address, shown](unsigned char r, unsigned char g, unsigned char b) {
-                               writeColour(area, address, QColor(r, g, b), shown);
-                           });
+    KOVA::AlertColorSelect(
+        rgb[0], rgb[1], rgb[2], [this, area, targets, shown](unsigned char r, unsigned char g, unsigned char b) {
+            // A report while the widgets are being filled writes nothing.
+            if (!m_sendEnabled)
+                return;
+            const QColor colour(r, g, b);
+            for (int i = 0; i < targets.size(); ++i)
+                writeColour(area, targets[i], colour, i + 1 == targets.size() ? shown : std::function<void()>());
+        });
 }

@@ -3,6 +3,7 @@
 #include "ControlGroups.h"
 #include "GeneralFunctions.h"
 #include "SwitchButton.h"
+#include "TextFit.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -101,7 +102,7 @@ void PadMinView::setupView(void* global, void* presets, const QString& model)
     ui.setupUi(this);
     setFixedSize(1010, 650);
     // Translated captions may need more than the form's widths.
-    fitButtonRow({ui.btn_save, ui.btn_export, ui.btn_import, ui.btn_reset}, width() - 20);
+    fitRow({ui.btn_save, ui.btn_export, ui.btn_import, ui.btn_reset}, width() - 20, RowOverflow::Squeeze);
 
     initView();
     bindFields();

@@ -5,6 +5,7 @@
 #include "AlertDialogs.h"
 #include "GeneralFunctions.h"
 #include "MidiFile.h"
+#include "TextFit.h"
 
 #include <QCloseEvent>
 #include <QDebug>
@@ -46,15 +47,11 @@ DrumDialog::DrumDialog(QWidget* parent, keo37::t_usr* usr, keo37::t_glob* glob)
     ui.setupUi(this);
     setFixedSize(1000, 1000);
     // Translated captions and list items may need more than the form's widths.
-    for (QWidget* w : {static_cast<QWidget*>(ui.importBut), static_cast<QWidget*>(ui.exportBut),
-                       static_cast<QWidget*>(ui.label), static_cast<QWidget*>(ui.label_2),
-                       static_cast<QWidget*>(ui.label_3), static_cast<QWidget*>(ui.label_4),
-                       static_cast<QWidget*>(ui.label_6), static_cast<QWidget*>(ui.label_9),
-                       static_cast<QWidget*>(ui.label_10), static_cast<QWidget*>(ui.label_7),
-                       static_cast<QWidget*>(ui.label_8), static_cast<QWidget*>(ui.seq_mode),
-                       static_cast<QWidget*>(ui.seq_time), static_cast<QWidget*>(ui.seq_pattern),
-                       static_cast<QWidget*>(ui.drum_ch)})
-        growIntoRoom(w);
+    const QList<QWidget*> texts = {ui.importBut, ui.exportBut, ui.label, ui.label_2, ui.label_3,
+                                   ui.label_4, ui.label_6, ui.label_9, ui.label_10, ui.label_7,
+                                   ui.label_8, ui.seq_mode, ui.seq_time, ui.seq_pattern, ui.drum_ch};
+    for (QWidget* w : texts)
+        fitRow({w}, roomRight(w), RowOverflow::Cut);
 
     // The callbacks are empty while the window is built; nothing is reported anyway.
     const FillGuard filling(m_filling);
