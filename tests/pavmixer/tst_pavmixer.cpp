@@ -830,28 +830,35 @@ void TestPavMixer::exportAndImport()
 
 void TestPavMixer::importRefusesOtherSizes_data()
 {
-    QTest::addColumn<int>("size");
-    QTest::newRow("empty") << 0;
-    QTest::newRow("100 bytes") << 100;
-    QTest::newRow("one byte short") << int(kPreset) - 1;
-    QTest::newRow("one byte long") << int(kPreset) + 1;
-    QTest::newRow("both presets") << int(kPresets);
-    QTest::newRow("another family's preset (.kec)") << 474;
+    QTest::addColumn<int>("size");   // -1: no such file
+    QTest::addColumn<QStringList>("boxes");
+    const QStringList refused{"Message/Message/Import failure!"};
+    QTest::newRow("empty") << 0 << refused;
+    QTest::newRow("100 bytes") << 100 << refused;
+    QTest::newRow("one byte short") << int(kPreset) - 1 << refused;
+    QTest::newRow("one byte long") << int(kPreset) + 1 << refused;
+    QTest::newRow("both presets") << int(kPresets) << refused;
+    QTest::newRow("another family's preset (.kec)") << 474 << refused;
+    // The open-failure box alone: no import was tried.
+    QTest::newRow("file cannot be opened")
+        << -1 << QStringList{"Message/Message/Open file 'wrong.pav' failed, it may be occupied by other process"};
 }
 
 // Only a file of exactly one preset is taken: any other leaves mirror and device alone.
 void TestPavMixer::importRefusesOtherSizes()
 {
     QFETCH(int, size);
+    QFETCH(QStringList, boxes);
     QTemporaryDir dir;
     const QString path = dir.filePath("wrong.pav");
-    writeFile(path, QByteArray(size, char(0x01)));
+    if (size >= 0)
+        writeFile(path, QByteArray(size, char(0x01)));
     auto dlg = open();
     const QByteArray before = mirror(*dlg);
     m_boxes->fileAnswers << path;
     const std::size_t first = device().requestCount();
     QTest::mouseClick(dlg->ui.m_btnImportConfig, Qt::LeftButton);
-    QCOMPARE(m_boxes->summary(), QStringList{"Message/Message/Import failure!"});
+    QCOMPARE(m_boxes->summary(), boxes);
     QVERIFY(writesSince(first).isEmpty());
     QCOMPARE(mirror(*dlg), before);
     QCOMPARE(device().memory(kUser), presetsImage());

@@ -191,6 +191,8 @@ private slots:
     void unreadDevice_data();
     void unreadDevice();
     void reconnectSelectsFirstPad();
+    void reconnectReloadHoldsThePoll_data();
+    void reconnectReloadHoldsThePoll();
     void modelLooks_data();
     void modelLooks();
     void textConversions();
@@ -1122,6 +1124,42 @@ void TestPavPadMin::reconnectSelectsFirstPad()
     QCOMPARE(dlg()->m_curPad, 0);
     QCOMPARE(dlg()->ui.pad_data1->value(), 77);
     QVERIFY(!dlg()->m_padButtons.at(0)->isEnabled());
+}
+
+void TestPavPadMin::reconnectReloadHoldsThePoll_data()
+{
+    opening_data();
+}
+
+// The poll ticks whenever the link lets events run between the chunks of the reload;
+// none of them may read the global block once the preset reads have begun.
+void TestPavPadMin::reconnectReloadHoldsThePoll()
+{
+    QFETCH(QString, which);
+    start(family(which));
+    QTimer ticker;
+    int ticks = 0;
+    connect(&ticker, &QTimer::timeout, [&] { ticks += DevicePoll::tick(dlg()); });
+    dlg()->DisConnect();
+    const std::size_t mark = device().requestCount();
+    ticker.start(0);
+    dlg()->ReConnect();
+    ticker.stop();
+    QVERIFY(ticks > 0);
+
+    bool presetsBegun = false;
+    int presetReads = 0;
+    for (const auto& r : device().requestsSince(mark)) {
+        if (r.command != 0x23)
+            continue;
+        if (r.type == kUser) {
+            presetsBegun = true;
+            ++presetReads;
+        }
+        QVERIFY2(!(presetsBegun && r.type == kGlobal), "a global read between the preset chunks");
+    }
+    QVERIFY(presetReads > 1);
+    QCOMPARE(mirror(kUser), device().memory(kUser));
 }
 
 // ------------------------------------------------------------------ looks

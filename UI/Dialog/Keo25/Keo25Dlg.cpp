@@ -421,7 +421,7 @@ void Keo25Dlg::btnClick()
 {
     const QObject* s = sender();
     if (s == ui.m_btnSaveConfig) {
-        saveConfig();
+        Save_0(FLASH_USER);
     } else if (s == ui.m_btnClearMidiCode) {
         ui.m_midiCodeView->clear();
     } else if (s == ui.m_btnExportConfig) {
@@ -435,21 +435,13 @@ void Keo25Dlg::btnClick()
 
 void Keo25Dlg::importConfig()
 {
-    const int p = currentPreset();
-    ImprotConfig("KEC Files(*.kec)", reinterpret_cast<char*>(&m_presets[p]), kPresetSize, [this, p] {
-        const bool written = writeMirror(m_presetArea, presetAddress(p, 0), kPresetSize);
-        refresh();
-        return written;
-    });
+    importIntoMirror("KEC Files(*.kec)", m_presetArea, presetAddress(currentPreset(), 0), kPresetSize);
 }
 
 void Keo25Dlg::resetFactory()
 {
-    ResetFactory("KEB", reinterpret_cast<char*>(m_presets), kPresetsSize, [this] {
-        const bool written = writeMirror(m_presetArea, 0, kPresetsSize);
-        refresh();
-        return written;
-    }, tr("Continue to Config to factory setting ?"),
+    restoreFactory("KEB", m_presets, kPresetsSize, [this] { return writeMirror(m_presetArea, 0, kPresetsSize); },
+                   tr("Continue to Config to factory setting ?"),
        tr("The configuration has been restored to factory Settings but has not been persisted. "
           "Click Save Config to persist"));
 }

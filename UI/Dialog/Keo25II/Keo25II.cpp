@@ -286,28 +286,19 @@ void Keo25II::bindFields()
         {ui.m_cbInputmode, g, offsetof(t_global, port), C::Byte, {}, none},
     };
     for (const Row& r : rows) {
-        DeviceField field{r.area, static_cast<unsigned int>(r.offset), r.coding};
-        if (r.coding == C::Message)
-            field.capacity = sizeof(t_sys::data);
-        bindField(r.widget, field, r.record, r.edited);
+        const unsigned int capacity = r.coding == C::Message ? sizeof(t_sys::data) : 0;
+        bindEditor(r.widget, {r.area, static_cast<unsigned int>(r.offset), r.coding, capacity}, r.record, r.edited);
     }
 }
 
-// Each editor's change signal stores and writes its field; the pad colour and the MCP
-// switch have handlers of their own.
+// The bound editors connected themselves; the pad colour and the MCP switch have
+// handlers of their own.
 void Keo25II::connectEdits()
 {
-    for (QComboBox* c : findChildren<QComboBox*>())
-        connect(c, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this, c] { editField(c); });
-    for (QSpinBox* s : findChildren<QSpinBox*>())
-        connect(s, QOverload<int>::of(&QSpinBox::valueChanged), this, [this, s] { editField(s); });
-    for (SwitchButton* s : {ui.m_scLatch, ui.m_scSync, ui.m_sbPadaft})
-        connect(s, &SwitchButton::toggled, this, [this, s] { editField(s); });
-    connect(ui.txt_padSys, &QTextEdit::textChanged, this, [this] { editField(ui.txt_padSys); });
     connect(ui.tg_mcpEnable, &SwitchButton::toggled, this, [this](bool on) { toggleMcp(on); });
     connect(ui.btn_pad6, &QPushButton::clicked, this, [this] { pickPadColour(); });
 
-    connect(ui.btn_savePreset, &QPushButton::clicked, this, [this] { saveConfig(); });
+    connect(ui.btn_savePreset, &QPushButton::clicked, this, [this] { Save_0(FLASH_USER); });
     connect(ui.m_btnExportConfig, &QPushButton::clicked, this, [this] { exportConfig(); });
     connect(ui.m_btnImportConfig, &QPushButton::clicked, this, [this] { importConfig(); });
     connect(ui.btn_resetFactory, &QPushButton::clicked, this, [this] { resetFactory(); });
@@ -482,8 +473,6 @@ void Keo25II::ConnectStateChange()
 {
     if (!m_connected)
         return;
-    // No poll between the chunks of the 20 kB read.
-    const PollHold hold(this);
     loadDevice();
 }
 
@@ -498,20 +487,13 @@ void Keo25II::exportConfig()
 void Keo25II::importConfig()
 {
     const int p = currentPreset();
-    ImprotConfig("DEDUD File(*.dedUD)", reinterpret_cast<char*>(&m_presets[p]), kPresetSize, [this, p] {
-        const bool written = writeMirror(m_presetArea, static_cast<unsigned int>(p) * kPresetSize, kPresetSize);
-        refresh();
-        return written;
-    });
+    importIntoMirror("DEDUD File(*.dedUD)", m_presetArea, static_cast<unsigned int>(p) * kPresetSize, kPresetSize);
 }
 
 // bin/KEIB.bin: the eight presets; the global block stays as it is.
 void Keo25II::resetFactory()
 {
-    ResetFactory("KEIB", reinterpret_cast<char*>(m_presets), kPresetsSize, [this] {
-        const bool written = writeMirror(m_presetArea, 0, kPresetsSize);
-        refresh();
-        return written;
-    }, BaseProductView::tr("Revert to factory Settings?"),
+    restoreFactory("KEIB", m_presets, kPresetsSize, [this] { return writeMirror(m_presetArea, 0, kPresetsSize); },
+                   BaseProductView::tr("Revert to factory Settings?"),
        BaseProductView::tr("Successful recovery. Click [Save All Config] to make it persistent"));
 }

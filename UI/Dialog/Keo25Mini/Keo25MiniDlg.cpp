@@ -154,10 +154,8 @@ void Keo25MiniDlg::bindFields()
         {ui.m_sbSustainDown, u, offsetof(t_user, pedal_para.down), C::Byte, {}},
     };
     for (const Row& r : rows) {
-        DeviceField field{r.area, static_cast<unsigned int>(r.offset), r.coding};
-        if (r.coding == C::Message)
-            field.capacity = sizeof(t_sys::data);
-        bindField(r.widget, field, {}, r.edited);
+        const unsigned int capacity = r.coding == C::Message ? sizeof(t_sys::data) : 0;
+        bindField(r.widget, {r.area, static_cast<unsigned int>(r.offset), r.coding, capacity}, {}, r.edited);
         connectEditor(r.widget, &Keo25MiniDlg::comBoxChange, &Keo25MiniDlg::spinBoxChange, &Keo25MiniDlg::toggle,
                       &Keo25MiniDlg::txtChange);
     }
@@ -220,7 +218,7 @@ void Keo25MiniDlg::btnClick()
     else if (s == ui.m_btnResetFactory)
         resetFactory();
     else if (s == ui.m_btnSaveConfig)
-        saveConfig();
+        Save_0(FLASH_USER);
 }
 
 // Switch pedal on channel 1 sending CC 64: up 0, down 127. One write of the five bytes,
@@ -237,14 +235,13 @@ void Keo25MiniDlg::resetFactory()
 {
     // The poll holds off while the two writes run (ResetFactory holds it around apply).
     unsigned char image[kImageSize] = {};
-    ResetFactory(
-        "KEMB", reinterpret_cast<char*>(image), kImageSize,
+    restoreFactory(
+        "KEMB", image, kImageSize,
         [this, &image] {
             std::memcpy(&m_glob, image, kGlobalSize);
             std::memcpy(&m_usr, image + kGlobalSize, kUserSize);
             const bool globalWritten = writeMirror(m_globArea, 0, kGlobalSize);
             const bool userWritten = writeMirror(m_userArea, 0, kUserSize);
-            refresh();
             return globalWritten && userWritten;
         },
         tr("Continue to Config to factory setting ?"),

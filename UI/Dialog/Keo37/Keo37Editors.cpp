@@ -60,11 +60,8 @@ void Keo37::initElementEditors()
 
     const auto element = [u](unsigned int offset, std::function<QVector<unsigned int>()> records,
                              FieldCoding coding = FieldCoding::Byte) {
-        DeviceField field{u, offset, coding};
-        if (coding == FieldCoding::Message)
-            field.capacity = sizeof(t_sys_big::data);
-        field.records = std::move(records);
-        return field;
+        const unsigned int capacity = coding == FieldCoding::Message ? sizeof(t_sys_big::data) : 0;
+        return SelectedField{{u, offset, coding, capacity}, std::move(records)};
     };
     const auto knobName = [this] { KOVA::setCcStr(ui.knob_cc, static_cast<unsigned char>(ui.knob_data1->value())); };
     const auto relabelKnob = [this] { knobTypeChange(); };
@@ -208,7 +205,7 @@ void Keo37::stringToMidiCode(QString text, t_sys_big* message)
 void Keo37::initCommands()
 {
     connect(ui.btn_midi_clear, &QPushButton::clicked, ui.txtEdit_midiCodeView, &QPlainTextEdit::clear);
-    connect(ui.btn_save, &QPushButton::clicked, this, [this] { saveConfig(); });
+    connect(ui.btn_save, &QPushButton::clicked, this, [this] { Save_0(FLASH_USER); });
     connect(ui.btn_export, &QPushButton::clicked, this, [this] {
         ExportConfig("KEO37 File(*.keo37)", reinterpret_cast<char*>(&m_presets[currentRecord()]), kRecordSize);
     });
@@ -237,13 +234,8 @@ void Keo37::initCommands()
 void Keo37::importPreset()
 {
     // A file of any other size than one record is refused before anything is read.
-    const int r = currentRecord();
-    ImprotConfig("KEO37 File(*.keo37)", reinterpret_cast<char*>(&m_presets[r]), kRecordSize, [this, r] {
-        const bool written = writeMirror(m_presetArea, userAddress(r, 0), kRecordSize);
-        if (written)
-            changePreset();
-        return written;
-    });
+    importIntoMirror("KEO37 File(*.keo37)", m_presetArea, userAddress(currentRecord(), 0), kRecordSize,
+                     [this] { changePreset(); });
 }
 
 void Keo37::importSysEx()

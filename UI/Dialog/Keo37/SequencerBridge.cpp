@@ -57,7 +57,7 @@ void SequencerBridge::attach(DrumDialog& sequencer, Keo37& editor)
         // Flash keeps what the device holds: saving after a failed or refused write would
         // report success for a pattern the device never received.
         if (sendPattern(offset, length))
-            view->saveConfig();
+            view->Save_0(FLASH_USER);
     };
     sequencer.cbKeyCell = [=](int row, int step) { sendPattern(keyCellOffset(step, row)); };
     sequencer.cbClosed = [=] {

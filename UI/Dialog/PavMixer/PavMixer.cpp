@@ -152,10 +152,8 @@ void PavMixer::initEventSlot()
         {ui.txt_globeSys, globe, offsetof(t_button, sys), FieldCoding::Message, {}},
     };
     for (const Row& r : rows) {
-        DeviceField field{u, static_cast<unsigned int>(r.offset), r.coding};
-        if (r.coding == FieldCoding::Message)
-            field.capacity = sizeof(t_sys::data);
-        bindField(r.widget, field, r.record, r.edited);
+        const unsigned int capacity = r.coding == FieldCoding::Message ? sizeof(t_sys::data) : 0;
+        bindField(r.widget, {u, static_cast<unsigned int>(r.offset), r.coding, capacity}, r.record, r.edited);
         connectEditor(r.widget, &PavMixer::comBoxChange, &PavMixer::spinBoxChange, nullptr, &PavMixer::txtChange);
     }
     // The preset byte: a choice writes it, then the editors show that preset.
@@ -359,7 +357,7 @@ void PavMixer::btnClick()
     if (s == ui.btn_clearMidiCode)
         ui.txtEdit_midiCodeView->clear();
     else if (s == ui.btn_savePreset)
-        saveConfig();
+        Save_0(FLASH_USER);
     else if (s == ui.m_btnExportConfig)
         exportConfig();
     else if (s == ui.m_btnImportConfig)
@@ -378,24 +376,21 @@ void PavMixer::exportConfig()
 // then the device is read back, so the editors show what it holds.
 void PavMixer::importConfig()
 {
-    const int preset = m_preset;
-    ImprotConfig(kFilter, reinterpret_cast<char*>(&m_usr[preset]), kPresetSize, [this, preset] {
-        const bool written = writeMirror(m_presetArea, presetAddress(preset, 0), kPresetSize);
-        loadData();
-        return written;
-    });
+    importIntoMirror(kFilter, m_presetArea, presetAddress(m_preset, 0), kPresetSize, [this] { loadData(); });
 }
 
 // bin/PVX.bin: both presets; the preset byte stays as it is.
 void PavMixer::resetFactory()
 {
     std::vector<unsigned char> image(kPresetsSize);
-    ResetFactory(
-        "PVX", reinterpret_cast<char*>(image.data()), kPresetsSize,
+    restoreFactory(
+        "PVX", image.data(), kPresetsSize,
         [this, &image] {
             std::memcpy(m_usr, image.data(), kPresetsSize);
             const bool written = writeMirror(m_presetArea, 0, kPresetsSize);
-            loadData();
+            // A write may end after some chunks: the editors show what the device holds.
+            if (!written)
+                loadData();
             return written;
         },
         tr("Continue to Config to factory setting ?"),

@@ -77,6 +77,8 @@ PavPad::PavPad(CUSBConnect* link, QString model, QWidget* parent, Qt::WindowFlag
     // The device changes its global block by itself (preset, page, bank, tempo ...).
     addPollRange(m_globalArea, kGlobalSize);
 
+    m_files.saved = tr("Save successfully!");
+
     ui.setupUi(this);
     setFixedSize(1236, 722);
     // Translated captions may need more than the form's widths.
@@ -236,21 +238,8 @@ void PavPad::bindFields()
         {ui.cb_preset, g, offsetof(t_global, preset), C::Byte, global, showAll},
     };
     for (const Row& r : rows) {
-        DeviceField field{r.area, static_cast<unsigned int>(r.offset), r.coding};
-        if (r.coding == C::Message)
-            field.capacity = message;
-        bindField(r.widget, field, r.record, r.edited);
-
-        QObject* w = r.widget;
-        const auto edit = [this, w] { editField(w); };
-        if (auto* combo = qobject_cast<QComboBox*>(w))
-            connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, edit);
-        else if (auto* spin = qobject_cast<QSpinBox*>(w))
-            connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this, edit);
-        else if (auto* sw = qobject_cast<SwitchButton*>(w))
-            connect(sw, &SwitchButton::toggled, this, edit);
-        else if (auto* text = qobject_cast<QTextEdit*>(w))
-            connect(text, &QTextEdit::textChanged, this, edit);
+        const unsigned int capacity = r.coding == C::Message ? message : 0;
+        bindEditor(r.widget, {r.area, static_cast<unsigned int>(r.offset), r.coding, capacity}, r.record, r.edited);
     }
 }
 
@@ -263,7 +252,7 @@ void PavPad::connectCommands()
         switchPadAndKnob();
     });
     connect(ui.btn_pad6, &QPushButton::clicked, this, [this] { pickPadColor(); });
-    connect(ui.btn_savePreset, &QPushButton::clicked, this, [this] { save(); });
+    connect(ui.btn_savePreset, &QPushButton::clicked, this, [this] { Save_0(FLASH_USER); });
     connect(ui.m_btnExportConfig, &QPushButton::clicked, this, [this] {
         ExportConfig("PVC File(*.pvc)", reinterpret_cast<char*>(&m_presets[currentPreset()]), kPresetSize);
     });
@@ -283,8 +272,6 @@ void PavPad::connectCommands()
 
 void PavPad::loadData()
 {
-    // No poll between the chunks of the two reads.
-    const PollHold hold(this);
     m_curPad = 0;
     // Unread, the zero mirrors are on show, so the editors match what they would write.
     if (!loadDevice())
@@ -407,40 +394,21 @@ void PavPad::showColor()
     ui.btn_pad6->setStyleSheet(QString("background-color:rgb(%1,%2,%3);").arg(p->red).arg(p->green).arg(p->blue));
 }
 
-void PavPad::save()
-{
-    const PollHold hold(this);
-    if (m_usb->flash_save_0(FLASH_USER, 0))
-        KOVA::AlertMsg(ALERT_CORRECT, tr("Save successfully!"), "Hint");
-    else
-        KOVA::AlertMsg(ALERT_ERR, BaseProductView::tr("Fail to save!"), BaseProductView::tr("Error!"));
-}
-
 void PavPad::importPreset()
 {
-    const int p = currentPreset();
-    ImprotConfig("PVC File(*.pvc)", reinterpret_cast<char*>(&m_presets[p]), kPresetSize, [this, p] {
-        const bool written = writeMirror(m_presetArea, static_cast<unsigned int>(p) * kPresetSize, kPresetSize);
-        refresh();
-        return written;
-    });
+    importIntoMirror("PVC File(*.pvc)", m_presetArea, static_cast<unsigned int>(currentPreset()) * kPresetSize,
+                     kPresetSize);
 }
 
 // bin/PVB.bin holds the eight presets; the global block returns to its defaults.
 void PavPad::resetFactory()
 {
-    ResetFactory(
-        "PVB", reinterpret_cast<char*>(m_presets), kPresetsSize,
+    restoreFactory(
+        "PVB", m_presets, kPresetsSize,
         [this] {
             // A device whose presets were not restored keeps its global block.
-            bool restored = writeMirror(m_presetArea, 0, kPresetsSize);
-            if (restored) {
-                restored = SendDataToDevice(FLASH_GLOBAL, 0, kDefaultGlobal, kGlobalSize);
-                if (restored)
-                    std::memcpy(&m_global, kDefaultGlobal, kGlobalSize);
-            }
-            refresh();
-            return restored;
+            return writeMirror(m_presetArea, 0, kPresetsSize)
+                && editMirror(m_globalArea, 0, kDefaultGlobal, kGlobalSize);
         },
         BaseProductView::tr("Revert to factory Settings?"),
         BaseProductView::tr("Successful recovery. Click [Save All Config] to make it persistent"));

@@ -105,7 +105,6 @@ private:
     void octaveChanged();
     void togglePadBank();
     void pickPadColor();
-    void save();
     void importPreset();
     void resetFactory();
     void showColor();

@@ -35,6 +35,9 @@ BaseProductView::BaseProductView(CUSBConnect* usb, QWidget* parent, Qt::WindowFl
     m_files.wrongSize = tr("File format error!");
     m_files.imageMissing = tr("Recovery failure! Configuration file loss");
     m_files.restoreFailed = tr("Recovery failure!");
+    m_files.openFailed = m_files.wrongSize;
+    m_files.saved = tr("save successfully!");
+    m_files.saveFailed = tr("Fail to save!");
     m_writeFailed = [] { KOVA::AlertMsg(ALERT_ERR, tr("Failed to send data!"), "Hint"); };
 }
 
@@ -46,15 +49,14 @@ bool BaseProductView::SendDataToDevice(EFlashType type, unsigned int addr, const
     if (!m_sendEnabled)
         return false;
     // A poll reading meanwhile (the link lets events run) must drop what it read.
-    ++m_transfers;
     ++m_writeSerial;
     bool ok;
     {
+        const PollHold hold(this);
         // The user's own edit reports its failure even inside a quiet poll.
         const KOVA::QuietMessages loud(false);
         ok = m_usb->flash_write(type, addr, data, len, nullptr);
     }
-    --m_transfers;
     if (ok)
         return true;
     qWarning() << "write failed: area" << int(type) << "address" << addr << "length" << len;
@@ -65,10 +67,19 @@ bool BaseProductView::SendDataToDevice(EFlashType type, unsigned int addr, const
 
 void BaseProductView::Save_0(EFlashType type)
 {
-    if (m_usb->flash_save_0(type, 0))
-        KOVA::AlertMsg(ALERT_CORRECT, tr("save successfully!"), "Hint");
+    bool ok;
+    {
+        const PollHold hold(this);
+        ok = m_usb->flash_save_0(type, 0);
+    }
+    if (!ok)
+        qWarning() << "saving area" << int(type) << "failed";
+    if (m_files.plainBoxes)
+        KOVA::AfxMessageBox(ok ? m_files.saved : m_files.saveFailed);
+    else if (ok)
+        KOVA::AlertMsg(ALERT_CORRECT, m_files.saved, "Hint");
     else
-        KOVA::AlertMsg(ALERT_ERR, tr("Fail to save!"), tr("Error!"));
+        KOVA::AlertMsg(ALERT_ERR, m_files.saveFailed, tr("Error!"));
 }
 
 namespace {
@@ -177,7 +188,12 @@ void BaseProductView::ImprotConfig(QString filter, char* data, int size, std::fu
         return;
 
     QFile file;
-    if (!KOVA::OpenFile(&file, path, QIODevice::ReadOnly, 1) || size < 0 || file.size() != qint64(size)) {
+    if (!KOVA::OpenFile(&file, path, QIODevice::ReadOnly, 1)) {
+        if (!m_files.openFailed.isEmpty())
+            tell(m_files.plainBoxes, false, m_files.openFailed);
+        return;
+    }
+    if (size < 0 || file.size() != qint64(size)) {
         tell(m_files.plainBoxes, false, m_files.wrongSize);
         return;
     }
@@ -210,7 +226,8 @@ void BaseProductView::ImprotConfig(QString filter, qint64 limit, std::function<b
 
     QFile file;
     if (!KOVA::OpenFile(&file, path, QIODevice::ReadOnly, 1)) {
-        tell(m_files.plainBoxes, false, m_files.wrongSize);
+        if (!m_files.openFailed.isEmpty())
+            tell(m_files.plainBoxes, false, m_files.openFailed);
         return;
     }
     // The size decides before a byte is read: a file of gigabytes must neither fill the
@@ -276,6 +293,36 @@ void BaseProductView::ResetFactory(QString name, char* data, int size, std::func
         tell(m_files.plainBoxes, true, message);
     else
         tell(m_files.plainBoxes, false, m_files.restoreFailed);
+}
+
+void BaseProductView::importIntoMirror(QString filter, int area, unsigned int address, unsigned int length,
+                                   std::function<void()> then)
+{
+    const Area& a = m_areas.at(area);
+    if (address > a.size || length > a.size - address)
+        return;
+    ImprotConfig(filter, reinterpret_cast<char*>(a.data + address), static_cast<int>(length),
+                 [this, area, address, length, then] {
+                     if (!writeMirror(area, address, length)) {
+                         if (!loadDevice())
+                             refresh();
+                         return false;
+                     }
+                     refresh();
+                     if (then)
+                         then();
+                     return true;
+                 });
+}
+
+void BaseProductView::restoreFactory(QString name, void* data, int size, std::function<bool()> apply,
+                                   QString question, QString message)
+{
+    ResetFactory(name, static_cast<char*>(data), size, [this, apply] {
+        const bool written = apply();
+        refresh();
+        return written;
+    }, question, message);
 }
 
 void BaseProductView::openJiaoYanWindow(QString id)

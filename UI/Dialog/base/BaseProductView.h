@@ -28,20 +28,29 @@ enum class FieldCoding {
     Colour,    // red, green, blue: the colour of a button, edited through editColour()
 };
 
-// One device field bound to a widget: where its bytes live and how they are coded.
+// Where a bound field's bytes live and how they are coded; the record it belongs to
+// is given apart, when it is bound.
 struct DeviceField {
-    int area = 0;                       // as returned by addArea
-    unsigned int offset = 0;            // within the record
-    FieldCoding coding = FieldCoding::Byte;
-    unsigned int capacity = 0;          // Message: data bytes of the record
-    std::function<unsigned int()> record;   // start of the edited record in the area; empty: 0
-    std::function<void()> edited;       // after an edit was stored and written (relabelling)
-    // When set, the records an edit goes to, in order, one write each (every selected
-    // control gets the field); the widget still shows record(). An empty list means no
-    // control is chosen: an edit stores and writes nothing, a fill leaves the widget.
-    std::function<QVector<unsigned int>()> records;
+    DeviceField(int area, unsigned int offset, FieldCoding coding = FieldCoding::Byte, unsigned int capacity = 0)
+        : area(area), offset(offset), coding(coding), capacity(capacity)
+    {
+    }
+
+    int area;                   // as returned by addArea
+    unsigned int offset;        // within the record
+    FieldCoding coding;
+    unsigned int capacity;      // Message: data bytes of the record
 
     unsigned int length() const;
+};
+
+// A field copied to several records at once: `records` gives them, in order, one write
+// each (a selection of pads); the widget shows the record it is bound with. An empty
+// list means no control is chosen: an edit stores and writes nothing, a fill leaves
+// the widget.
+struct SelectedField {
+    DeviceField field;
+    std::function<QVector<unsigned int>()> records;
 };
 
 // Base of every device editor dialog: holds the link the main window lends it,
@@ -57,17 +66,19 @@ struct DeviceField {
 //   loadDevice();                                                  // reads, then fillView()
 //
 // bindEditor() binds a widget and connects its change signal to editField(), which
-// stores, writes and relabels. A form whose named slots must stay binds with bindField()
-// and connects with connectEditor(widget, &Dialog::comboSlot, ...); each slot forwards
-// to editField(sender()). A field whose `records` lists several records is one edit
-// copied to each (a selection of pads); a Colour field is edited with editColour().
+// stores, writes and relabels (`record` gives the start of the edited record in the
+// area, empty: 0; `edited` runs after each edit). A form whose named slots must stay
+// binds with bindField() and connects with connectEditor(widget, &Dialog::comboSlot, ...);
+// each slot forwards to editField(sender()). A SelectedField is one edit copied to each
+// of its records (a selection of pads); a Colour field is edited with editColour().
 //
 // fillView() (the dialog's override) calls fillFields() and relabels; it runs with
 // sending off, so nothing a fill does reaches the device. Until a complete read has
 // filled the mirrors the editors named by setEditors() are disabled and a notice says
 // so, and nothing is written from the mirrors; the poll keeps retrying. pollDevice()
 // (the dialog's override) uses pollBlock(). Custom handlers store and write with
-// editMirror(), or store themselves and call writeMirror().
+// editMirror(), or store themselves and call writeMirror(); both refuse unread mirrors.
+// SendDataToDevice() is the raw write under them, for bytes that mirror nothing.
 class BaseProductView : public QDialog
 {
     Q_OBJECT
@@ -79,7 +90,8 @@ public:
     // Writes len bytes into memory area `type` at `addr`. False, silently, while
     // sending is off; false after the failure box when the write fails.
     bool SendDataToDevice(EFlashType type, unsigned int addr, const unsigned char* data, unsigned int len);
-    // Makes the device persist area `type`, and tells the user the outcome.
+    // Makes the device persist area `type` (the poll held meanwhile), and tells the user
+    // the outcome with the texts of m_files.
     void Save_0(EFlashType type);
 
     // Called by the main window when the device's ports come back / go away.
@@ -116,7 +128,7 @@ public:
 
     CUSBConnect* m_usb;      // lent by the main window, never deleted here
     bool m_connected;        // device present
-    bool m_busy;             // the polls return at once while set
+    bool m_busy;             // set while a transfer of several steps runs; the poll waits
     bool m_sendEnabled;      // cleared while the widgets are filled from the mirrors
     MaskWidget* m_mask;      // "Wait for the device to reconnect!"
 
@@ -136,8 +148,9 @@ protected:
         QString imageMissing;       // default tr("Recovery failure! Configuration file loss"); empty: none
         QString restoreFailed;      // default tr("Recovery failure!")
         QString questionTitle;      // factory reset: set for a Yes/No box, empty for OK/Cancel
-        QString saved;              // saveConfig(): empty for Save_0's own texts
-        QString saveFailed;
+        QString openFailed;         // import file unopened, after KOVA::OpenFile's box; empty: none
+        QString saved;              // default tr("save successfully!")
+        QString saveFailed;         // default tr("Fail to save!")
         bool plainBoxes = false;    // outcomes in the plain message box instead of "Hint" alerts
     };
     FileTexts m_files;
@@ -156,8 +169,16 @@ protected:
     // Stores `length` bytes into an area's mirror at `address` and writes them: an edit no
     // bound widget makes. Nothing is stored or written while filling or unread.
     bool editMirror(int area, unsigned int address, const void* bytes, unsigned int length);
-    // Makes the device persist its presets, with the texts of m_files.
-    void saveConfig();
+    // A preset file of exactly `length` bytes over the mirror at `address` of an area, then
+    // written. Written: the editors show the mirror and `then` runs (a dialog's follow-up,
+    // empty: none). Not written: the device is read again, so the editors show what it
+    // holds (a write may end after some chunks).
+    void importIntoMirror(QString filter, int area, unsigned int address, unsigned int length,
+                      std::function<void()> then = {});
+    // ResetFactory with `apply` writing the image read into `data`; the editors show the
+    // mirror afterwards, whatever the writes gave.
+    void restoreFactory(QString name, void* data, int size, std::function<bool()> apply, QString question,
+                      QString message);
     // The texts of the keyboards that report in plain message boxes, translated in `context`.
     void usePlainMessages(const char* context);
 
@@ -176,13 +197,12 @@ protected:
     template <class View, class... Args>
     using Slot = typename std::common_type<void (View::*)(Args...)>::type;
 
-    void bindField(QObject* widget, DeviceField field);
-    void bindField(QObject* widget, DeviceField field, std::function<unsigned int()> record,
-                   std::function<void()> edited = {});
+    using Record = std::function<unsigned int()>;
+    void bindField(QObject* widget, const DeviceField& field, Record record = {}, std::function<void()> edited = {});
+    void bindField(QObject* widget, SelectedField field, Record record, std::function<void()> edited = {});
     // Binds a widget and connects its change signal to editField().
-    void bindEditor(QObject* widget, DeviceField field);
-    void bindEditor(QObject* widget, DeviceField field, std::function<unsigned int()> record,
-                    std::function<void()> edited = {});
+    void bindEditor(QObject* widget, const DeviceField& field, Record record = {}, std::function<void()> edited = {});
+    void bindEditor(QObject* widget, SelectedField field, Record record, std::function<void()> edited = {});
     // Connects a bound widget's change signal, by the widget's kind, to one of the
     // dialog's slots: combo boxes to comboSlot(int), spin boxes to spinSlot(int),
     // switches to switchSlot(bool), text boxes to textSlot(); each but the first may be null.
@@ -248,17 +268,19 @@ protected:
     Poll pollBlock(int area, unsigned int address, unsigned int length);
     // System Exclusive bytes the monitor met in one tick ("F0 ... F7 "); default nothing.
     virtual void sysexReceived(const QString& text);
-    // Keeps the poll off while a command writes in several steps.
+    // Keeps the poll off (m_busy) while a command talks to the device in several steps;
+    // nested holds restore what they found.
     class PollHold
     {
     public:
-        explicit PollHold(BaseProductView* view) : m_view(view) { ++view->m_transfers; }
-        ~PollHold() { --m_view->m_transfers; }
+        explicit PollHold(BaseProductView* view) : m_view(view), m_was(view->m_busy) { view->m_busy = true; }
+        ~PollHold() { m_view->m_busy = m_was; }
         PollHold(const PollHold&) = delete;
         PollHold& operator=(const PollHold&) = delete;
 
     private:
         BaseProductView* m_view;
+        bool m_was;
     };
 
     void done(int result) override;
@@ -273,6 +295,9 @@ private:
     struct Binding {
         QObject* widget;
         DeviceField field;
+        Record record;                                  // empty: 0
+        std::function<void()> edited;
+        std::function<QVector<unsigned int>()> records; // empty: record() alone
     };
     struct PollRange {
         int area;
@@ -282,11 +307,12 @@ private:
     void connectEdits(QObject* widget, const std::function<void()>& onEdit);
     void connectChanges(QObject* widget, std::function<void(int)> combo, std::function<void(int)> spin,
                         std::function<void(bool)> toggle, std::function<void()> text);
-    QVector<unsigned int> targetsOf(const DeviceField& field) const;
-    bool storeAndWrite(const DeviceField& field, const std::function<void(unsigned char*)>& code);
+    void addBinding(QObject* widget, Binding binding, bool connected);
+    QVector<unsigned int> targetsOf(const Binding& binding) const;
+    bool storeAndWrite(const Binding& binding, const std::function<void(unsigned char*)>& code);
     bool sendMirrorBytes(EFlashType type, unsigned int address, const unsigned char* data, unsigned int length);
-    unsigned char* fieldBytes(const DeviceField& field) const;
-    unsigned int fieldAddress(const DeviceField& field) const;
+    unsigned char* fieldBytes(const Binding& binding) const;
+    unsigned int fieldAddress(const Binding& binding) const;
     void showField(const Binding& binding);
     void setLoaded(bool loaded);
     void pollTick();
@@ -300,7 +326,6 @@ private:
     QPlainTextEdit* m_monitor = nullptr;
     int m_pollTimer = 0;
     int m_monitorTimer = 0;
-    int m_transfers = 0;
     int m_failedTicks = 0;
     unsigned int m_writeSerial = 0;
     bool m_loaded = false;

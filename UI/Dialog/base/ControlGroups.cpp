@@ -122,7 +122,7 @@ void relabelKnob(const KnobEditor& e, const TypeList<KnobKind>& types, int type,
 void relabelGroup(const GroupEditor& e, const TypeList<GroupKind>& types, int type, int data1, const char* context)
 {
     const GroupKind* kind = types.find(type);
-    const unsigned char rows = kind ? kind->rows : RowsAll;
+    const unsigned char rows = kind ? kind->rows : static_cast<unsigned char>(RowsAll);
     const bool message = kind && kind->message;
     useRow(e.lblChannel, e.channel, rows & RowChannel, types.unused);
     for (int i = 0; i < 3; ++i)

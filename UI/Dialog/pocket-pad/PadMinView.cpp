@@ -99,6 +99,8 @@ void PadMinView::setupView(void* global, void* presets, const QString& model)
     // The device changes its global block by itself (preset, note repeat, pad banks).
     addPollRange(m_globalArea, m_layout.globalSize);
 
+    m_files.saved = text("Save successfully!");
+
     ui.setupUi(this);
     setFixedSize(1010, 650);
     // Translated captions may need more than the form's widths.
@@ -142,7 +144,7 @@ void PadMinView::initView()
     connect(ui.pad_mode, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &PadMinView::modeChosen);
     connect(ui.pad_type_2, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &PadMinView::controlChosen);
     connect(ui.pad_color, &QPushButton::clicked, this, &PadMinView::pickColor);
-    connect(ui.btn_save, &QPushButton::clicked, this, &PadMinView::save);
+    connect(ui.btn_save, &QPushButton::clicked, this, [this] { Save_0(FLASH_USER); });
     connect(ui.btn_export, &QPushButton::clicked, this, &PadMinView::exportPreset);
     connect(ui.btn_import, &QPushButton::clicked, this, &PadMinView::importPreset);
     connect(ui.btn_clearMidiCode, &QPushButton::clicked, ui.txtEdit_midiCodeView, &QPlainTextEdit::clear);
@@ -159,38 +161,27 @@ void PadMinView::bindFields()
     const auto relabel = [this] { changeModeAndType(); };
     const auto reshow = [this] { refresh(); };
 
-    bindField(ui.pad_type_1, {u, kPadType}, record, relabel);
-    bindField(ui.pad_ch, {u, kPadChannel}, record);
-    bindField(ui.pad_data1, {u, kPadData1}, record, relabel);   // the name beside it follows
-    bindField(ui.pad_data2, {u, kPadData2}, record);
-    bindField(ui.pad_data3, {u, kPadData3}, record);
-    bindField(ui.pad_led, {u, kPadLed}, record);
-    bindField(ui.pad_sys, {u, kPadMessage, FieldCoding::Message, m_layout.messageCapacity}, record);
+    bindEditor(ui.pad_type_1, {u, kPadType}, record, relabel);
+    bindEditor(ui.pad_ch, {u, kPadChannel}, record);
+    bindEditor(ui.pad_data1, {u, kPadData1}, record, relabel);   // the name beside it follows
+    bindEditor(ui.pad_data2, {u, kPadData2}, record);
+    bindEditor(ui.pad_data3, {u, kPadData3}, record);
+    bindEditor(ui.pad_led, {u, kPadLed}, record);
+    bindEditor(ui.pad_sys, {u, kPadMessage, FieldCoding::Message, m_layout.messageCapacity}, record);
 
-    bindField(ui.preset, {g, kPresetByte}, {}, reshow);
-    bindField(ui.glob_time, {g, kTime});
-    bindField(ui.glob_tempo, {g, kTempo, FieldCoding::Tempo});
-    bindField(ui.glob_sync, {g, kSync});
-    bindField(ui.glob_swing, {g, kSwing});
-    bindField(ui.glob_latch, {g, kLatch});
+    bindEditor(ui.preset, {g, kPresetByte}, {}, reshow);
+    bindEditor(ui.glob_time, {g, kTime});
+    bindEditor(ui.glob_tempo, {g, kTempo, FieldCoding::Tempo});
+    bindEditor(ui.glob_sync, {g, kSync});
+    bindEditor(ui.glob_swing, {g, kSwing});
+    bindEditor(ui.glob_latch, {g, kLatch});
 
-    bindField(ui.glob_padcurve, {u, m_layout.curveOffset}, preset);
-    bindField(ui.glob_af, {u, m_layout.aftertouchOffset}, preset);
+    bindEditor(ui.glob_padcurve, {u, m_layout.curveOffset}, preset);
+    bindEditor(ui.glob_af, {u, m_layout.aftertouchOffset}, preset);
     if (m_layout.bankInGlobal)
-        bindField(ui.glob_oct, {g, m_layout.bankOffset}, [this] { return unsigned(currentPreset()); }, reshow);
+        bindEditor(ui.glob_oct, {g, m_layout.bankOffset}, [this] { return unsigned(currentPreset()); }, reshow);
     else
-        bindField(ui.glob_oct, {u, m_layout.bankOffset}, preset, reshow);
-
-    for (QObject* w : {static_cast<QObject*>(ui.pad_type_1), static_cast<QObject*>(ui.pad_ch),
-                       static_cast<QObject*>(ui.preset), static_cast<QObject*>(ui.glob_time),
-                       static_cast<QObject*>(ui.glob_padcurve), static_cast<QObject*>(ui.glob_oct)})
-        connect(static_cast<QComboBox*>(w), QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-                [this, w] { editField(w); });
-    for (QSpinBox* w : {ui.pad_data1, ui.pad_data2, ui.pad_data3, ui.pad_led, ui.glob_tempo, ui.glob_swing})
-        connect(w, QOverload<int>::of(&QSpinBox::valueChanged), this, [this, w] { editField(w); });
-    for (SwitchButton* w : {ui.glob_sync, ui.glob_af, ui.glob_latch})
-        connect(w, &SwitchButton::toggled, this, [this, w] { editField(w); });
-    connect(ui.pad_sys, &QTextEdit::textChanged, this, [this] { editField(ui.pad_sys); });
+        bindEditor(ui.glob_oct, {u, m_layout.bankOffset}, preset, reshow);
 }
 
 void PadMinView::applyModel(const QString& model)
@@ -294,14 +285,6 @@ void PadMinView::pickColor()
                [this] { showColor(m_presetBytes + recordAddress() + kPadRed); });
 }
 
-void PadMinView::save()
-{
-    if (m_usb->flash_save_0(FLASH_USER, 0))
-        KOVA::AlertMsg(ALERT_CORRECT, text("Save successfully!"), "Hint");
-    else
-        KOVA::AlertMsg(ALERT_ERR, BaseProductView::tr("Fail to save!"), BaseProductView::tr("Error!"));
-}
-
 void PadMinView::exportPreset()
 {
     const int q = currentPreset();
@@ -312,22 +295,12 @@ void PadMinView::exportPreset()
 // A file of exactly one preset replaces the current preset, then goes to the device whole.
 void PadMinView::importPreset()
 {
-    const int q = currentPreset();
-    ImprotConfig(m_layout.fileFilter, reinterpret_cast<char*>(m_presetBytes + presetAddress(q)),
-                 static_cast<int>(m_layout.presetSize), [this, q] {
-                     const bool ok = writeMirror(m_presetArea, presetAddress(q), m_layout.presetSize);
-                     if (ok)
-                         refresh();
-                     return ok;
-                 });
+    importIntoMirror(m_layout.fileFilter, m_presetArea, presetAddress(currentPreset()), m_layout.presetSize);
 }
 
 bool PadMinView::writePresets()
 {
-    const bool ok = writeMirror(m_presetArea, 0, kPresets * m_layout.presetSize);
-    if (ok)
-        refresh();
-    return ok;
+    return writeMirror(m_presetArea, 0, kPresets * m_layout.presetSize);
 }
 
 void PadMinView::resetFactory()

@@ -91,7 +91,6 @@ private:
     void controlChosen(int index);
     void pickColor();
     void showColor(const unsigned char* rgb);
-    void save();
     void exportPreset();
     void importPreset();
 

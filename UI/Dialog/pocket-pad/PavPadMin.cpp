@@ -42,12 +42,11 @@ void PavPadMin::QTMCP(QString text, t_sys_pad* out)
 // bin/PVQB.bin holds the four presets; the default global block follows them.
 void PavPadMin::resetFactory()
 {
-    ResetFactory(
-        "PVQB", reinterpret_cast<char*>(m_presets), int(sizeof(m_presets)),
+    restoreFactory(
+        "PVQB", m_presets, int(sizeof(m_presets)),
         [this] {
             const bool presets = writePresets();
-            // The new global block reaches the mirror with the next poll.
-            const bool global = SendDataToDevice(FLASH_GLOBAL, 0, kDefaultGlobal, kGlobalSize);
+            const bool global = editMirror(m_globalArea, 0, kDefaultGlobal, kGlobalSize);
             return presets && global;
         },
         BaseProductView::tr("Revert to factory Settings?"),

@@ -1,5 +1,5 @@
-// The editor core of BaseProductView: device mirrors, bound editors, fills, writes,
-// the device poll and the monitor tick.
+// BaseProductView's editors: device mirrors, bound editors, fills, writes, the device
+// poll and the monitor tick.
 
 #include "BaseProductView.h"
 
@@ -49,6 +49,8 @@ int BaseProductView::addArea(EFlashType type, void* mirror, unsigned int size)
 
 bool BaseProductView::loadDevice()
 {
+    // No poll between the chunks of the reads (the link lets events run meanwhile).
+    const PollHold hold(this);
     std::vector<std::vector<unsigned char>> aside;
     for (const Area& a : qAsConst(m_areas)) {
         aside.emplace_back(a.size);
@@ -98,20 +100,6 @@ bool BaseProductView::sendMirrorBytes(EFlashType type, unsigned int address, con
     return SendDataToDevice(type, address, data, length);
 }
 
-void BaseProductView::saveConfig()
-{
-    if (m_files.saved.isEmpty()) {
-        Save_0(FLASH_USER);
-        return;
-    }
-    const bool ok = m_usb->flash_save_0(FLASH_USER, 0);
-    const QString& text = ok ? m_files.saved : m_files.saveFailed;
-    if (m_files.plainBoxes)
-        KOVA::AfxMessageBox(text);
-    else
-        KOVA::AlertMsg(ok ? ALERT_CORRECT : ALERT_ERR, text, "Hint");
-}
-
 void BaseProductView::usePlainMessages(const char* context)
 {
     // The calling dialog lists these texts in its own context for the catalogues.
@@ -122,6 +110,7 @@ void BaseProductView::usePlainMessages(const char* context)
     m_files.saveFailed = failed;
     m_files.questionTitle = text("Revert Config Tip");
     m_files.imageMissing.clear();   // KOVA::OpenFile has said it
+    m_files.openFailed.clear();
     m_files.restoreFailed = text("Recovery failure!");
     m_files.plainBoxes = true;
 }
@@ -173,32 +162,34 @@ void BaseProductView::setLoaded(bool loaded)
 // ---------------------------------------------------------------------------
 // Editors
 
-void BaseProductView::bindField(QObject* widget, DeviceField field)
+void BaseProductView::addBinding(QObject* widget, Binding binding, bool connected)
 {
     m_bindingOf.insert(widget, m_bindings.size());
-    m_bindings.append({widget, std::move(field)});
+    m_bindings.append(std::move(binding));
+    if (connected)
+        connectEdits(widget, [this, widget] { editField(widget); });
 }
 
-void BaseProductView::bindField(QObject* widget, DeviceField field, std::function<unsigned int()> record,
+void BaseProductView::bindField(QObject* widget, const DeviceField& field, Record record,
                                 std::function<void()> edited)
 {
-    field.record = std::move(record);
-    field.edited = std::move(edited);
-    bindField(widget, std::move(field));
+    addBinding(widget, {widget, field, std::move(record), std::move(edited), {}}, false);
 }
 
-void BaseProductView::bindEditor(QObject* widget, DeviceField field)
+void BaseProductView::bindField(QObject* widget, SelectedField field, Record record, std::function<void()> edited)
 {
-    bindField(widget, std::move(field));
-    connectEdits(widget, [this, widget] { editField(widget); });
+    addBinding(widget, {widget, field.field, std::move(record), std::move(edited), std::move(field.records)}, false);
 }
 
-void BaseProductView::bindEditor(QObject* widget, DeviceField field, std::function<unsigned int()> record,
+void BaseProductView::bindEditor(QObject* widget, const DeviceField& field, Record record,
                                  std::function<void()> edited)
 {
-    field.record = std::move(record);
-    field.edited = std::move(edited);
-    bindEditor(widget, std::move(field));
+    addBinding(widget, {widget, field, std::move(record), std::move(edited), {}}, true);
+}
+
+void BaseProductView::bindEditor(QObject* widget, SelectedField field, Record record, std::function<void()> edited)
+{
+    addBinding(widget, {widget, field.field, std::move(record), std::move(edited), std::move(field.records)}, true);
 }
 
 void BaseProductView::connectEdits(QObject* widget, const std::function<void()>& onEdit)
@@ -225,24 +216,24 @@ void BaseProductView::connectChanges(QObject* widget, std::function<void(int)> c
     }
 }
 
-unsigned int BaseProductView::fieldAddress(const DeviceField& field) const
+unsigned int BaseProductView::fieldAddress(const Binding& binding) const
 {
-    return (field.record ? field.record() : 0) + field.offset;
+    return (binding.record ? binding.record() : 0) + binding.field.offset;
 }
 
-unsigned char* BaseProductView::fieldBytes(const DeviceField& field) const
+unsigned char* BaseProductView::fieldBytes(const Binding& binding) const
 {
-    const Area& a = m_areas.at(field.area);
-    const unsigned int address = fieldAddress(field);
-    Q_ASSERT(address + field.length() <= a.size);
+    const Area& a = m_areas.at(binding.field.area);
+    const unsigned int address = fieldAddress(binding);
+    Q_ASSERT(address + binding.field.length() <= a.size);
     return a.data + address;
 }
 
-QVector<unsigned int> BaseProductView::targetsOf(const DeviceField& field) const
+QVector<unsigned int> BaseProductView::targetsOf(const Binding& binding) const
 {
-    if (field.records)
-        return field.records();
-    return {field.record ? field.record() : 0u};
+    if (binding.records)
+        return binding.records();
+    return {binding.record ? binding.record() : 0u};
 }
 
 bool BaseProductView::editField(QObject* widget)
@@ -250,7 +241,8 @@ bool BaseProductView::editField(QObject* widget)
     const auto it = m_bindingOf.constFind(widget);
     if (it == m_bindingOf.constEnd() || !m_sendEnabled)
         return false;
-    const DeviceField& field = m_bindings.at(*it).field;
+    const Binding& binding = m_bindings.at(*it);
+    const DeviceField& field = binding.field;
     if (field.coding == FieldCoding::Colour)
         return false;   // editColour: a colour has no widget value
 
@@ -294,9 +286,9 @@ bool BaseProductView::editField(QObject* widget)
             break;
         }
     };
-    const bool written = storeAndWrite(field, code);
-    if (field.edited)
-        field.edited();
+    const bool written = storeAndWrite(binding, code);
+    if (binding.edited)
+        binding.edited();
     return written;
 }
 
@@ -305,30 +297,31 @@ bool BaseProductView::editColour(QObject* widget, const QColor& colour)
     const auto it = m_bindingOf.constFind(widget);
     if (it == m_bindingOf.constEnd() || !m_sendEnabled)
         return false;
-    const DeviceField& field = m_bindings.at(*it).field;
-    if (field.coding != FieldCoding::Colour)
+    const Binding& binding = m_bindings.at(*it);
+    if (binding.field.coding != FieldCoding::Colour)
         return false;
-    const bool written = storeAndWrite(field, [&colour](unsigned char* bytes) {
+    const bool written = storeAndWrite(binding, [&colour](unsigned char* bytes) {
         bytes[0] = static_cast<unsigned char>(colour.red());
         bytes[1] = static_cast<unsigned char>(colour.green());
         bytes[2] = static_cast<unsigned char>(colour.blue());
     });
     if (auto* w = qobject_cast<QWidget*>(widget))
         w->setStyleSheet(colourSheet(colour.red(), colour.green(), colour.blue()));
-    if (field.edited)
-        field.edited();
+    if (binding.edited)
+        binding.edited();
     return written;
 }
 
-bool BaseProductView::storeAndWrite(const DeviceField& field, const std::function<void(unsigned char*)>& code)
+bool BaseProductView::storeAndWrite(const Binding& binding, const std::function<void(unsigned char*)>& code)
 {
+    const DeviceField& field = binding.field;
     const Area& a = m_areas.at(field.area);
     const unsigned int length = field.length();
     // Each record the edit goes to gets the field coded over its own bytes (a key keeps
     // its own assignment bit), one write each, in order. A message rewritten with what
     // it holds (a keystroke that completes no byte) is not written again.
     bool written = false;
-    for (unsigned int record : targetsOf(field)) {
+    for (unsigned int record : targetsOf(binding)) {
         const unsigned int address = record + field.offset;
         if (address > a.size || length > a.size - address)
             return false;
@@ -350,9 +343,9 @@ void BaseProductView::showField(const Binding& binding)
 {
     const DeviceField& field = binding.field;
     // No control chosen: the editor keeps what it shows.
-    if (field.records && field.records().isEmpty())
+    if (binding.records && binding.records().isEmpty())
         return;
-    const unsigned char* bytes = fieldBytes(field);
+    const unsigned char* bytes = fieldBytes(binding);
     QObject* widget = binding.widget;
     switch (field.coding) {
     case FieldCoding::Byte:
@@ -480,7 +473,7 @@ void BaseProductView::timerEvent(QTimerEvent* event)
 void BaseProductView::pollTick()
 {
     // Not inside a fill, a write, or another poll (the link lets events run meanwhile).
-    if (!m_connected || m_busy || !m_sendEnabled || m_transfers > 0 || m_polling)
+    if (!m_connected || m_busy || !m_sendEnabled || m_polling)
         return;
     // A device that does not answer blocks each read up to its time-out: while reads
     // fail, only every fifth tick tries again, so the window stays usable.
