@@ -223,7 +223,8 @@ struct Run {
 };
 
 struct Outcome {
-    int result = 0;
+    explicit Outcome(int r) : result(r) {}
+    int result;
     Bytes data;
 };
 

@@ -7,6 +7,7 @@
 #include "MidiBackend.h"
 #include "MIDITranfer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -44,13 +45,19 @@ inline Bytes pack7(const Bytes& data)
 inline Bytes makePacket(std::uint8_t cmd, const Bytes& payload)
 {
     const auto n = static_cast<unsigned int>(payload.size());
-    Bytes p{0x00, 0x59, cmd, std::uint8_t(n), std::uint8_t(n >> 8), std::uint8_t(n >> 16)};
-    p.insert(p.end(), payload.begin(), payload.end());
+    Bytes p(6 + n + (n ? 1 : 0));
+    p[0] = 0x00;
+    p[1] = 0x59;
+    p[2] = cmd;
+    p[3] = std::uint8_t(n);
+    p[4] = std::uint8_t(n >> 8);
+    p[5] = std::uint8_t(n >> 16);
+    std::copy(payload.begin(), payload.end(), p.begin() + 6);
     std::uint8_t sum = 0;
     for (auto b : payload)
         sum = std::uint8_t(sum + b);
     if (n)
-        p.push_back(std::uint8_t(~sum));
+        p.back() = std::uint8_t(~sum);
     return p;
 }
 
@@ -142,8 +149,13 @@ struct FakeDevice
             reply = makePacket(0x11, payload);
             break;
         }
+        // A request too short for its fields is recorded and gets no answer.
         case 0x22: {
+            if (p.size() < 14)
+                break;
             r.length = u24(11);
+            if (p.size() < 14 + std::size_t(r.length))
+                break;
             r.data.assign(p.begin() + 14, p.begin() + 14 + r.length);
             Bytes& area = areas[r.type];
             if (r.length == 0) {
@@ -157,6 +169,8 @@ struct FakeDevice
             break;
         }
         case 0x23: {
+            if (p.size() < 14)
+                break;
             r.length = u24(11);
             Bytes payload(p.begin() + 6, p.begin() + 14);
             Bytes& area = areas[r.type];
@@ -169,6 +183,8 @@ struct FakeDevice
             reply = ack(0);
             break;
         case 0x24: {
+            if (p.size() < 15)
+                break;
             r.length = u32(11);
             unsigned int sum = 0;
             const Bytes& area = areas[r.type];

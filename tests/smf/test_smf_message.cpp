@@ -97,13 +97,12 @@ SMF_TEST(makersGiveTheirBytes)
 
 SMF_TEST(classifiersDecideByTheBytes)
 {
-    enum : unsigned {
+    constexpr unsigned
         On = 1u << 0, Off = 1u << 1, Note = 1u << 2, After = 1u << 3, Ctrl = 1u << 4,
         Sus = 1u << 5, SusOn = 1u << 6, SusOff = 1u << 7, Soft = 1u << 8, SoftOn = 1u << 9,
         SoftOff = 1u << 10, Patch = 1u << 11, Press = 1u << 12, Bend = 1u << 13, Meta = 1u << 14,
         Tempo = 1u << 15, TimeSig = 1u << 16, KeySig = 1u << 17, Eot = 1u << 18, Text = 1u << 19,
-        Name = 1u << 20, Empty = 1u << 21
-    };
+        Name = 1u << 20, Empty = 1u << 21;
     struct Row {
         const char* hex;
         unsigned expected;

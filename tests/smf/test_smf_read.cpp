@@ -1,6 +1,7 @@
 // Reading Standard MIDI Files: header and track checks with their messages,
 // division decoding, running status, SysEx and meta framing, malformed and
 // hostile input, Base64 and text input, copying files.
+#include "LargestAllocation.h"
 #include "SmfFixtures.h"
 
 #include <chrono>
@@ -10,23 +11,6 @@
 
 using smf::MidiFile;
 using namespace smftest;
-
-// The largest single allocation, to show that claims in a file's header do
-// not turn into allocations.
-static std::size_t g_largestAllocation = 0;
-
-void* operator new(std::size_t size)
-{
-    if (size > g_largestAllocation)
-        g_largestAllocation = size;
-    void* memory = std::malloc(size == 0 ? 1 : size);
-    if (memory == nullptr)
-        throw std::bad_alloc();
-    return memory;
-}
-
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -322,7 +306,7 @@ SMF_TEST(claimsBeyondTheFileCostNothing)
         for (int pipe = 0; pipe < 2; ++pipe) {
             MidiFile file;
             Capture capture;
-            g_largestAllocation = 0;
+            smftest::resetLargestAllocation();
             const std::size_t spaceBefore = smftest::addressSpace();
             const auto start = std::chrono::steady_clock::now();
             bool ok = false;
@@ -340,9 +324,9 @@ SMF_TEST(claimsBeyondTheFileCostNothing)
                                              + std::to_string(spaceAfter - spaceBefore) + " bytes");
             if (ok)
                 fail(__FILE__, __LINE__, std::string(row.name) + ": read succeeded");
-            if (g_largestAllocation > (1u << 20))
+            if (smftest::largestAllocation() > (1u << 20))
                 fail(__FILE__, __LINE__, std::string(row.name) + ": allocated "
-                                             + std::to_string(g_largestAllocation) + " bytes at once");
+                                             + std::to_string(smftest::largestAllocation()) + " bytes at once");
             if (elapsed > std::chrono::seconds(2))
                 fail(__FILE__, __LINE__, std::string(row.name) + ": took too long");
         }
