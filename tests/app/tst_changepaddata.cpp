@@ -2,6 +2,7 @@
 #include "AppTestSupport.h"
 #include "BaseProductView.h"
 #include "ChangePadData.h"
+#include "DevicePoll.h"
 #include "InProcessDevice.h"
 #include "Keo25Jiaoyan.h"
 #include "USBConnect.h"
@@ -272,7 +273,9 @@ void TestChangePadData::strikeCalibrationRaisesThePad()
     QVERIFY(!flow.isDone());
     QVERIFY(InProcessDevice::sendFromDevice({0x92, 60, 100, 0xD2, 0x10}));  // the pad itself: done
     QTRY_VERIFY(flow.isDone());
-    QTest::qWait(3 * Keo25Jiaoyan::kPollInterval);
+    // Three more ticks of the flow's clock bring no further box.
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(DevicePoll::tick(&flow, Keo25Jiaoyan::kPollInterval) >= 1);
     QCOMPARE(log.summary(),
              QStringList({"Alert/0/Hint/Please continue to strike the drum pad requiring calibration",
                           "Alert/0/Hint/Please ensure that the correct drum pad has been struck",

@@ -63,9 +63,10 @@ public:
             timeoutMs);
     }
 
-    // Delivers the timer event of each running poll-period timer of `dialog` (its own, or
-    // those of its QTimer children), as a tick of the clock would. Returns how many.
-    static int tick(QObject* dialog)
+    // Delivers the timer event of each running timer of period `interval` (the poll's by
+    // default) of `dialog` (its own, or those of its QTimer children), as a tick of the
+    // clock would. Returns how many.
+    static int tick(QObject* dialog, int interval = kInterval)
     {
         QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(dialog->thread());
         if (!dispatcher)
@@ -76,7 +77,7 @@ public:
         int ticked = 0;
         for (QObject* owner : owners) {
             for (const auto& info : dispatcher->registeredTimers(owner)) {
-                if (info.interval != kInterval)
+                if (info.interval != interval)
                     continue;
                 QTimerEvent event(info.timerId);
                 QCoreApplication::sendEvent(owner, &event);

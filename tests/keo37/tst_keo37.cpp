@@ -1,9 +1,8 @@
 // The 37-key keyboard editor against an emulated "KEO-37 Pro": loading, selection,
 // every kind of edit with the bytes it writes, the poll, save, preset files, SysEx files,
 // preset banks, calibration and a device that fails.
-#include "AppTestSupport.h"
 #include "DevicePoll.h"
-#include "DeviceWrites.h"
+#include "DialogTestSupport.h"
 #include "GeneralFunctions.h"
 #include "InProcessDevice.h"
 #include "Keo37.h"
@@ -22,128 +21,147 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <memory>
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-constexpr int kRecord = 18915;
-constexpr int kArea = 151320;
+constexpr int kRecord = int(keo37::kRecordSize);
+constexpr int kArea = int(keo37::kPresetAreaSize);
 constexpr int kCurrent = 3;                       // current preset of the test image
 constexpr quint32 kBase = kCurrent * kRecord;     // 56,745
 
 // Global block of the test image. Pitch step 0 lies below its spin box's range; the
 // knob and fader banks are 1, the pad bank 0; the chord is "Dim".
-Bytes globalImage()
+keo37::t_glob globalRecord()
 {
-    Bytes g(100, 0);
-    g[0] = kCurrent;
-    g[1] = 2;      // pad curve
-    g[2] = 1;      // key curve
-    g[3] = 1;      // pad aftertouch
-    g[4] = 0;      // pitch step
-    g[5] = 1;      // fader bank
-    g[6] = 0;      // pad bank
-    g[7] = 1;      // knob bank
-    g[8] = 1;      // arp sync
-    g[9] = 4;      // arp mode Random
-    g[10] = 2;     // arp octave "3"
-    g[11] = 60;
-    g[12] = 55;
-    g[13] = 5;     // 1/16T
-    g[14] = 0x2C;  // tempo 300
-    g[15] = 0x01;
-    g[16] = 0;     // latch
-    g[17] = 0xA5;
-    g[18] = 70;
-    g[19] = 66;
-    g[20] = 120;   // repeat tempo 120
-    g[21] = 0;
-    g[22] = 3;
-    g[23] = 1;
-    g[24] = 9;     // World IV
-    g[25] = 11;    // B
-    g[26] = 2;     // Dim
-    g[27] = 1;     // 7th
-    g[28] = 0x5A;
-    g[29] = 6;
-    g[86] = 1;     // pedal Expression
-    g[87] = 9;
-    g[88] = 64;
-    g[89] = 10;
-    g[90] = 100;
-    g[99] = 3;
+    keo37::t_glob g{};
+    g.preset = kCurrent;
+    g.padCurve = 2;
+    g.keyCurve = 1;
+    g.padAftertouch = 1;
+    g.pitchStep = 0;
+    g.faderBank = 1;
+    g.padBank = 0;
+    g.knobBank = 1;
+    g.arpSync = 1;
+    g.arpMode = 4;       // Random
+    g.arpOctave = 2;     // "3"
+    g.arpGate = 60;
+    g.arpSwing = 55;
+    g.arpTime = 5;       // 1/16T
+    keo37::writeU16(g.arpTempo, 300);
+    g.arpLatch = 0;
+    g.spare17 = 0xA5;
+    g.repeatGate = 70;
+    g.repeatSwing = 66;
+    keo37::writeU16(g.repeatTempo, 120);
+    g.repeatTime = 3;
+    g.repeatLatch = 1;
+    g.scaleType = 9;     // World IV
+    g.scaleRoot = 11;    // B
+    g.chord = 2;         // Dim
+    g.chordType = 1;     // 7th
+    g.spare28 = 0x5A;
+    g.pattern = 6;
+    g.pedalPort = 1;     // Expression
+    g.pedalChannel = 9;
+    g.pedalCc = 64;
+    g.pedalUp = 10;
+    g.pedalDown = 100;
+    g.drumGroup = 3;
     return g;
 }
 
 // Eight records whose fields differ from record to record and from element to element.
+std::vector<keo37::t_usr> presetRecords()
+{
+    std::vector<keo37::t_usr> usr(keo37::kRecordCount);
+    for (int r = 0; r < int(usr.size()); ++r) {
+        keo37::t_usr& u = usr[std::size_t(r)];
+        u.channel = std::uint8_t((r + 2) % 16);
+        u.octave = std::uint8_t(r % 7 - 3);
+        u.transpose = std::uint8_t(r - 5);
+        u.minVelocity = std::uint8_t(10 + r);
+        u.maxVelocity = std::uint8_t(120 - r);
+        for (int k = 0; k < keo37::kKeyCount; ++k)
+            u.keys[k] = std::uint8_t(((k + r) % 2 ? 0x80 : 0) | (36 + k));
+        for (int i = 0; i < keo37::kButtonCount; ++i) {
+            keo37::t_button& e = u.buttons[i];
+            e.type = std::uint8_t((i + r) % 7);
+            e.channel = std::uint8_t((i + r + 5) % 16);
+            e.data1 = std::uint8_t(60 + i + r);
+            e.data2 = std::uint8_t(10 + i);
+            e.data3 = std::uint8_t(20 + i);
+            e.sys.len = 3;
+            e.sys.data[0] = 0xF0;
+            e.sys.data[1] = std::uint8_t(0x10 + i + r);
+            e.sys.data[2] = 0xF7;
+        }
+        for (int i = 0; i < keo37::kKnobCount; ++i) {
+            keo37::t_knob& e = u.knobs[i];
+            e.type = std::uint8_t((i + r) % 4);
+            e.speed = std::uint8_t((i + r) % 5);
+            e.channel = std::uint8_t((i + r) % 16);
+            e.data1 = std::uint8_t(20 + i + r);
+            e.data2 = std::uint8_t(i);
+            e.data3 = std::uint8_t(127 - i);
+        }
+        for (int i = 0; i < keo37::kPadCount; ++i) {
+            keo37::t_pad& e = u.pads[i];
+            e.type = std::uint8_t((i + r) % 7);
+            e.channel = std::uint8_t((i * 3 + r) % 16);
+            e.data1 = std::uint8_t(36 + i + r);
+            e.data2 = std::uint8_t(i + 1);
+            e.data3 = std::uint8_t(100 + i);
+            e.red = std::uint8_t(i * 8);
+            e.green = std::uint8_t(r * 30);
+            e.blue = std::uint8_t(255 - i);
+            e.led = std::uint8_t(200 - i);
+            e.sys.len = std::uint8_t(i % 5);
+            for (int j = 0; j < i % 5; ++j)
+                e.sys.data[j] = std::uint8_t(0xA0 + j + i);
+        }
+        for (int i = 0; i < keo37::kFaderCount; ++i) {
+            keo37::t_fader& e = u.faders[i];
+            e.type = std::uint8_t((i + r) % 3);
+            e.channel = std::uint8_t((i + r + 1) % 16);
+            e.data1 = std::uint8_t(7 + i + r);
+            e.data2 = std::uint8_t(i);
+            e.data3 = std::uint8_t(127 - i);
+        }
+        u.pitchChannel = std::uint8_t((r + 1) % 16);
+        u.modChannel = std::uint8_t((r + 2) % 16);
+        u.modCc = std::uint8_t(1 + r);
+        u.modMin = std::uint8_t(r);
+        u.modMax = std::uint8_t(127 - r);
+        // The pattern part: byte j of the record holds j * 7 + r.
+        auto* c = reinterpret_cast<std::uint8_t*>(&u);
+        for (unsigned int j = keo37::kPatternOffset; j < keo37::kRecordSize; ++j)
+            c[j] = std::uint8_t((j * 7 + unsigned(r)) & 0xFF);
+    }
+    return usr;
+}
+
+template <typename T>
+Bytes bytesOf(const T* records, std::size_t count = 1)
+{
+    const auto* b = reinterpret_cast<const std::uint8_t*>(records);
+    return Bytes(b, b + sizeof(T) * count);
+}
+
+Bytes globalImage()
+{
+    const keo37::t_glob g = globalRecord();
+    return bytesOf(&g);
+}
+
 Bytes presetsImage()
 {
-    Bytes b(kArea, 0);
-    for (int r = 0; r < 8; ++r) {
-        std::uint8_t* c = b.data() + r * kRecord;
-        c[0] = std::uint8_t((r + 2) % 16);
-        c[1] = std::uint8_t(r % 7 - 3);
-        c[2] = std::uint8_t(r - 5);
-        c[3] = std::uint8_t(10 + r);
-        c[4] = std::uint8_t(120 - r);
-        for (int k = 0; k < 37; ++k)
-            c[5 + k] = std::uint8_t(((k + r) % 2 ? 0x80 : 0) | (36 + k));
-        for (int i = 0; i < 2; ++i) {
-            std::uint8_t* e = c + 42 + 70 * i;
-            e[0] = std::uint8_t((i + r) % 7);
-            e[1] = std::uint8_t((i + r + 5) % 16);
-            e[2] = std::uint8_t(60 + i + r);
-            e[3] = std::uint8_t(10 + i);
-            e[4] = std::uint8_t(20 + i);
-            e[5] = 3;
-            e[6] = 0xF0;
-            e[7] = std::uint8_t(0x10 + i + r);
-            e[8] = 0xF7;
-        }
-        for (int i = 0; i < 16; ++i) {
-            std::uint8_t* e = c + 182 + 6 * i;
-            e[0] = std::uint8_t((i + r) % 4);
-            e[1] = std::uint8_t((i + r) % 5);
-            e[2] = std::uint8_t((i + r) % 16);
-            e[3] = std::uint8_t(20 + i + r);
-            e[4] = std::uint8_t(i);
-            e[5] = std::uint8_t(127 - i);
-        }
-        for (int i = 0; i < 32; ++i) {
-            std::uint8_t* e = c + 278 + 74 * i;
-            e[0] = std::uint8_t((i + r) % 7);
-            e[1] = std::uint8_t((i * 3 + r) % 16);
-            e[2] = std::uint8_t(36 + i + r);
-            e[3] = std::uint8_t(i + 1);
-            e[4] = std::uint8_t(100 + i);
-            e[5] = std::uint8_t(i * 8);
-            e[6] = std::uint8_t(r * 30);
-            e[7] = std::uint8_t(255 - i);
-            e[8] = std::uint8_t(200 - i);
-            e[9] = std::uint8_t(i % 5);
-            for (int j = 0; j < i % 5; ++j)
-                e[10 + j] = std::uint8_t(0xA0 + j + i);
-        }
-        for (int i = 0; i < 8; ++i) {
-            std::uint8_t* e = c + 2646 + 5 * i;
-            e[0] = std::uint8_t((i + r) % 3);
-            e[1] = std::uint8_t((i + r + 1) % 16);
-            e[2] = std::uint8_t(7 + i + r);
-            e[3] = std::uint8_t(i);
-            e[4] = std::uint8_t(127 - i);
-        }
-        c[2686] = std::uint8_t((r + 1) % 16);
-        c[2687] = std::uint8_t((r + 2) % 16);
-        c[2688] = std::uint8_t(1 + r);
-        c[2689] = std::uint8_t(r);
-        c[2690] = std::uint8_t(127 - r);
-        for (int j = 2691; j < kRecord; ++j)
-            c[j] = std::uint8_t((j * 7 + r) & 0xFF);
-    }
-    return b;
+    const std::vector<keo37::t_usr> usr = presetRecords();
+    return bytesOf(usr.data(), usr.size());
 }
 
 // Messages that are not protocol packets: what the raw sends delivered.
@@ -165,11 +183,6 @@ QByteArray message65(std::initializer_list<int> values)
     for (int v : values)
         b[i++] = char(v);
     return b;
-}
-
-QByteArray toBytes(const Bytes& v, std::size_t from, std::size_t n)
-{
-    return QByteArray(reinterpret_cast<const char*>(v.data() + from), int(n));
 }
 
 bool writeFile(const QString& path, const QByteArray& data)
@@ -253,7 +266,6 @@ private:
     std::unique_ptr<InProcessDevice::Scope> m_scope;
     std::unique_ptr<CUSBConnect> m_link;
     std::unique_ptr<BoxLog> m_boxes;
-    QList<QColor> m_picks;   // colours the next colour picker reports
 };
 
 void TestKeo37::init()
@@ -265,13 +277,6 @@ void TestKeo37::init()
     QVERIFY(InProcessDevice::connect(*m_link));
     device().clearRequests();
     m_boxes.reset(new BoxLog());
-    m_picks.clear();
-    KOVA::setBoxHandler([this](const KOVA::BoxRecord& box, QList<QColor>& picks) {
-        m_boxes->boxes.append(box);
-        if (box.kind == KOVA::BoxRecord::Color)
-            picks = m_picks;
-        return true;
-    });
 }
 
 void TestKeo37::cleanup()
@@ -347,9 +352,8 @@ void TestKeo37::openingReadsAndFillsEveryEditor()
     QCOMPARE(ui.pedal_data3->value(), 100);
 
     // The current preset's record.
-    const Bytes image = presetsImage();
-    const std::uint8_t* c = image.data() + kBase;
-    QCOMPARE(ui.glob_ch->currentIndex(), int(c[0]));
+    const keo37::t_usr record = presetRecords()[kCurrent];
+    QCOMPARE(ui.glob_ch->currentIndex(), int(record.channel));
     QCOMPARE(ui.glob_oct->value(), 0);
     QCOMPARE(ui.glob_tran->value(), -2);
     QCOMPARE(ui.glob_min->value(), 13);
@@ -366,12 +370,13 @@ void TestKeo37::openingReadsAndFillsEveryEditor()
     QCOMPARE(dlg->m_curKnob, 0);
     QCOMPARE(ui.g_knob->title(), QString("Knob[1]"));
     QVERIFY(ui.g_knob->isVisible());
-    QCOMPARE(ui.knob_type->currentIndex(), int(c[182]));
-    QCOMPARE(ui.knob_speed->currentIndex(), int(c[183]));
-    QCOMPARE(ui.knob_channel->currentIndex(), int(c[184]));
-    QCOMPARE(ui.knob_data1->value(), int(c[185]));
-    QCOMPARE(ui.knob_data2->value(), int(c[186]));
-    QCOMPARE(ui.knob_data3->value(), int(c[187]));
+    const keo37::t_knob& knob = record.knobs[0];
+    QCOMPARE(ui.knob_type->currentIndex(), int(knob.type));
+    QCOMPARE(ui.knob_speed->currentIndex(), int(knob.speed));
+    QCOMPARE(ui.knob_channel->currentIndex(), int(knob.channel));
+    QCOMPARE(ui.knob_data1->value(), int(knob.data1));
+    QCOMPARE(ui.knob_data2->value(), int(knob.data2));
+    QCOMPARE(ui.knob_data3->value(), int(knob.data3));
     QCOMPARE(ui.knob_but_1->text(), QString("9"));
     QCOMPARE(ui.knob_but_8->text(), QString("16"));
     QCOMPARE(ui.pad_but_16->text(), QString("16"));
@@ -693,7 +698,7 @@ void TestKeo37::edits()
 {
     QFETCH(Action, edit);
     QFETCH(WriteList, expected);
-    m_picks = {QColor(1, 2, 3), QColor(250, 128, 0)};
+    m_boxes->picks = {QColor(1, 2, 3), QColor(250, 128, 0)};
     auto dlg = open();
     const std::size_t first = device().requestCount();
     edit(*dlg);
@@ -704,6 +709,7 @@ void TestKeo37::edits()
     QCOMPARE(std::memcmp(&dlg->m_global, global.data(), 100), 0);
     QCOMPARE(std::memcmp(dlg->m_presets, presets.data(), kArea), 0);
     QVERIFY(m_boxes->boxes.size() <= 1);   // at most the colour picker
+    QCOMPARE(m_boxes->messages(), QStringList());
 }
 
 void TestKeo37::chordChoosesItsTypes()
@@ -878,11 +884,11 @@ void TestKeo37::pollRefreshesOnlyOnChange()
     QVERIFY(polls().waitFor(dlg.get()));
     QCOMPARE(dlg->ui.arp_gate->value(), 99);
     // A changed spare byte alone counts as a change, and the block is taken whole.
-    device().setMemory(4, 17, {0x11});
+    device().setMemory(4, offsetof(keo37::t_glob, spare17), {0x11});
     QVERIFY(polls().waitFor(dlg.get()));
     QCOMPARE(dlg->ui.arp_gate->value(), 60);
     QCOMPARE(dlg->m_global.spare17, 0x11);
-    device().setMemory(4, 11, {80});
+    device().setMemory(4, offsetof(keo37::t_glob, arpGate), {80});
     QVERIFY(polls().waitFor(dlg.get()));
     QCOMPARE(dlg->ui.arp_gate->value(), 80);
     // Only the global block is read; nothing is written.
@@ -899,15 +905,15 @@ void TestKeo37::deviceSwitchesPreset()
     click(dlg->ui.pad_but_2);
     click(dlg->ui.pad_but_4, Click::Ctrl);
     const std::size_t first = device().requestCount();
-    device().setMemory(4, 0, {5});
+    device().setMemory(4, offsetof(keo37::t_glob, preset), {5});
     QVERIFY(polls().waitFor(dlg.get()));
-    const std::uint8_t* c = presetsImage().data() + 5 * kRecord;
+    const keo37::t_usr record = presetRecords()[5];
     QCOMPARE(dlg->ui.preset->currentText(), QString("Presets 6"));
-    QCOMPARE(dlg->ui.glob_ch->currentIndex(), int(c[0]));
+    QCOMPARE(dlg->ui.glob_ch->currentIndex(), int(record.channel));
     // The pad editor shows the primary pad of the new preset, alone and marked.
     QCOMPARE(dlg->m_curPad, 3);
     QVERIFY(dlg->m_selPads.isEmpty());
-    QCOMPARE(dlg->ui.pad_data1->value(), int(presetsImage()[5 * kRecord + 278 + 3 * 74 + 2]));
+    QCOMPARE(dlg->ui.pad_data1->value(), int(record.pads[3].data1));
     QVERIFY(dlg->ui.pad_but_4->property("primary").toBool());
     QVERIFY(!dlg->ui.pad_but_2->property("sel").toBool());
     QVERIFY(writesSince(first).isEmpty());
@@ -1210,13 +1216,13 @@ void TestKeo37::failingWriteStopsTheSelection()
 void TestKeo37::byteAboveSevenStaysInTheRecords()
 {
     // Current preset 9 and pattern 200 from the device: both name record 7.
-    device().setMemory(4, 0, {9});
-    device().setMemory(4, 29, {200});
+    device().setMemory(4, offsetof(keo37::t_glob, preset), {9});
+    device().setMemory(4, offsetof(keo37::t_glob, pattern), {200});
     auto dlg = open();
     QCOMPARE(dlg->currentRecord(), 7);
     QCOMPARE(dlg->currentPattern(), 7);
     QCOMPARE(dlg->ui.preset->currentIndex(), -1);
-    QCOMPARE(dlg->ui.glob_ch->currentIndex(), int(presetsImage()[7 * kRecord]));
+    QCOMPARE(dlg->ui.glob_ch->currentIndex(), int(presetRecords()[7].channel));
     const std::size_t first = device().requestCount();
     dlg->ui.glob_tran->setValue(12);
     QCOMPARE(writesSince(first), (WriteList{{5, 7 * kRecord + 2, bytes({12})}}));

@@ -100,6 +100,16 @@ private slots:
     void importFailures();
     void exportFile();
     void screenshots();
+    void cleanupTestCase();
+
+private:
+    // The echo rows share one window: building its 109 x 64 grid is what takes long.
+    struct EchoBench {
+        Mirror m;
+        DrumDialog d{nullptr, m.usr.data(), &m.glob};
+        QStringList log;
+    };
+    std::unique_ptr<EchoBench> m_echoBench;
 };
 
 void TstDrumDialog::cellWidgets_data()
@@ -565,17 +575,25 @@ void TstDrumDialog::echoes()
     QFETCH(QString, text);
     QFETCH(QByteArray, changes);
     QFETCH(QString, states);
-    Mirror m;
+    if (!m_echoBench) {
+        m_echoBench = std::make_unique<EchoBench>();
+        watch(m_echoBench->d, m_echoBench->log);
+        m_echoBench->d.show();
+    }
+    // The same pattern for every row, in place (the window holds the mirror's address),
+    // then laid out again from it as after a reload.
+    Mirror& m = m_echoBench->m;
+    DrumDialog& d = m_echoBench->d;
+    const QStringList& log = m_echoBench->log;
+    std::memset(static_cast<void*>(m.usr.data()), 0, 8 * kRecordSize);
+    m.glob = keo37::t_glob{};
     m.setPattern(1, mode);
     m.rec(1)[drumStepOffset(1, 1)] = 127;
     m.rec(1)[drumStepOffset(9, 60)] = 127;
     m.rec(1)[keyCellAt(20, 3)] = 255;
     m.rec(1)[keyCellAt(100, 5)] = 255;
     m.rec(1)[keyCellAt(100, 6)] = 255;
-    DrumDialog d(nullptr, m.usr.data(), &m.glob);
-    QStringList log;
-    watch(d, log);
-    d.show();
+    d.updateData();
     std::vector<keo37::t_usr> expected = m.usr;
     unsigned char* rec = reinterpret_cast<unsigned char*>(expected.data()) + kRecordSize;
     for (const QByteArray& pair : changes.split(' ')) {
@@ -591,6 +609,11 @@ void TstDrumDialog::echoes()
         QCOMPARE(d.cell(parts[0].toInt(), parts[1].toInt())->state(), parts[2].toInt());
     }
     QVERIFY2(log.isEmpty(), qPrintable(log.join(' ')));
+}
+
+void TstDrumDialog::cleanupTestCase()
+{
+    m_echoBench.reset();
 }
 
 void TstDrumDialog::importFile()

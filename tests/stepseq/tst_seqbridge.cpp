@@ -8,41 +8,22 @@
 #include "PatternFixture.h"
 #include "USBConnect.h"
 
-#include "../app/AppTestSupport.h"
+#include "../app/DialogTestSupport.h"
 
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstddef>
 #include <memory>
 
 using namespace SeqPattern;
 
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
-
-struct Write {
-    int type;
-    unsigned int address;
-    Bytes data;
-    bool operator==(const Write& o) const { return type == o.type && address == o.address && data == o.data; }
-};
-
-QString describe(const std::vector<Write>& writes)
-{
-    QStringList out;
-    for (const Write& w : writes) {
-        QString bytes;
-        for (std::size_t i = 0; i < w.data.size() && i < 8; ++i)
-            bytes += QString("%1 ").arg(w.data[i], 2, 16, QChar('0')).toUpper();
-        out << QString("(%1, %2, %3: %4)").arg(w.type).arg(w.address).arg(w.data.size()).arg(bytes.trimmed());
-    }
-    return out.join(' ');
-}
 
 // The editor on an emulated keyboard whose global block is `glob` and whose records are
 // zeros but for what `records` sets.
@@ -78,12 +59,9 @@ public:
     void open() { QTest::mouseClick(dialog->ui.btn_seq, Qt::LeftButton); }
 
     // Writes (with data) since the last call.
-    std::vector<Write> writes()
+    QList<Write> writes()
     {
-        std::vector<Write> out;
-        for (const auto& r : device().requestsSince(m_mark))
-            if (r.packet && r.command == 0x22 && r.length > 0)
-                out.push_back({r.type, r.address, r.data});
+        const QList<Write> out = writesOf(device().requestsSince(m_mark));
         m_mark = device().requestCount();
         return out;
     }
@@ -110,11 +88,12 @@ keo37::t_glob globWith(int pattern, int mode, int preset = 0)
     return g;
 }
 
-constexpr unsigned int kRecord = 18915;
+constexpr unsigned int kRecord = keo37::kRecordSize;
 
 } // namespace
 
-Q_DECLARE_METATYPE(std::vector<Write>)
+using WriteList = QList<Write>;
+Q_DECLARE_METATYPE(Write)
 
 class TstSeqBridge : public QObject
 {
@@ -152,21 +131,21 @@ void TstSeqBridge::openAndClose()
     QVERIFY(bench.sequencer().isVisible());
     QVERIFY(bench.sequencer().m_opened);
     QCOMPARE(bench.sequencer().parent(), static_cast<QObject*>(bench.dialog.get()));
-    std::vector<Write> writes = bench.writes();
-    QVERIFY2(writes == (std::vector<Write>{{4, 98, {1}}}), qPrintable(describe(writes)));
+    QList<Write> writes = bench.writes();
+    QCOMPARE(writes, (WriteList{{4, 98, bytes({1})}}));
     QCOMPARE(bench.dialog->ui.glob_oct->value(), 1);
 
     DrumDialog* first = bench.dialog->m_drumDialog;
     bench.open();   // again: the same window, laid out again, byte 98 written again
     QCOMPARE(bench.dialog->m_drumDialog, first);
     writes = bench.writes();
-    QVERIFY2(writes == (std::vector<Write>{{4, 98, {1}}}), qPrintable(describe(writes)));
+    QCOMPARE(writes, (WriteList{{4, 98, bytes({1})}}));
 
     bench.sequencer().close();
     QVERIFY(!bench.sequencer().isVisible());
     QVERIFY(!bench.sequencer().m_opened);
     writes = bench.writes();
-    QVERIFY2(writes == (std::vector<Write>{{4, 98, {0}}}), qPrintable(describe(writes)));
+    QCOMPARE(writes, (WriteList{{4, 98, bytes({0})}}));
     QCOMPARE(bench.device().memory(4)[98], std::uint8_t(0));
 }
 
@@ -178,9 +157,8 @@ void TstSeqBridge::drumCellWrites()
     QTest::mousePress(bench.sequencer().cell(5, 10), Qt::LeftButton);
     // The step, then the drum group from the cell, then again from the group box
     // following it.
-    const std::vector<Write> writes = bench.writes();
-    QVERIFY2(writes == (std::vector<Write>{{5, 40862, {127}}, {4, 99, {5}}, {4, 99, {5}}}),
-             qPrintable(describe(writes)));
+    const QList<Write> writes = bench.writes();
+    QCOMPARE(writes, (WriteList{{5, 40862, bytes({127})}, {4, 99, bytes({5})}, {4, 99, bytes({5})}}));
     QCOMPARE(bench.device().memory(5)[40862], std::uint8_t(127));
     QCOMPARE(bench.sequencer().form().seq_drum_group->currentIndex(), 5);
 }
@@ -191,30 +169,30 @@ void TstSeqBridge::keyCellWrites()
     bench.open();
     bench.writes();
     QTest::mousePress(bench.sequencer().cell(48, 3), Qt::LeftButton);
-    const std::vector<Write> writes = bench.writes();
-    QVERIFY2(writes == (std::vector<Write>{{5, 4122, {255}}}), qPrintable(describe(writes)));
+    const QList<Write> writes = bench.writes();
+    QCOMPARE(writes, (WriteList{{5, 4122, bytes({255})}}));
 }
 
 void TstSeqBridge::settingWrites_data()
 {
     QTest::addColumn<QString>("widget");
     QTest::addColumn<int>("value");
-    QTest::addColumn<std::vector<Write>>("expected");
-    QTest::newRow("tempo") << "seq_tempo" << 140 << std::vector<Write>{{4, 60, {0x8C, 0x00}}};
-    QTest::newRow("tempo 300") << "seq_tempo" << 300 << std::vector<Write>{{4, 60, {0x2C, 0x01}}};
-    QTest::newRow("swing") << "seq_swing" << 70 << std::vector<Write>{{4, 77, {70}}};
-    QTest::newRow("gate") << "seq_gate" << 99 << std::vector<Write>{{4, 69, {99}}};
-    QTest::newRow("time") << "seq_time" << 6 << std::vector<Write>{{4, 85, {6}}};
-    QTest::newRow("mode") << "seq_mode" << 1 << std::vector<Write>{{4, 37, {1}}};
-    QTest::newRow("drum group") << "seq_drum_group" << 15 << std::vector<Write>{{4, 99, {15}}};
-    QTest::newRow("pattern") << "seq_pattern" << 3 << std::vector<Write>{{4, 29, {3}}};
+    QTest::addColumn<WriteList>("expected");
+    QTest::newRow("tempo") << "seq_tempo" << 140 << WriteList{{4, 60, bytes({0x8C, 0x00})}};
+    QTest::newRow("tempo 300") << "seq_tempo" << 300 << WriteList{{4, 60, bytes({0x2C, 0x01})}};
+    QTest::newRow("swing") << "seq_swing" << 70 << WriteList{{4, 77, bytes({70})}};
+    QTest::newRow("gate") << "seq_gate" << 99 << WriteList{{4, 69, bytes({99})}};
+    QTest::newRow("time") << "seq_time" << 6 << WriteList{{4, 85, bytes({6})}};
+    QTest::newRow("mode") << "seq_mode" << 1 << WriteList{{4, 37, bytes({1})}};
+    QTest::newRow("drum group") << "seq_drum_group" << 15 << WriteList{{4, 99, bytes({15})}};
+    QTest::newRow("pattern") << "seq_pattern" << 3 << WriteList{{4, 29, bytes({3})}};
 }
 
 void TstSeqBridge::settingWrites()
 {
     QFETCH(QString, widget);
     QFETCH(int, value);
-    QFETCH(std::vector<Write>, expected);
+    QFETCH(WriteList, expected);
     Bench bench(globWith(7, SEQ_MODE_DRUM));
     bench.open();
     bench.writes();
@@ -224,8 +202,8 @@ void TstSeqBridge::settingWrites()
         spin->setValue(value);
     else
         qobject_cast<QComboBox*>(w)->setCurrentIndex(value);
-    const std::vector<Write> writes = bench.writes();
-    QVERIFY2(writes == expected, qPrintable(describe(writes)));
+    const QList<Write> writes = bench.writes();
+    QCOMPARE(writes, expected);
     const Bytes global = bench.device().memory(4);
     const auto* mirror = reinterpret_cast<const std::uint8_t*>(&bench.dialog->m_global);
     QVERIFY(std::equal(global.begin(), global.end(), mirror));
@@ -242,8 +220,8 @@ void TstSeqBridge::padPanelWrites()
     ui.drum_note->setValue(38);
     ui.drum_ch->setCurrentIndex(9);
     const unsigned int pad = 2 * kRecord + 2691 + 3 * 66;
-    const std::vector<Write> writes = bench.writes();
-    QVERIFY2(writes == (std::vector<Write>{{5, pad, {38}}, {5, pad + 65, {9}}}), qPrintable(describe(writes)));
+    const QList<Write> writes = bench.writes();
+    QCOMPARE(writes, (WriteList{{5, pad, bytes({38})}, {5, pad + 65, bytes({9})}}));
 }
 
 void TstSeqBridge::notePagesSetTheOctave()
@@ -254,18 +232,18 @@ void TstSeqBridge::notePagesSetTheOctave()
     Ui_DrumDialog& ui = bench.sequencer().form();
     QTest::mouseClick(ui.page_v_2, Qt::LeftButton);
     QTest::mouseClick(ui.page_v_1, Qt::LeftButton);
-    std::vector<Write> writes = bench.writes();
-    QVERIFY2(writes == (std::vector<Write>{{5, 18916, {0xFF}}, {5, 18916, {0xFD}}}), qPrintable(describe(writes)));
+    QList<Write> writes = bench.writes();
+    QCOMPARE(writes, (WriteList{{5, 18916, bytes({0xFF})}, {5, 18916, bytes({0xFD})}}));
     QCOMPARE(bench.dialog->ui.glob_oct->value(), -3);
     QCOMPARE(int(bench.dialog->m_presets[1].octave), 0xFD);
 
     QTest::mouseClick(ui.page_v_5, Qt::LeftButton);
     writes = bench.writes();
-    QVERIFY2(writes == (std::vector<Write>{{5, 18916, {3}}}), qPrintable(describe(writes)));
+    QCOMPARE(writes, (WriteList{{5, 18916, bytes({3})}}));
     QTest::mouseClick(ui.page_v_3, Qt::LeftButton);
     QTest::mouseClick(ui.page_v_3, Qt::LeftButton);   // disabled now: nothing more
     writes = bench.writes();
-    QVERIFY2(writes == (std::vector<Write>{{5, 18916, {0}}}), qPrintable(describe(writes)));
+    QCOMPARE(writes, (WriteList{{5, 18916, bytes({0})}}));
 }
 
 void TstSeqBridge::importWritesAndSaves()
@@ -282,18 +260,17 @@ void TstSeqBridge::importWritesAndSaves()
     boxes.fileAnswers << path;
     QTest::mouseClick(bench.sequencer().form().importBut, Qt::LeftButton);
     // One write of the key grid, which the link sends in chunks of up to 1,024 bytes.
-    const std::vector<Write> writes = bench.writes();
+    const QList<Write> writes = bench.writes();
     QVERIFY(!writes.empty());
-    Bytes grid;
-    for (const Write& w : writes) {
-        QCOMPARE(w.type, 5);
-        QCOMPARE(w.address, 4 * kRecord + 3747 + unsigned(grid.size()));
-        grid.insert(grid.end(), w.data.begin(), w.data.end());
-    }
-    QCOMPARE(grid.size(), std::size_t(6976));
-    QCOMPARE(grid[keyCellAt(48, 0) - kKeyBlock], std::uint8_t(228));
-    QCOMPARE(grid[keyCellAt(50, 1) - kKeyBlock], std::uint8_t(218));
-    QCOMPARE(std::count(grid.begin(), grid.end(), 0), 6976 - 2);
+    const QList<Write> whole = joined(writes);
+    QCOMPARE(whole.size(), 1);
+    QCOMPARE(whole[0].area, 5);
+    QCOMPARE(whole[0].address, 4 * kRecord + 3747);
+    const QByteArray& grid = whole[0].bytes;
+    QCOMPARE(grid.size(), 6976);
+    QCOMPARE(std::uint8_t(grid[int(keyCellAt(48, 0) - kKeyBlock)]), std::uint8_t(228));
+    QCOMPARE(std::uint8_t(grid[int(keyCellAt(50, 1) - kKeyBlock)]), std::uint8_t(218));
+    QCOMPARE(grid.count('\0'), 6976 - 2);
     QCOMPARE(bench.device().saveCount(5), 1);
     QCOMPARE(boxes.summary(), QStringList{"Alert/1/Hint/save successfully!"});
     QCOMPARE(bench.sequencer().cell(48, 0)->state(), 2);
@@ -343,11 +320,12 @@ void TstSeqBridge::pollReloadsWithoutWriting()
     // The keyboard moves to pattern 5 in key mode, with a tempo and a gate the spin
     // boxes cannot show.
     Bytes global = bench.device().memory(4);
-    global[29] = 5;
-    global[35] = SEQ_MODE_KEY;
-    global[56] = 0;
-    global[57] = 0;
-    global[67] = 5;
+    QCOMPARE(global.size(), sizeof(keo37::t_glob));
+    auto* moved = reinterpret_cast<keo37::t_glob*>(global.data());
+    moved->pattern = 5;
+    moved->seqMode[5] = SEQ_MODE_KEY;
+    keo37::writeU16(moved->seqTempo[5], 0);
+    moved->seqGate[5] = 5;
     bench.device().setMemory(4, 0, global);
     DevicePoll poll(bench.device(), [](const DeviceEmulator::Request& r) { return r.type == 4; });
     QVERIFY(poll.waitFor(bench.dialog.get()));
@@ -357,8 +335,8 @@ void TstSeqBridge::pollReloadsWithoutWriting()
     QCOMPARE(seq.form().seq_gate->value(), 20);
     QCOMPARE(seq.cell(30, 7)->state(), 2);
     QVERIFY(poll.waitFor(bench.dialog.get()));   // a later poll of the same block
-    const std::vector<Write> writes = bench.writes();
-    QVERIFY2(writes.empty(), qPrintable(describe(writes)));
+    const QList<Write> writes = bench.writes();
+    QCOMPARE(writes, WriteList());
     QCOMPARE(bench.dialog->ui.glob_oct->value(), 2);
     QCOMPARE(bench.device().memory(4), global);
 }
@@ -377,7 +355,8 @@ void TstSeqBridge::echoFromTheDevice()
     bench.sequencer().close();
     bench.writes();
     QVERIFY(InProcessDevice::sendFromDevice({0xF0, 0x35, 0x73, 0x64, 0x02, 0x06, 0x01, 0x00, 0xF7}));
-    QTest::qWait(300);
+    // The monitor tick that shows the message is the one that hands it on.
+    QTRY_VERIFY(bench.dialog->ui.txtEdit_midiCodeView->toPlainText().contains("F0 35 73 64 02 06 01 00 F7"));
     QCOMPARE(int(bench.dialog->m_presets[3].drumPads[2].steps[6]), 0);
 }
 
@@ -392,8 +371,8 @@ void TstSeqBridge::unreadDeviceIsNotWrittenFromThePicture()
         QTest::mouseClick(b, Qt::LeftButton);
     }
     QVERIFY(bench.dialog->m_drumDialog == nullptr);
-    const std::vector<Write> writes = bench.writes();
-    QVERIFY2(writes.empty(), qPrintable(describe(writes)));
+    const QList<Write> writes = bench.writes();
+    QCOMPARE(writes, WriteList());
 }
 
 void TstSeqBridge::sequencerOfAnUnreadDeviceWritesNothing()
@@ -424,8 +403,8 @@ void TstSeqBridge::sequencerOfAnUnreadDeviceWritesNothing()
     seq.form().seq_pattern->setCurrentIndex(0);
     seq.importPattern();
     seq.close();
-    const std::vector<Write> writes = bench.writes();
-    QVERIFY2(writes.empty(), qPrintable(describe(writes)));
+    const QList<Write> writes = bench.writes();
+    QCOMPARE(writes, WriteList());
     QCOMPARE(bench.device().saveCount(5), 0);
     QVERIFY2(!boxes.summary().contains("Alert/1/Hint/save successfully!"), qPrintable(boxes.summary().join(' ')));
 }
@@ -438,7 +417,8 @@ void TstSeqBridge::reloadRefreshesTheOpenSequencer()
     QCOMPARE(seq.cell(4, 9)->state(), 1);
     // Meanwhile the keyboard set pad 4, step 9 of pattern 2; the link comes back.
     const unsigned int step = 2 * kRecord + 2691 + 4 * 66 + 1 + 9;
-    bench.device().setMemory(5, step, {100});
+    bench.device().setMemory(5, keo37::userAddress(2, keo37::drumPadOffset(4) + offsetof(keo37::t_drum_pad, steps) + 9),
+                             {100});
     bench.dialog->DisConnect();
     bench.dialog->ReConnect();
     QCOMPARE(int(bench.dialog->m_presets[2].drumPads[4].steps[9]), 100);
@@ -447,8 +427,8 @@ void TstSeqBridge::reloadRefreshesTheOpenSequencer()
     bench.writes();
     // The cell shows the step as set; pressing it clears it, as it looks.
     QTest::mousePress(seq.cell(4, 9), Qt::LeftButton);
-    const std::vector<Write> writes = bench.writes();
-    QVERIFY2(writes == (std::vector<Write>{{5, step, {0}}, {4, 99, {4}}, {4, 99, {4}}}), qPrintable(describe(writes)));
+    const QList<Write> writes = bench.writes();
+    QCOMPARE(writes, (WriteList{{5, step, bytes({0})}, {4, 99, bytes({4})}, {4, 99, bytes({4})}}));
     QCOMPARE(seq.cell(4, 9)->state(), 1);
 }
 
@@ -478,8 +458,8 @@ void TstSeqBridge::sequencerClosesOnce()
         QVERIFY(!seq->m_opened);
     bench.dialog.reset();
     // Byte 98 back to 0, once.
-    const std::vector<Write> writes = bench.writes();
-    QVERIFY2(writes == (std::vector<Write>{{4, 98, {0}}}), qPrintable(describe(writes)));
+    const QList<Write> writes = bench.writes();
+    QCOMPARE(writes, (WriteList{{4, 98, bytes({0})}}));
     QCOMPARE(bench.device().memory(4)[98], std::uint8_t(0));
 }
 
@@ -525,20 +505,18 @@ void TstSeqBridge::patternFileWithoutFinalEndOfTrack()
     BoxLog boxes;
     boxes.fileAnswers << path;
     bench.sequencer().importPattern();
-    const std::vector<Write> writes = bench.writes();
+    const QList<Write> writes = bench.writes();
     if (!imported) {
-        QVERIFY2(writes.empty(), qPrintable(describe(writes)));
+        QCOMPARE(writes, WriteList());
         QCOMPARE(bench.device().saveCount(5), 0);
         QCOMPARE(boxes.summary(), QStringList{"Alert/2/Hint/File format error!"});
         return;
     }
     // The drum block of pattern 1 in the link's chunks: pad 1 at step 0, pad 2 at step 2.
-    Bytes block;
-    for (const Write& w : writes) {
-        QCOMPARE(w.type, 5);
-        QCOMPARE(w.address, kRecord + 2691 + unsigned(block.size()));
-        block.insert(block.end(), w.data.begin(), w.data.end());
-    }
+    const QList<Write> whole = joined(writes);
+    QCOMPARE(whole.size(), 1);
+    QCOMPARE(whole[0].area, 5);
+    QCOMPARE(whole[0].address, kRecord + 2691);
     Bytes expected(1056, 0);
     for (int pad = 0; pad < 16; ++pad)
         expected[std::size_t(pad * 66)] = std::uint8_t(pad == 0 ? 36 : pad == 1 ? 38 : 0);
@@ -546,7 +524,7 @@ void TstSeqBridge::patternFileWithoutFinalEndOfTrack()
     expected[0 * 66 + 65] = 9;
     expected[1 * 66 + 1 + 2] = 90;
     expected[1 * 66 + 65] = 9;
-    QVERIFY(block == expected);
+    QCOMPARE(whole[0].bytes, toBytes(expected));
     QCOMPARE(bench.device().saveCount(5), 1);
     QCOMPARE(boxes.summary(), QStringList{"Alert/1/Hint/save successfully!"});
 }
