@@ -815,7 +815,7 @@ void TestKeo37::colourPickerStartsAtThePrimaryPad()
 {
     // Pad 9 is primary (clicked last): the picker starts at its colour, and the button
     // shows the last colour reported.
-    m_picks = {QColor(1, 2, 3), QColor(250, 128, 0)};
+    m_boxes->picks = {QColor(1, 2, 3), QColor(250, 128, 0)};
     auto dlg = open();
     auto& ui = dlg->ui;
     click(ui.pad_but_1);
