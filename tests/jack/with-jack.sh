@@ -11,8 +11,8 @@
 # one flock per name: a name left behind by a killed run is reclaimed by the next run
 # that uses it, at most CORVANE_JACK_SLOTS servers run at once (others wait), and a
 # watchdog stops the server cleanly if this script is killed.
-# One server at a time by default: with several busy servers on one machine, JACK now
-# and then fails to open a client or loses a message sent right after a connection.
+# Two servers at once by default (ctest runs the JACK tests in two lanes), one on a
+# machine with fewer than 4 cores.
 set -u
 
 period=128
@@ -29,7 +29,8 @@ if ! command -v jackd >/dev/null || ! command -v jack_lsp >/dev/null; then
   exit 77
 fi
 
-slots=${CORVANE_JACK_SLOTS:-1}
+cores=$(nproc 2>/dev/null || echo 1)
+slots=${CORVANE_JACK_SLOTS:-$([ "$cores" -ge 4 ] && echo 2 || echo 1)}
 lock_dir=/tmp   # machine-wide, like JACK's registry
 export JACK_NO_AUDIO_RESERVATION=1
 export JACK_NO_START_SERVER=1
