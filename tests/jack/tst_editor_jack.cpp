@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -44,6 +45,18 @@ QList<LoggedWrite> writesIn(const QStringList& lines)
         out.append({m.captured(1).toUInt(), m.captured(2).toUInt(), QString::fromLatin1(data.toHex(' ').toUpper())});
     }
     return out;
+}
+
+// How often the most repeated read or checksum request occurs among the log lines.
+int mostRepeatedRead(const QStringList& lines)
+{
+    QHash<QString, int> count;
+    int most = 0;
+    for (const QString& line : lines) {
+        if (line.startsWith(QLatin1String("packet 23 ")) || line.startsWith(QLatin1String("packet 24 ")))
+            most = std::max(most, ++count[line]);
+    }
+    return most;
 }
 
 } // namespace
@@ -86,8 +99,10 @@ void TestEditorJack::doubledReplies()
     QVERIFY(dialog);
     dialog->show();
     QTRY_VERIFY_WITH_TIMEOUT(dialog->isLoaded(), 15000);
-    // The box of the fault came some seconds after connecting, from the polls.
-    QTest::qWait(4500);
+    // The box of the fault came some seconds after connecting, from the polls: wait until
+    // the poll's request has reached the device five times, so four polls have run through.
+    const int loadedAt = emu.log().size();
+    QTRY_VERIFY_WITH_TIMEOUT(mostRepeatedRead(emu.log().mid(loadedAt)) >= 5, 30000);
     QVERIFY(dialog->isLoaded());
     QCOMPARE(boxes.summary(), QStringList());
 

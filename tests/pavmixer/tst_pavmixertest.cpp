@@ -18,6 +18,14 @@
 #include <memory>
 
 namespace {
+// The display's own timer ticks, delivered at once: what a tick does, without waiting for it.
+void tick(PavMixerTest* dlg, int times)
+{
+    for (int i = 0; i < times; ++i) {
+        QTimerEvent event(dlg->m_testTimerId);
+        QCoreApplication::sendEvent(dlg, &event);
+    }
+}
 
 using Bytes = std::vector<std::uint8_t>;
 constexpr int kUser = 5;
@@ -322,7 +330,7 @@ void TestPavMixerTest::slidersFollowTheDeviceAfterTheBurn()
 {
     auto dlg = open();
     QVERIFY(InProcessDevice::sendFromDevice({0xB0, 0x20, 0x33}));
-    QTest::qWait(3 * PavMixerTest::kTickMs);
+    tick(dlg.get(), 3);
     QCOMPARE(values(dlg->m_sliderRow1), row({}));
 
     m_boxes->answer = false;
@@ -336,7 +344,7 @@ void TestPavMixerTest::slidersFollowTheDeviceAfterTheBurn()
     // Away: the display holds still.
     dlg->DisConnect();
     InProcessDevice::sendFromDevice({0xB0, 0x20, 0x01});
-    QTest::qWait(3 * PavMixerTest::kTickMs);
+    tick(dlg.get(), 3);
     QCOMPARE(values(dlg->m_sliderRow1)[2], 0x34);
 }
 
