@@ -9,9 +9,10 @@
 //          "late" fault, 2500 by default), --log FILE (one line per request).
 // Control on stdin, one command a line; each answers "ok" (or "error ...") on stdout:
 //   unplug | plug | fault KIND [COMMAND-HEX] [COUNT] [SKIP] | poke AREA ADDR HEX...
-//   send HEX... | dump AREA ADDR LEN | saves AREA | sync | quit
+//   send HEX... | dump AREA ADDR LEN | saves AREA | release | sync | quit
 // "sync" waits two process cycles and brings the log up to date, so the log then holds
-// every request a client sent before it.
+// every request a client sent before it. "release" sends the replies held by the "late"
+// fault at once, whatever their time, and answers once they are out.
 // "ready" is printed once the ports exist. End of input quits.
 //
 // Requests are answered in the JACK process callback: incoming events go to the
@@ -61,6 +62,7 @@ struct Emu {
     // Process thread only: delayed replies. Entries: LaterHead, bytes.
     jack_ringbuffer_t* later = nullptr;
     std::atomic<std::uint64_t> cycles{0};
+    std::atomic<jack_time_t> releasedAt{0};       // later replies queued before this go out
     std::atomic<std::uint64_t> dropped{0};
     std::atomic<std::size_t> portBufferBytes{0};   // largest event an empty output buffer takes
     std::atomic<bool> shutdown{false};
@@ -80,12 +82,14 @@ bool queueMessage(jack_ringbuffer_t* ring, const std::uint8_t* data, std::uint32
 struct LaterHead {
     std::uint32_t len;
     std::uint64_t cycle;   // queued in this cycle: never goes out in it
-    jack_time_t due;       // microseconds, jack_get_time
+    jack_time_t queued;    // microseconds, jack_get_time
+    jack_time_t due;
 };
 
-bool queueLater(jack_ringbuffer_t* ring, const std::vector<std::uint8_t>& bytes, std::uint64_t cycle, jack_time_t due)
+bool queueLater(jack_ringbuffer_t* ring, const std::vector<std::uint8_t>& bytes, std::uint64_t cycle, jack_time_t now,
+                std::uint32_t delayMs)
 {
-    const LaterHead head{static_cast<std::uint32_t>(bytes.size()), cycle, due};
+    const LaterHead head{static_cast<std::uint32_t>(bytes.size()), cycle, now, now + jack_time_t(delayMs) * 1000};
     if (jack_ringbuffer_write_space(ring) < sizeof head + bytes.size())
         return false;
     jack_ringbuffer_write(ring, reinterpret_cast<const char*>(&head), sizeof head);
@@ -100,7 +104,7 @@ bool drainLater(Emu& emu, void* out, std::uint64_t cycle, jack_time_t now)
     while (jack_ringbuffer_read_space(emu.later) >= sizeof(LaterHead)) {
         LaterHead head;
         jack_ringbuffer_peek(emu.later, reinterpret_cast<char*>(&head), sizeof head);
-        if (head.cycle >= cycle || head.due > now)
+        if (head.cycle >= cycle || (head.due > now && head.queued >= emu.releasedAt.load(std::memory_order_acquire)))
             return true;
         jack_midi_data_t* slot = head.len <= jack_midi_max_event_size(out) ? jack_midi_event_reserve(out, 0, head.len) : nullptr;
         if (slot == nullptr) {
@@ -156,7 +160,7 @@ int process(jack_nframes_t nframes, void* arg)
             for (const auto& reply : emu.device->respond(event.buffer, event.size)) {
                 const bool queued = reply.delayMs == 0
                     ? queueMessage(emu.replies, reply.bytes.data(), static_cast<std::uint32_t>(reply.bytes.size()))
-                    : queueLater(emu.later, reply.bytes, cycle, now + jack_time_t(reply.delayMs) * 1000);
+                    : queueLater(emu.later, reply.bytes, cycle, now, reply.delayMs);
                 if (!queued)
                     emu.dropped.fetch_add(1);
             }
@@ -348,6 +352,11 @@ bool handleCommand(Emu& emu, const std::string& line)
         if (!(in >> area) || !parseNumber(area, a))
             return reply("error bad saves"), true;
         std::printf("%d\n", emu.device->saveCount(static_cast<int>(a)));
+        reply("ok");
+    } else if (cmd == "release") {
+        emu.releasedAt.store(jack_get_time(), std::memory_order_release);
+        if (emu.capture.load() != nullptr)
+            waitForCycles(emu);
         reply("ok");
     } else if (cmd == "sync") {
         // Two full cycles: whatever a client sent before this line has been received.

@@ -390,10 +390,12 @@ void TestLinkJack::doubledReplies()
 }
 
 // A read reply that comes after its read gave up: that read fails without a box, and the
-// reads after it get their own replies while the late one arrives and is dropped.
+// reads after it get their own replies while the late one arrives and is dropped. The
+// emulator holds the reply until the read has given up, however long a loaded machine
+// makes the link's wait.
 void TestLinkJack::lateReply()
 {
-    QVERIFY(startDevice(QStringLiteral("KEO25Mini_12"), {QStringLiteral("--late-ms"), QStringLiteral("3000")}));
+    QVERIFY(startDevice(QStringLiteral("KEO25Mini_12"), {QStringLiteral("--late-ms"), QStringLiteral("600000")}));
     const Bytes image = randomBytes(93, 25);
     QVERIFY(m_emu->command(QStringLiteral("poke 5 0 %1").arg(hexText(image).remove(' '))));
     QVERIFY(m_emu->command(QStringLiteral("fault late 23 1")));
@@ -402,11 +404,12 @@ void TestLinkJack::lateReply()
     QVERIFY(!m_link->flash_read(FLASH_GLOBAL, 0, global.data(), 16, nullptr));
     QCOMPARE(hexText(global), hexText(Bytes(16, 0xEE)));
     QCOMPARE(m_link->port().transport().dropped_replies(), 0u);
+    QVERIFY(m_emu->command(QStringLiteral("release")));
 
     QElapsedTimer clock;
     clock.start();
     int reads = 0;
-    while (m_link->port().transport().dropped_replies() == 0 && clock.elapsed() < 3000) {
+    while (m_link->port().transport().dropped_replies() == 0 && clock.elapsed() < 20000) {
         Bytes preset(5, 0xEE);
         QVERIFY(m_link->flash_read(FLASH_USER, 0, preset.data(), 5, nullptr));
         QCOMPARE(hexText(preset), hexText(Bytes(image.begin(), image.begin() + 5)));
