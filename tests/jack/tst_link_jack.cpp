@@ -373,17 +373,19 @@ void TestLinkJack::doubledReplies()
     // 29 chunks, 5 polls of two reads, 3 write chunks, the save.
     QCOMPARE(m_emu->log().size() - before, 29 + 10 + 3 + 1);
 
+    // Until the note has come, then until whatever the device sent before has come too.
     QVERIFY(m_emu->command(QStringLiteral("send 90 3C 64")));
     Bytes monitor;
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 300) {
+    const auto drain = [&] {
         unsigned char buf[CUSBConnect::kMidiDataSize];
         unsigned int len = 0;
-        if (m_link->getMidiData(buf, len))
+        while (m_link->getMidiData(buf, len))
             monitor.insert(monitor.end(), buf, buf + len);
-        QTest::qWait(5);
-    }
+        return !monitor.empty();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(drain(), 10000);
+    QVERIFY(m_emu->command(QStringLiteral("sync")));
+    drain();
     QCOMPARE(hexText(monitor), QStringLiteral("90 3C 64"));
     QVERIFY(m_link->port().transport().dropped_replies() > 0);
     QVERIFY(m_boxes.isEmpty());
