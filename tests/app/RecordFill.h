@@ -20,6 +20,13 @@ void setFields(Record& record, std::initializer_list<int> values)
     setBytes(reinterpret_cast<std::uint8_t*>(&record), values);
 }
 
+// Sets consecutive bytes of `record` from `offset` on (the offsetof a field), one value each.
+template <typename Record>
+void setBytesAt(Record& record, std::size_t offset, std::initializer_list<int> values)
+{
+    setBytes(reinterpret_cast<std::uint8_t*>(&record) + offset, values);
+}
+
 // A custom message: its length, then the bytes.
 template <typename Message>
 void setMessage(Message& message, std::initializer_list<int> bytes)
@@ -42,6 +49,6 @@ void setKeyboardPattern(Preset& c, int p)
     setFields(c, {(p + 3) % 16, p % 7 - 3, p - 5, 10 + p, 120 - p});
     for (std::size_t k = 0; k < sizeof(c.keys); ++k)
         c.keys[k] = static_cast<std::uint8_t>(((int(k) + p) % 2 ? 0x80 : 0) | (36 + int(k) + p));
-    setBytes(&c.pitchChannel, {(p + 1) % 16, (p + 2) % 16, 1 + p, p, 127 - p});
-    setBytes(&c.pedalType, {p % 2, (p + 4) % 16, 64, p, 127 - p});
+    setBytesAt(c, offsetof(Preset, pitchChannel), {(p + 1) % 16, (p + 2) % 16, 1 + p, p, 127 - p});
+    setBytesAt(c, offsetof(Preset, pedalType), {p % 2, (p + 4) % 16, 64, p, 127 - p});
 }
