@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -24,15 +25,31 @@ using Bytes = std::vector<unsigned char>;
 
 namespace {
 
+// What reaches a port. Probes are counted apart and never listed.
 struct Inbox
 {
+    static const Bytes& probe()
+    {
+        static const Bytes noncommercial{0xF0, 0x7D, 0x7B, 0xF7};
+        return noncommercial;
+    }
+
     std::mutex mutex;
     std::vector<Bytes> messages;
+    std::size_t probes = 0;
 
     void add(const unsigned char* data, std::size_t len)
     {
         std::lock_guard<std::mutex> lock(mutex);
-        messages.emplace_back(data, data + len);
+        if (Bytes(data, data + len) == probe())
+            ++probes;
+        else
+            messages.emplace_back(data, data + len);
+    }
+    std::size_t probesSeen()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return probes;
     }
     std::vector<Bytes> waitFor(std::size_t count, int ms)
     {
@@ -67,6 +84,23 @@ void deviceIn(double, std::vector<unsigned char>* message, void* user)
 // Messages normally arrive within a few JACK periods; the long limit only matters on a
 // machine too busy to run the server's cycles in time.
 constexpr int kReplyWaitMs = 10000;
+
+// A new connection carries messages once a probe sent over it arrives: a busy server can
+// lose what is sent right after connecting, so the probe goes out again until one comes.
+bool connectionLive(Inbox& inbox, const std::function<void()>& sendProbe)
+{
+    QElapsedTimer t;
+    t.start();
+    const std::size_t before = inbox.probesSeen();
+    while (t.elapsed() < kReplyWaitMs) {
+        sendProbe();
+        for (int i = 0; i < 50 && inbox.probesSeen() == before; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        if (inbox.probesSeen() != before)
+            return true;
+    }
+    return false;
+}
 
 bool jackServerRunning()
 {
@@ -268,6 +302,7 @@ void TestRtMidiBackend::backendSendsAndRefuses()
     std::string error;
     QVERIFY2(backend->openOut(m_outIndex, error), error.c_str());
     QVERIFY(backend->isOutOpen());
+    QVERIFY(connectionLive(m_deviceGot, [&] { backend->send(Inbox::probe().data(), 4, error); }));
     m_deviceGot.clear();
 
     const Bytes longest = sysex(kJackMaxMessage, 1);
@@ -306,7 +341,7 @@ void TestRtMidiBackend::backendReceivesEveryType()
     std::string error;
     QVERIFY2(backend->openIn(m_inIndex, &toInbox, &inbox, error), error.c_str());
     QVERIFY(backend->isInOpen());
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));   // connection made
+    QVERIFY(connectionLive(inbox, [&] { m_devOut->sendMessage(Inbox::probe().data(), 4); }));
 
     const std::vector<Bytes> sent{sysex(1173, 3), {0xF8}, {0xFE}, {0x90, 0x3C, 0x7F}};
     for (const Bytes& m : sent)
@@ -347,7 +382,19 @@ void TestRtMidiBackend::transportRoundTrip()
         QSKIP("needs a JACK server (run through with-jack.sh)");
     auto midi = std::make_unique<CMIDITranfer>();
     QVERIFY2(midi->open(m_outIndex, m_inIndex, true), midi->get_last_error().c_str());
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    QVERIFY(connectionLive(m_deviceGot, [&] { midi->write_sysex(Inbox::probe().data(), 4); }));
+    // The way back: the probe shows among what the device sent by itself.
+    Inbox heard;
+    QVERIFY(connectionLive(heard, [&] {
+        m_devOut->sendMessage(Inbox::probe().data(), 4);
+        for (int i = 0; i < 50 && heard.probesSeen() == 0; ++i) {
+            unsigned char buf[64];
+            const unsigned int n = midi->readMidi(buf, sizeof buf);
+            if (n != 0)
+                heard.add(buf, n);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }));
     m_deviceGot.clear();
 
     Bytes packet(1039);
