@@ -212,9 +212,13 @@ unsigned int CMIDITranfer::read(unsigned char* buf, unsigned int len, unsigned i
             KOVA::Sleep(1);
     }
     // A reply cut short by the device gives what came; its rest, should it come, is dropped.
-    if (!target.taken && timeout != 0 && m_parse == EParse::InSysex
-        && offer(target, is_link_reply(m_sysex.get(), m_sysex_len)))
-        m_parse = EParse::DropSysex;
+    if (!target.taken && timeout != 0 && m_parse == EParse::InSysex) {
+        const bool reply = is_link_reply(m_sysex.get(), m_sysex_len);
+        if (reply && claimed_by_filter())
+            m_parse = EParse::DropSysex;
+        else if (offer(target, reply))
+            m_parse = EParse::DropSysex;
+    }
 
     // What came after the reply: the device's own messages stay for the monitor.
     sort_received(nullptr);
@@ -242,9 +246,22 @@ void CMIDITranfer::drop_stale_replies()
 {
     sort_received(nullptr);
     if (m_parse == EParse::InSysex && is_link_reply(m_sysex.get(), m_sysex_len)) {
-        drop_reply("still arriving when the next request goes out");
+        if (!claimed_by_filter())
+            drop_reply("still arriving when the next request goes out");
         m_parse = EParse::DropSysex;
     }
+}
+
+void CMIDITranfer::settle(unsigned int cycles)
+{
+    for (; cycles != 0; --cycles) {
+        drop_stale_replies();
+        if (m_backend)
+            m_backend->wait(1);
+        else
+            KOVA::Sleep(1);
+    }
+    drop_stale_replies();
 }
 
 void CMIDITranfer::set_reply_head(const unsigned char* head, unsigned int len)
@@ -335,6 +352,8 @@ bool CMIDITranfer::sort_byte(unsigned char b, ReadTarget* target)
 bool CMIDITranfer::finish_sysex(ReadTarget* target)
 {
     const bool reply = is_link_reply(m_sysex.get(), m_sysex_len);
+    if (reply && claimed_by_filter())
+        return false;
     if (target && offer(*target, reply))
         return true;
     if (reply && target && target->match)
@@ -366,6 +385,19 @@ bool CMIDITranfer::offer(ReadTarget& target, bool reply)
     }
     target.count = count;
     target.taken = true;
+    return true;
+}
+
+// The link reply in m_sysex to the filter: true when it claimed (and so dropped) it.
+bool CMIDITranfer::claimed_by_filter()
+{
+    if (!m_reply_filter)
+        return false;
+    unsigned char head[16];
+    const unsigned int n = unpack(m_sysex.get(), m_sysex_len, head, sizeof head);
+    if (!m_reply_filter->claims(head, n))
+        return false;
+    drop_reply("an earlier request that gave up waiting is still owed it");
     return true;
 }
 

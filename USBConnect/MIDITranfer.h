@@ -21,6 +21,7 @@
 // controllers, clock, other SysEx) is kept in order for the monitor, however many
 // requests and reads come between.
 class CReplyMatcher;
+class CReplyFilter;
 
 class CMIDITranfer
 {
@@ -61,6 +62,11 @@ public:
     // Before a request: link replies that came so far answer earlier requests and are
     // dropped (a reply still arriving too); the device's own messages are kept.
     void drop_stale_replies();
+    // Lets `cycles` wait steps of 1 ms pass, dropping the link replies that come meanwhile.
+    void settle(unsigned int cycles);
+    // Consulted for every link reply before a read may take it: a reply the filter claims
+    // is dropped. Null: none is claimed. Not owned.
+    void set_reply_filter(CReplyFilter* filter) { m_reply_filter = filter; }
     // SysEx messages whose unpacked data starts with `head` (at most 4 bytes) are link
     // replies. Empty at construction: no message is.
     void set_reply_head(const unsigned char* head, unsigned int len);
@@ -112,6 +118,7 @@ private:
     bool finish_sysex(ReadTarget* target);
     bool offer(ReadTarget& target, bool reply);
     bool is_link_reply(const unsigned char* data, unsigned int len) const;
+    bool claimed_by_filter();
     unsigned int unpack(const unsigned char* data, unsigned int n, unsigned char* out, unsigned int len) const;
     void keep(const unsigned char* data, unsigned int len);
     void drop_reply(const char* why);
@@ -139,6 +146,7 @@ private:
     unsigned char m_reply_head[4] = {};
     unsigned int m_reply_head_len = 0;
     unsigned int m_dropped_replies = 0;
+    CReplyFilter* m_reply_filter = nullptr;
 };
 
 // Decides whether a link reply that came while a read waits answers the request in flight.
@@ -148,6 +156,15 @@ public:
     virtual ~CReplyMatcher() = default;
     // `reply`: the reply's data, unpacked and cut at the read's length; `got`: its count.
     virtual bool answers(const unsigned char* reply, unsigned int got) const = 0;
+};
+
+// Claims link replies that must answer no read (replies owed to requests that gave up).
+class CReplyFilter
+{
+public:
+    virtual ~CReplyFilter() = default;
+    // `reply`: the first bytes of the reply, unpacked (at most 16); true: drop it.
+    virtual bool claims(const unsigned char* reply, unsigned int got) = 0;
 };
 
 // Registered with the back end; `user` is the transport.

@@ -8,19 +8,62 @@
 #include <climits>
 #include <cstring>
 
+// ---- replies owed to requests that gave up ----
+
+void COwedReplies::add(const CExpectedReply& reply)
+{
+    expire();
+    if (m_records.size() == kMaxRecords)
+        m_records.erase(m_records.begin());
+    m_records.push_back({reply.withoutRefusal(), Clock::now() + std::chrono::milliseconds(kLifetimeMs)});
+}
+
+bool COwedReplies::owes(const CExpectedReply& reply)
+{
+    expire();
+    return std::any_of(m_records.begin(), m_records.end(),
+                       [&reply](const Record& r) { return r.reply.overlaps(reply); });
+}
+
+bool COwedReplies::claims(const unsigned char* reply, unsigned int got)
+{
+    expire();
+    const auto it = std::find_if(m_records.begin(), m_records.end(),
+                                 [&](const Record& r) { return r.reply.answers(reply, got); });
+    if (it == m_records.end())
+        return false;
+    m_records.erase(it);
+    return true;
+}
+
+void COwedReplies::expire()
+{
+    const auto now = Clock::now();
+    m_records.erase(std::remove_if(m_records.begin(), m_records.end(), [now](const Record& r) { return r.until <= now; }),
+                    m_records.end());
+}
+
+// ---- the link ----
+
 CUSBConnect::CUSBConnect() : m_version(0)
 {
     m_port.transport().set_reply_head(s_arrSysexHead, sizeof s_arrSysexHead);
+    m_port.transport().set_reply_filter(&m_owed);
 }
 
 CUSBConnect::~CUSBConnect()
 {
+    m_port.transport().set_reply_filter(nullptr);
     m_port.close();
 }
 
 bool CUSBConnect::open(unsigned int portPair, bool flag)
 {
     CAutoLock lock(m_lock);
+    // New ports hear nothing of what the old ones were owed.
+    m_owed.clear();
+    m_ack_settle_ms = 0;
+    m_round_trip_ms = 0;
     if (m_port.open(static_cast<int>(portPair), USB_MODE_SYSEX_8BIT, flag) && get_device_name_and_version(kNameTimeout))
         return true;
     m_port.close();
@@ -116,13 +159,15 @@ bool CUSBConnect::readNotWait(EFlashType type, unsigned int address, unsigned ch
     return read_chunks(type, address, buf, len, 0, false);
 }
 
-bool CUSBConnect::flash_write(EFlashType type, unsigned int address, const unsigned char* data, unsigned int len,
-                              QObject*)
+bool CUSBConnect::write_chunks(EFlashType type, unsigned int address, const unsigned char* data, unsigned int len)
 {
     CAutoLock lock(m_lock);
     for (unsigned int done = 0; done < len;) {
         const unsigned int n = std::min<unsigned int>(s_dwMaxWriteData, len - done);
-        if (!send_download_data(type, address, data + done, n))
+        m_next_chunk = done != 0;
+        const bool sent = send_download_data(type, address, data + done, n);
+        m_next_chunk = false;
+        if (!sent)
             return false;
         int code = -1;
         if (!get_responds_responds(code, kAckTimeout) || !success(code))
@@ -131,6 +176,43 @@ bool CUSBConnect::flash_write(EFlashType type, unsigned int address, const unsig
         address += n;
         KOVA::PeekAndPump();
     }
+    return true;
+}
+
+bool CUSBConnect::flash_write(EFlashType type, unsigned int address, const unsigned char* data, unsigned int len,
+                              QObject*)
+{
+    CAutoLock lock(m_lock);
+    if (!write_chunks(type, address, data, len))
+        return false;
+    // An acknowledge names no request: where a reply can come twice, a chunk may have
+    // taken the copy of the acknowledge before it, and a refusal gone by unread. A
+    // transfer of several chunks counts once the device's checksum of the range matches.
+    return len <= s_dwMaxWriteData || device_holds(type, address, data, len);
+}
+
+bool CUSBConnect::device_holds(EFlashType type, unsigned int address, const unsigned char* data, unsigned int len)
+{
+    unsigned int sum = 0;
+    for (unsigned int i = 0; i < len; ++i)
+        sum += data[i];
+    sum &= 0xFFFF;
+    EFlashType gotType = type;
+    unsigned int gotAddress = 0;
+    unsigned int gotLength = 0;
+    unsigned int deviceSum = 0;
+    m_next_chunk = true;
+    const bool sent = send_flash_checksum_request(type, address, len);
+    m_next_chunk = false;
+    if (!sent || !get_flash_checksum_responds(gotType, gotAddress, gotLength, deviceSum, kAckTimeout))
+        return false;
+    if (deviceSum != sum) {
+        qWarning("CUSBConnect: area %d at %u, %u bytes: the device's checksum is %04X, the data's %04X",
+                 static_cast<int>(type), address, len, deviceSum, sum);
+        return false;
+    }
+    // Every acknowledge of the transfer, and any copy of one, came before this reply.
+    m_ack_settle_ms = 0;
     return true;
 }
 
@@ -159,10 +241,10 @@ bool CUSBConnect::flash_checksum(EFlashType type, unsigned int address, unsigned
 }
 
 int CUSBConnect::flash_write_and_verify(EFlashType type, unsigned int address, const unsigned char* data,
-                                        unsigned int len, QObject* parent)
+                                        unsigned int len, QObject*)
 {
     CAutoLock lock(m_lock);
-    if (!flash_write(type, address, data, len, parent))
+    if (!write_chunks(type, address, data, len))
         return 0;
     unsigned int sum = 0;
     for (unsigned int i = 0; i < len; ++i)

@@ -6,6 +6,10 @@
 
 #include <QString>
 
+#include <chrono>
+#include <optional>
+#include <vector>
+
 class QObject;
 
 // Guard object of the link. It does nothing: the link is used from the user-interface
@@ -32,6 +36,39 @@ private:
     CCriticalSection& m_section;
 };
 
+// Replies still owed to requests that gave up waiting. The device may send such a reply
+// late; it answers nothing sent since, and the protocol carries no request number to tell
+// it from the reply to an identical later request. So an owed reply is dropped when it
+// comes (which ends its record), and a request whose reply could be taken for it is not
+// sent while the record lasts: a read of the same bytes fails rather than return what the
+// device held before. A reply that never comes stops holding requests back after
+// kLifetimeMs.
+class COwedReplies final : public CReplyFilter
+{
+public:
+    // Long enough for a reply seconds past its read's 2 s time-out; short enough that a
+    // device that stopped answering and recovers is read again within a few seconds.
+    static constexpr int kLifetimeMs = 6000;
+    static constexpr std::size_t kMaxRecords = 64;
+
+    void add(const CExpectedReply& reply);
+    // True while a record lasts that a reply to `reply` could be taken for.
+    bool owes(const CExpectedReply& reply);
+    void clear() { m_records.clear(); }
+    bool empty() const { return m_records.empty(); }
+    bool claims(const unsigned char* reply, unsigned int got) override;
+
+private:
+    using Clock = std::chrono::steady_clock;
+    struct Record {
+        CExpectedReply reply;
+        Clock::time_point until;
+    };
+    void expire();
+
+    std::vector<Record> m_records;
+};
+
 // The open link to one controller: name query, flash read/write/save/erase/checksum
 // in chunks, raw SysEx, and the received bytes for the MIDI monitor.
 // About 180 KB: create it on the heap.
@@ -52,6 +89,11 @@ public:
     static constexpr unsigned int kEraseTimeout = 30000;
     static constexpr unsigned int kChecksumTimeout = 30000;
     static constexpr unsigned int kCheckConnectTimeout = 50;
+    // A busy JACK graph can deliver a message twice, the copy a period later. Before the
+    // next request, the copy of the last acknowledge gets this long (twice the recent
+    // round trip, within these bounds) to arrive and be dropped.
+    static constexpr unsigned int kAckSettleMinMs = 2;
+    static constexpr unsigned int kAckSettleMaxMs = 50;
 
     CUSBConnect();
     ~CUSBConnect();
@@ -125,6 +167,7 @@ public:
     static bool success(int code) { return code == 0; }
 
     CUSBPort& port() { return m_port; }
+    COwedReplies& owed_replies() { return m_owed; }
 
 private:
     bool get_device_name_and_version(unsigned int timeout);
@@ -133,6 +176,15 @@ private:
     bool read_chunks(EFlashType type, unsigned int address, unsigned char* buf, unsigned int len,
                      unsigned int timeout, bool pump);
     bool send_request(unsigned int length);
+    // The reply the request in m_request_buffer waits for; none for an acknowledge.
+    std::optional<CExpectedReply> reply_to_request() const;
+    // Reads a reply; one that does not come is owed from then on.
+    bool read_reply(unsigned char* buf, unsigned int len, unsigned int& got, unsigned int timeout,
+                    const CExpectedReply& expect);
+    void settle_acknowledge();
+    bool write_chunks(EFlashType type, unsigned int address, const unsigned char* data, unsigned int len);
+    // Whether the device holds `data` at the address, by its checksum of the range.
+    bool device_holds(EFlashType type, unsigned int address, const unsigned char* data, unsigned int len);
     // The reply a reader waits for: `replyCommand`, with the fields of the request in
     // flight when that request is a `requestCommand`.
     CExpectedReply expected_reply(unsigned char replyCommand, unsigned char requestCommand, bool refusal) const;
@@ -145,6 +197,12 @@ private:
     QString m_device_name;
     int m_version;
     int m_request_command = -1;   // command of the request in m_request_buffer; -1 before the first
+    COwedReplies m_owed;
+    std::chrono::steady_clock::time_point m_sent_at;   // when the last request went out
+    std::chrono::steady_clock::time_point m_ack_at;    // when the last acknowledge was taken
+    unsigned int m_ack_settle_ms = 0;                  // 0: no copy of it can still come
+    unsigned int m_round_trip_ms = 0;                  // recent acknowledge round trips, decaying maximum
+    bool m_next_chunk = false;                         // the request continues a transfer (no settling)
 };
 
 // 7-bit packing exactly as the transport's packed mode (no framing); returns the count.

@@ -5,6 +5,8 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 
 const byte s_arrSysexHead[2] = {0x00, 0x59};
@@ -76,6 +78,15 @@ bool CExpectedReply::answers(const unsigned char* reply, unsigned int got) const
         return got >= 14 && reply[6] == m_type && get32(reply + 7) == m_address && get24(reply + 11) == m_length;
     }
     return m_refusal && reply[2] == CMD_RESPONDS && got >= 7 && reply[6] != 0;
+}
+
+bool CExpectedReply::overlaps(const CExpectedReply& other) const
+{
+    if (m_command != other.m_command)
+        return false;
+    if (!m_fields || !other.m_fields)
+        return true;
+    return m_type == other.m_type && m_address == other.m_address && m_length == other.m_length;
 }
 
 CExpectedReply CUSBConnect::expected_reply(unsigned char replyCommand, unsigned char requestCommand, bool refusal) const
@@ -182,11 +193,69 @@ unsigned int CUSBConnect::make_responds_packet(unsigned char* buf, bool success)
 
 // ---- senders ----
 
+std::optional<CExpectedReply> CUSBConnect::reply_to_request() const
+{
+    switch (m_request_buffer[2]) {
+    case QUERY_DEVICE_NAME:
+        return CExpectedReply(QUERY_DEVICE_NAME, false);
+    case CMD_FLASH_WRITE:
+    case CMD_FLASH_ERASE:
+        return CExpectedReply(CMD_RESPONDS, false);
+    case CMD_FLASH_READ:
+        return expected_reply(CMD_FLASH_READ, CMD_FLASH_READ, false);
+    case CMD_FLASH_CHECKSUM:
+        return expected_reply(CMD_FLASH_CHECKSUM, CMD_FLASH_CHECKSUM, false);
+    default:
+        return std::nullopt;
+    }
+}
+
 bool CUSBConnect::send_request(unsigned int length)
 {
-    unsigned int written = 0;
     m_request_command = m_request_buffer[2];
-    return m_port.Write(m_request_buffer, length, written, true);
+    const std::optional<CExpectedReply> expect = reply_to_request();
+    if (expect && m_port.is_open()) {
+        // An owed reply that has come by now ends its record.
+        m_port.transport().drop_stale_replies();
+        if (m_owed.owes(*expect)) {
+            qDebug("CUSBConnect: request %.2X not sent: an identical one gave up waiting and its reply may still come",
+                   m_request_buffer[2]);
+            return false;
+        }
+        // A copy of the last acknowledge must not answer this request: an acknowledge
+        // answers any write, and a refusal any read. Within a transfer, the checksum at
+        // its end stands in for the wait.
+        if (!m_next_chunk)
+            settle_acknowledge();
+    }
+    unsigned int written = 0;
+    const bool sent = m_port.Write(m_request_buffer, length, written, true);
+    m_sent_at = std::chrono::steady_clock::now();
+    return sent;
+}
+
+void CUSBConnect::settle_acknowledge()
+{
+    if (m_ack_settle_ms == 0)
+        return;
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_ack_at).count();
+    unsigned int cycles = elapsed < m_ack_settle_ms ? m_ack_settle_ms - static_cast<unsigned int>(elapsed) : 0;
+    // At least a step or two of the read's own clock: a copy may be due by that clock
+    // rather than by the wall's (an in-process device).
+    cycles = std::max(cycles, kAckSettleMinMs);
+    m_port.transport().settle(cycles);
+    m_ack_settle_ms = 0;
+}
+
+bool CUSBConnect::read_reply(unsigned char* buf, unsigned int len, unsigned int& got, unsigned int timeout,
+                             const CExpectedReply& expect)
+{
+    got = 0;
+    if (m_port.Read(buf, len, got, timeout, &expect))
+        return true;
+    if (got == 0 && m_port.is_open())
+        m_owed.add(expect);
+    return false;
 }
 
 bool CUSBConnect::send_query_request(EQueryCmd cmd)
@@ -233,8 +302,15 @@ bool CUSBConnect::get_responds_responds(int& code, unsigned int timeout)
 {
     unsigned int got = 0;
     const CExpectedReply expect(CMD_RESPONDS, false);
-    if (!m_port.Read(m_reply_buffer, 8, got, timeout, &expect))
+    if (!read_reply(m_reply_buffer, 8, got, timeout, expect))
         return false;
+    // A copy of this acknowledge may follow; the next request lets it pass first.
+    const auto now = std::chrono::steady_clock::now();
+    const auto trip = std::chrono::duration_cast<std::chrono::milliseconds>(now - m_sent_at).count();
+    m_round_trip_ms = std::max(static_cast<unsigned int>(std::min<long long>(trip, kAckSettleMaxMs)),
+                               m_round_trip_ms - m_round_trip_ms / 8);
+    m_ack_settle_ms = std::clamp(2 * m_round_trip_ms, kAckSettleMinMs, kAckSettleMaxMs);
+    m_ack_at = now;
     if (got != 8) {
         KOVA::AfxMessageBox("读取回复码长度错误,需要%d字节,收到%d字节", 8, static_cast<int>(got));
         return false;
@@ -250,7 +326,7 @@ bool CUSBConnect::get_query_responds(EQueryCmd cmd, unsigned char* buf, unsigned
 {
     got = 0;
     const CExpectedReply expect(static_cast<unsigned char>(cmd), true);
-    if (!m_port.Read(buf, len, got, timeout, &expect) || got != len || got < kPacketFrame)
+    if (!read_reply(buf, len, got, timeout, expect) || got != len || got < kPacketFrame)
         return false;
     if (buf[2] != static_cast<unsigned char>(cmd)) {
         KOVA::AfxMessageBox("Cmd type error");
@@ -270,7 +346,7 @@ bool CUSBConnect::get_upload_responds(unsigned char* dst, unsigned int n, EFlash
     const unsigned int expected = n + kFlashPacketOverhead;
     unsigned int got = 0;
     const CExpectedReply expect = expected_reply(CMD_FLASH_READ, CMD_FLASH_READ, true);
-    if (!m_port.Read(m_reply_buffer, expected, got, timeout, &expect))
+    if (!read_reply(m_reply_buffer, expected, got, timeout, expect))
         return false;
     if (got < 3 || m_reply_buffer[2] != CMD_FLASH_READ) {
         qDebug("get_upload_responds::Data type not 0x23!\n");
@@ -306,7 +382,7 @@ bool CUSBConnect::get_flash_checksum_responds(EFlashType& type, unsigned int& ad
     unsigned char reply[18] = {};
     unsigned int got = 0;
     const CExpectedReply expect = expected_reply(CMD_FLASH_CHECKSUM, CMD_FLASH_CHECKSUM, true);
-    if (!m_port.Read(reply, sizeof reply, got, timeout, &expect))
+    if (!read_reply(reply, sizeof reply, got, timeout, expect))
         return false;
     if (got < 3 || reply[2] != CMD_FLASH_CHECKSUM)
         return false;

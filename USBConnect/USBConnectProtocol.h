@@ -54,6 +54,16 @@ public:
         m_length = length & 0xFFFFFF;
     }
     bool answers(const unsigned char* reply, unsigned int got) const override;
+    // True when a reply could answer both this and `other` (same command, and the same
+    // fields where both name them).
+    bool overlaps(const CExpectedReply& other) const;
+    // The same reply, with a refusal answering nothing.
+    CExpectedReply withoutRefusal() const
+    {
+        CExpectedReply copy = *this;
+        copy.m_refusal = false;
+        return copy;
+    }
 
 private:
     unsigned char m_command;

@@ -2,8 +2,9 @@
 //
 // Times reading the largest preset area (151,320 bytes, 150 chunks) and writing
 // 28,312 bytes (28 chunks) through CUSBConnect, next to a bare loop that sends the very
-// same packets with RtMidi and waits for each reply, nothing else; and the 7-bit
-// pack/unpack throughput of the transport. Run it through tests/jack/with-jack.sh
+// same packets with RtMidi and waits for each reply, nothing else; writing the whole
+// 151,320 bytes back, as a KEO-37 Pro import does; and the 7-bit pack/unpack throughput
+// of the transport. Run it through tests/jack/with-jack.sh
 // (target run-link-bench). Exit status 1 when the link is slower than 1.2x the loop.
 //
 //   link_bench [--rounds N] [--period FRAMES-just-for-the-report]
@@ -227,8 +228,11 @@ int main(int argc, char** argv)
     const auto writePackets = wirePackets(true, writeData);
 
     // Best of `rounds` for each, the link and the loop taking turns.
-    double linkRead = 1e9, linkWrite = 1e9, bareRead = 1e9, bareWrite = 1e9;
+    double linkRead = 1e9, linkWrite = 1e9, bareRead = 1e9, bareWrite = 1e9, linkImport = 1e9;
     Bytes readBuf(kReadSize);
+    Bytes importData(kReadSize);
+    for (auto& b : importData)
+        b = static_cast<unsigned char>(random());
     for (int round = 0; round < rounds; ++round) {
         {
             auto link = std::make_unique<CUSBConnect>();
@@ -250,6 +254,12 @@ int main(int argc, char** argv)
                 return 2;
             }
             linkWrite = std::min(linkWrite, seconds(timer));
+            timer.restart();
+            if (!link->flash_write(FLASH_USER, 0, importData.data(), kReadSize, nullptr)) {
+                std::fprintf(stderr, "link_bench: flash_write of the whole area failed\n");
+                return 2;
+            }
+            linkImport = std::min(linkImport, seconds(timer));
         }
         {
             BareLoop loop;
@@ -272,6 +282,7 @@ int main(int argc, char** argv)
     std::printf("%-34s %10s %10s %7s\n", "exchange", "link ms", "loop ms", "ratio");
     std::printf("%-34s %10.1f %10.1f %7.2f\n", "read 151,320 bytes (150 chunks)", linkRead * 1e3, bareRead * 1e3, readRatio);
     std::printf("%-34s %10.1f %10.1f %7.2f\n", "write 28,312 bytes (28 chunks)", linkWrite * 1e3, bareWrite * 1e3, writeRatio);
+    std::printf("%-34s %10.1f\n", "write 151,320 bytes (148 chunks)", linkImport * 1e3);
     std::printf("per chunk: read %.2f / %.2f ms, write %.2f / %.2f ms (link / loop)\n", linkRead * 1e3 / 150,
                 bareRead * 1e3 / 150, linkWrite * 1e3 / 28, bareWrite * 1e3 / 28);
     packThroughput();

@@ -25,6 +25,8 @@ private slots:
     void silentPortsAndSeveralDevices();
     void faultsShowTheLinksMessages();
     void doubledRepliesAreReadOnce();
+    void refusalUnderDoubledAcknowledges_data();
+    void refusalUnderDoubledAcknowledges();
     void lateReplyFailsItsReadOnly();
     void uninstallGivesBackTheFactories();
 
@@ -219,6 +221,49 @@ void TestInProcessDevice::doubledRepliesAreReadOnce()
     QCOMPARE(Bytes(monitor, monitor + len), (Bytes{0x90, 0x3C, 0x64}));
     QVERIFY(link->port().transport().dropped_replies() > 0);
     QVERIFY(m_boxes.isEmpty());
+}
+
+void TestInProcessDevice::refusalUnderDoubledAcknowledges_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("a save straight after a write") << "write, save";
+    QTest::newRow("a write straight after a write") << "write, write";
+    QTest::newRow("the last chunk of a long write") << "long write";
+    QTest::newRow("a chunk in the middle of a long write") << "long write, middle";
+}
+
+// Every acknowledge comes twice, the copy a moment later. The copy of an earlier success
+// never answers a request the device refused.
+void TestInProcessDevice::refusalUnderDoubledAcknowledges()
+{
+    QFETCH(QString, operation);
+    InProcessDevice::Scope scope("KEO25Mini_12");
+    auto link = std::make_unique<CUSBConnect>();
+    QVERIFY(InProcessDevice::connect(*link));
+    const std::size_t area = scope.device().areaSize(5);
+    const Bytes data(2500, 0x5A);
+
+    scope.device().setFault(DeviceEmulator::Fault::Doubled, 0x22);
+    if (operation == "write, save") {
+        QVERIFY(link->flash_write(FLASH_USER, 0, data.data(), 10, nullptr));
+        // The device refuses the save (and sends that refusal twice too).
+        scope.device().setFault(DeviceEmulator::Fault::NackCode, 0x22, 1);
+        QVERIFY(!link->flash_save_0(FLASH_USER, 0));
+    } else if (operation == "write, write") {
+        QVERIFY(link->flash_write(FLASH_USER, 0, data.data(), 10, nullptr));
+        QVERIFY(!link->flash_write(FLASH_USER, unsigned(area) - 5, data.data(), 10, nullptr));   // past the end
+    } else {
+        // Three chunks; the area ends inside the last, or inside the second.
+        const unsigned int cut = operation == "long write" ? 2100 : 1500;
+        scope.device().setAreaSize(5, cut);
+        QVERIFY(!link->flash_write(FLASH_USER, 0, data.data(), 2500, nullptr));
+    }
+    QVERIFY(m_boxes.isEmpty());
+    // The link serves the device as before.
+    scope.device().setFault(DeviceEmulator::Fault::None);
+    Bytes back(10, 0xEE);
+    QVERIFY(link->flash_read(FLASH_USER, 0, back.data(), 10, nullptr));
+    QCOMPARE(back, Bytes(data.begin(), data.begin() + 10));
 }
 
 // One read reply comes after the read gave up: that read fails, without a box, and the

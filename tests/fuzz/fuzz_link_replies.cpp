@@ -14,7 +14,8 @@
 //
 // Whatever comes, no operation writes past the buffer it was given, a wait ends, and
 // afterwards a well-behaved device is served again: the link (re)opens, names the
-// device and reads its memory right. An operation whose answers were the device's own
+// device and reads its memory right (an open link asks the name again unless a name
+// query gave up waiting: its reply is owed, and an identical query waits for it). An operation whose answers were the device's own
 // replies, whole or in parts, with only whole channel or real-time messages around and
 // between them, ends as it does against the device alone.
 
@@ -449,7 +450,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     run.hostile = false;
     run.later.clear();
     link->port().set_transfer_mode(USB_MODE_SYSEX_8BIT);
-    fuzz::check(!link->is_open() || link->check_connect(), "open link does not hear a good device");
+    // Unless a name query gave up waiting a moment ago: its reply may still come, and an
+    // identical query is not sent until it has or its time is up.
+    const bool nameOwed = link->owed_replies().owes(CExpectedReply(QUERY_DEVICE_NAME, false));
+    fuzz::check(!link->is_open() || nameOwed || link->check_connect(), "open link does not hear a good device");
     link->close();
     fuzz::check(InProcessDevice::connect(*link), "link does not open to a good device");
     fuzz::check(link->getDeviceName() == QLatin1String("KEO25") && link->getVersion() == 12,

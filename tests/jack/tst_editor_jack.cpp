@@ -13,10 +13,13 @@
 #include "../app/AppTestSupport.h"
 #include "../app/DoubledReplies.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -69,6 +72,7 @@ private slots:
     void initTestCase();
     void doubledReplies_data();
     void doubledReplies();
+    void lateReplyNeverBringsBackAnOldValue();
 };
 
 void TestEditorJack::initTestCase()
@@ -125,6 +129,78 @@ void TestEditorJack::doubledReplies()
     verifyMonitorShowsNoteOnly(dialog.get(), link);
     if (QTest::currentTestFailed())
         return;
+    QCOMPARE(boxes.summary(), QStringList());
+    dialog->reject();
+}
+
+// A poll read gives up; its reply comes seconds later, after the tempo was edited and
+// while the poll that tries again waits for a late reply of its own. The editor never
+// shows the old tempo again, and once the late replies have gone by it reads as usual.
+void TestEditorJack::lateReplyNeverBringsBackAnOldValue()
+{
+    BoxLog boxes;
+    EmulatorProcess emu;
+    QVERIFY(emu.start({QStringLiteral("--name"), QStringLiteral("KEO25Mini_12"), QStringLiteral("--late-ms"),
+                       QStringLiteral("7500")}));
+    QVERIFY(emu.command(QStringLiteral("poke 4 12 1E 00")));   // tempo 30
+    QString why;
+    const long long pair = findPortPair("KEO25Mini", &why);
+    QVERIFY2(pair >= 0, qPrintable(why));
+    CUSBConnect link;
+    QVERIFY(link.open(static_cast<unsigned int>(pair), true));
+    std::unique_ptr<BaseProductView> dialog(createModelDialog(&link, QStringLiteral("KEO25Mini")));
+    QVERIFY(dialog);
+    dialog->show();
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->isLoaded(), 15000);
+    auto* tempo = dialog->findChild<QSpinBox*>(QStringLiteral("m_sbTempo"));
+    QVERIFY(tempo);
+    QCOMPARE(tempo->value(), 30);
+
+    // The next two reads of the global block are answered 7.5 s late. The first poll gives
+    // up after 2 s (the window waits in it); the poll tries again some seconds later and
+    // waits while the first late reply comes.
+    const int from = emu.log().size();
+    QVERIFY(emu.command(QStringLiteral("fault late 23 2")));
+    const auto pollsSent = [&] {
+        int n = 0;
+        for (const QString& line : emu.log().mid(from))
+            n += line.startsWith(QLatin1String("packet 23 type=4 ")) ? 1 : 0;
+        return n;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(pollsSent() >= 1, 10000);
+    tempo->setValue(31);
+    QStringList dump;
+    QVERIFY(emu.command(QStringLiteral("dump 4 12 2"), &dump));
+    QCOMPARE(dump, QStringList{QStringLiteral("1F 00")});
+
+    const auto watch = [&](const std::function<bool()>& until, int ms) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < ms && !until()) {
+            QTest::qWait(20);
+            if (tempo->value() != 31)
+                return false;
+        }
+        return tempo->value() == 31;
+    };
+    // Past the first late reply and the time the retry would wait for its own.
+    QVERIFY2(watch([&] { return link.port().transport().dropped_replies() >= 1; }, 15000),
+             qPrintable(QStringLiteral("the tempo shows %1").arg(tempo->value())));
+    QVERIFY2(watch([] { return false; }, 2500), qPrintable(QStringLiteral("the tempo shows %1").arg(tempo->value())));
+
+    // The device answers on time again (what it still holds goes out now).
+    QVERIFY(emu.command(QStringLiteral("fault none")));
+    QVERIFY(emu.command(QStringLiteral("release")));
+    const int sent = pollsSent();
+    QVERIFY2(watch([&] { return pollsSent() > sent && !link.owed_replies().owes(CExpectedReply(CMD_FLASH_READ, false)); },
+                   15000),
+             qPrintable(QStringLiteral("the tempo shows %1").arg(tempo->value())));
+    QVERIFY(pollsSent() > sent);
+    QTest::qWait(200);
+    QCOMPARE(tempo->value(), 31);
+    QStringList after;
+    QVERIFY(emu.command(QStringLiteral("dump 4 12 2"), &after));
+    QCOMPARE(after, QStringList{QStringLiteral("1F 00")});
     QCOMPARE(boxes.summary(), QStringList());
     dialog->reject();
 }

@@ -99,6 +99,7 @@ private slots:
     // replies out of step with the requests
     void doubledReplies();
     void lateReply();
+    void lateReplyNeverAnswersALaterRead();
 
     // ports
     void pairsA2jPortsAndSkipsOwnPorts();
@@ -210,13 +211,15 @@ void TestLinkJack::writeInChunks()
     QVERIFY(m_link->flash_write(FLASH_USER, 1000, data.data(), 2500, nullptr));
     QVERIFY(m_link->flash_save_0(FLASH_USER, 0));
 
+    // Three chunks, the device's checksum of their range, the save.
     auto log = parseLog(m_emu->log());
-    QVERIFY(log.size() >= 4);
-    log = log.mid(log.size() - 4);   // after the name query
-    const unsigned lengths[] = {1024, 1024, 452, 0};
-    const unsigned addresses[] = {1000, 2024, 3048, 0};
-    for (int i = 0; i < 4; ++i) {
-        QCOMPARE(log[i].command, 0x22);
+    QVERIFY(log.size() >= 5);
+    log = log.mid(log.size() - 5);   // after the name query
+    const int commands[] = {0x22, 0x22, 0x22, 0x24, 0x22};
+    const unsigned lengths[] = {1024, 1024, 452, 2500, 0};
+    const unsigned addresses[] = {1000, 2024, 3048, 1000, 0};
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(log[i].command, commands[i]);
         QCOMPARE(log[i].type, 5u);
         QCOMPARE(log[i].address, addresses[i]);
         QCOMPARE(log[i].length, lengths[i]);
@@ -276,11 +279,12 @@ void TestLinkJack::faults_data()
     QTest::newRow("write: truncated acknowledge")
         << "fault truncated 22 1 1" << "write2500" << false
         << QStringList{QString::fromUtf8("读取回复码长度错误,需要8字节,收到7字节")} << 2;
-    // The acknowledge's checksum byte is not looked at.
+    // The acknowledge's checksum byte is not looked at. A write of several chunks ends
+    // with the device's checksum of the range.
     QTest::newRow("write: bad checksum on the acknowledge") << "fault badchecksum 22" << "write2500" << true
-                                                            << QStringList() << 3;
+                                                            << QStringList() << 4;
     QTest::newRow("write: channel messages first") << "fault channelfirst 22" << "write2500" << true << QStringList()
-                                                   << 3;
+                                                   << 4;
     QTest::newRow("save: code 1") << "fault nack 22 1" << "save" << false << QStringList() << 1;
 }
 
@@ -370,8 +374,9 @@ void TestLinkJack::doubledReplies()
     QStringList dump;
     QVERIFY(m_emu->command(QStringLiteral("dump 5 1000 2500"), &dump));
     QCOMPARE(dump, QStringList{hexText(data)});
-    // 29 chunks, 5 polls of two reads, 3 write chunks, the save.
-    QCOMPARE(m_emu->log().size() - before, 29 + 10 + 3 + 1);
+    // 29 chunks, 5 polls of two reads, 3 write chunks and the checksum that closes them,
+    // the save.
+    QCOMPARE(m_emu->log().size() - before, 29 + 10 + 3 + 1 + 1);
 
     // Until the note has come, then until whatever the device sent before has come too.
     QVERIFY(m_emu->command(QStringLiteral("send 90 3C 64")));
@@ -419,6 +424,42 @@ void TestLinkJack::lateReply()
     }
     QCOMPARE(m_link->port().transport().dropped_replies(), 1u);
     QVERIFY(reads > 0);
+    QVERIFY(m_boxes.isEmpty());
+}
+
+// A read gives up; the device holds its reply and sends it after the same bytes were
+// written anew. No later read of those bytes returns what the device held before, and
+// once the late replies have come the device is read as usual.
+void TestLinkJack::lateReplyNeverAnswersALaterRead()
+{
+    QVERIFY(startDevice(QStringLiteral("KEO25Mini_12"), {QStringLiteral("--late-ms"), QStringLiteral("2500")}));
+    QVERIFY(m_emu->command(QStringLiteral("poke 5 0 11 22 33 44")));
+    QVERIFY(m_emu->command(QStringLiteral("fault late 23 2")));
+
+    const Bytes before{0x11, 0x22, 0x33, 0x44};
+    const Bytes fresh{0xAA, 0xBB, 0xCC, 0xDD};
+    Bytes got(4, 0xEE);
+    QVERIFY(!m_link->flash_read(FLASH_USER, 0, got.data(), 4, nullptr));
+    QVERIFY(m_link->flash_write(FLASH_USER, 0, fresh.data(), 4, nullptr));
+
+    QElapsedTimer clock;
+    clock.start();
+    int failed = 0;
+    bool read = false;
+    while (!read && clock.elapsed() < 20000) {
+        got.assign(4, 0xEE);
+        read = m_link->flash_read(FLASH_USER, 0, got.data(), 4, nullptr);
+        QVERIFY2(got != before, "a read returned the bytes of a reply that came late");
+        if (!read) {
+            ++failed;
+            QTest::qWait(20);
+        }
+    }
+    QVERIFY(read);
+    QCOMPARE(hexText(got), hexText(fresh));
+    QVERIFY(failed > 0);
+    QVERIFY(clock.elapsed() < 12000);   // back within a few seconds of the last late reply
+    QCOMPARE(m_link->port().transport().dropped_replies(), 2u);
     QVERIFY(m_boxes.isEmpty());
 }
 

@@ -146,6 +146,8 @@ private slots:
     void exportAndImport();
     void importRefusesOtherSizes_data();
     void importRefusesOtherSizes();
+    void refusedChunkFailsTheImport_data();
+    void refusedChunkFailsTheImport();
     void factoryReset();
     void factoryResetAfterFailedPresetWrite();
     void calibrationWindow();
@@ -784,6 +786,43 @@ void TestPavPad::exportAndImport()
     QCOMPARE(dlg->ui.sp_pad4->value(), 111);
 }
 
+void TestPavPad::refusedChunkFailsTheImport_data()
+{
+    QTest::addColumn<bool>("doubled");
+    QTest::newRow("every reply once") << false;
+    // Each acknowledge comes twice, the copy a period later: a chunk can take the copy of
+    // the one before, whatever the device answered it.
+    QTest::newRow("every acknowledge twice") << true;
+}
+
+void TestPavPad::refusedChunkFailsTheImport()
+{
+    QFETCH(bool, doubled);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("in.pvc");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(kPreset, char(0x5A)));
+    file.close();
+    auto dlg = open();
+    QVERIFY(dlg->isLoaded());
+
+    // The device's preset area ends 3,072 bytes into the current preset: it refuses the
+    // fourth chunk of the import (code 1).
+    const std::size_t end = std::size_t(kCurrent * kPreset + 3072);
+    device().setAreaSize(5, end);
+    if (doubled)
+        device().setFault(DeviceEmulator::Fault::Doubled, 0x22);
+    m_boxes->fileAnswers << path;
+    const std::size_t first = device().requestCount();
+    QTest::mouseClick(dlg->ui.m_btnImportConfig, Qt::LeftButton);
+    QCOMPARE(m_boxes->messages(), (QStringList{"Alert/2/Hint/Failed to send data!", "Alert/2/Hint/Import failure!"}));
+    QCOMPARE(writesSince(first).size(), 4);
+    const Bytes memory = device().memory(5);
+    QCOMPARE(memory.size(), end);
+    QCOMPARE(toBytes(memory, kCurrent * kPreset, 3072), QByteArray(3072, char(0x5A)));
+}
+
 void TestPavPad::importRefusesOtherSizes_data()
 {
     QTest::addColumn<int>("size");
@@ -1010,8 +1049,8 @@ void TestPavPad::noPollInsideFactoryReset()
     QTest::mouseClick(dlg->ui.btn_resetFactory, Qt::LeftButton);
     ticker.stop();
     QVERIFY(ticks > 10);
-    for (const auto& r : device().requestsSince(first))
-        QVERIFY2(r.command == 0x22, "a read between the writes of the factory reset");
+    const QString stray = onlyTransfers(device().requestsSince(first));
+    QVERIFY2(stray.isEmpty(), qPrintable("a poll inside the factory reset: " + stray));
 }
 
 void TestPavPad::reconnectKeepsKnobAndButton()
