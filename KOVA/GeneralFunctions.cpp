@@ -93,14 +93,18 @@ void write_config(const QString& key, const QVariant& value)
 bool OpenFile(QFile* file, const QString& path, QIODevice::OpenMode mode, int showError)
 {
     file->setFileName(path);
-    if (file->open(mode))
+    // What is read must be a regular file, checked before open(2): that blocks on a FIFO
+    // until a writer comes, and a device may have no end to read to.
+    const QFileInfo info(path);
+    const bool special = mode.testFlag(QIODevice::ReadOnly) && info.exists() && !info.isFile();
+    if (!special && file->open(mode))
         return true;
-    qWarning() << "cannot open" << path << file->errorString();
+    qWarning() << "cannot open" << path << (special ? QString("not a regular file") : file->errorString());
     if (showError) {
         // The name goes in through arg(), never as a printf format: it may hold '%'.
         const QString text =
             QCoreApplication::translate("KOVA", "Open file '%1' failed, it may be occupied by other process")
-                .arg(QFileInfo(path).fileName());
+                .arg(info.fileName());
         AfxMessageBox(text);
     }
     return false;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <limits>
@@ -453,6 +454,18 @@ private:
     Array* m_target = nullptr;
 };
 
+// Only a regular file (or a link to one) is opened by name: open(2) of a FIFO
+// blocks until a writer comes, a device may never end, and reading a folder
+// throws.
+bool openRegularFile(std::ifstream& input, const std::string& filename)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(filename, error))
+        return false;
+    input.open(filename, std::ios::in | std::ios::binary);
+    return input.is_open();
+}
+
 } // namespace
 
 const std::string MidiFile::encodeLookup =
@@ -563,8 +576,8 @@ bool MidiFile::read(const std::string& filename)
         timeMapValid = false;
         onlyEndOfTrackMissing = false;
         setFilename(filename);
-        std::ifstream input(filename, std::ios::in | std::ios::binary);
-        if (!input.is_open()) {
+        std::ifstream input;
+        if (!openRegularFile(input, filename)) {
             readWriteStatus = false;
             return false;
         }
@@ -599,8 +612,8 @@ bool MidiFile::readSmf(const std::string& filename)
         timeMapValid = false;
         onlyEndOfTrackMissing = false;
         setFilename(filename);
-        std::ifstream input(filename, std::ios::in | std::ios::binary);
-        if (!input.is_open()) {
+        std::ifstream input;
+        if (!openRegularFile(input, filename)) {
             readWriteStatus = false;
             return false;
         }

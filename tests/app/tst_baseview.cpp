@@ -6,6 +6,7 @@
 #include "InProcessDevice.h"
 #include "MaskWidget.h"
 #include "Startup.h"
+#include "StuckFifo.h"
 #include "USBConnect.h"
 
 #include <QDir>
@@ -84,6 +85,8 @@ private slots:
     void importAnySize();
     void importTooLargeIsNotRead_data();
     void importTooLargeIsNotRead();
+    void fifoIsRefusedUnopened_data();
+    void fifoIsRefusedUnopened();
     void resetFactory_data();
     void resetFactory();
     void resetFactoryCancelled();
@@ -509,6 +512,65 @@ void TestBaseView::importTooLargeIsNotRead()
         QCOMPARE(log.summary(), QStringList{"Alert/2/Hint/File format error!"});
     }
     QCOMPARE(KOVA::readConfig(kImportKey), QString("/before/"));
+}
+
+void TestBaseView::fifoIsRefusedUnopened_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QStringList>("boxes");   // %1: the FIFO's name
+    const QString openFailed = "Message/Message/Open file '%1' failed, it may be occupied by other process";
+    QTest::newRow("exact size") << "exact" << QStringList{openFailed, "Alert/2/Hint/File format error!"};
+    QTest::newRow("any size") << "any" << QStringList{openFailed, "Alert/2/Hint/File format error!"};
+    QTest::newRow("own limit") << "limit" << QStringList{openFailed, "Alert/2/Hint/File format error!"};
+    QTest::newRow("factory image")
+        << "factory"
+        << QStringList{"Select//Revert?", openFailed, "Alert/2/Hint/Recovery failure! Configuration file loss"};
+}
+
+// A FIFO nobody writes to: open(2) would block the window until a writer came.
+void TestBaseView::fifoIsRefusedUnopened()
+{
+    QFETCH(QString, operation);
+    QFETCH(QStringList, boxes);
+    const QString name = QString("TSTFIFO%1").arg(QCoreApplication::applicationPid());
+    QString path = m_dir.filePath(name + ".syx");
+    if (operation == "factory") {
+        QDir().mkpath(KOVA::GetAppDir() + "bin");
+        path = KOVA::GetAppDir() + "bin/" + name + ".bin";
+    }
+    StuckFifo fifo(path.toStdString());
+    QVERIFY(fifo.made());
+
+    BoxLog log;
+    ProbeView view(m_link.get());
+    KOVA::writeConfig(kImportKey, "/before/");
+    log.fileAnswers << path;
+    QByteArray mirror = pattern(16, 3);
+    const QByteArray original = mirror;
+    bool called = false;
+    const auto apply = [&](char*, int) { return called = true; };
+    QElapsedTimer clock;
+    clock.start();
+    if (operation == "exact")
+        view.ImprotConfig("SYX File(*.syx)", mirror.data(), mirror.size(), [&] { return called = true; });
+    else if (operation == "any")
+        view.ImprotConfig("SYX File(*.syx)", apply);
+    else if (operation == "limit")
+        view.ImprotConfig("SYX File(*.syx)", 1000, apply, [&](qint64) { called = true; });
+    else
+        view.ResetFactory(name, mirror.data(), mirror.size(), [&] { return called = true; }, "Revert?", "Done");
+    const qint64 elapsed = clock.elapsed();
+
+    QVERIFY2(!fifo.fired(), "open(2) blocked on the FIFO");
+    QVERIFY2(elapsed < 1000, qPrintable(QString("took %1 ms").arg(elapsed)));
+    QVERIFY(!called);
+    QCOMPARE(mirror, original);
+    QStringList expected;
+    for (const QString& box : boxes)
+        expected << box.arg(QFileInfo(path).fileName());
+    QCOMPARE(log.summary(), expected);
+    QCOMPARE(KOVA::readConfig(kImportKey), QString("/before/"));
+    QVERIFY(m_scope->device().requests().empty());
 }
 
 void TestBaseView::resetFactory_data()

@@ -7,11 +7,13 @@
 #include "RecordFill.h"
 #include "Keo25Dlg.h"
 #include "Keo25Memory.h"
+#include "StuckFifo.h"
 #include "SwitchButton.h"
 #include "USBConnect.h"
 
 #include <QColorDialog>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -120,6 +122,8 @@ private slots:
     void importShortFile();
     void factoryReset();
     void factoryResetDeclinedOrShortImage();
+    void fifoIsRefusedUnopened_data();
+    void fifoIsRefusedUnopened();
     void hostile_data();
     void hostile();
     void hostilePresetByte();
@@ -819,6 +823,56 @@ void TestKeo25Dlg::factoryResetDeclinedOrShortImage()
     QCOMPARE(m_boxes->messages().last(), QString("Message/Message/Recovery failure!"));
     QCOMPARE(toBytes(device().memory(5)), toBytes(presetsImage()));
     QCOMPARE(dlg->m_presets[0].pad[0].data1, presetRecords()[0].pad[0].data1);
+}
+
+void TestKeo25Dlg::fifoIsRefusedUnopened_data()
+{
+    QTest::addColumn<bool>("factory");
+    QTest::addColumn<QStringList>("boxes");
+    const QString openFailed = "Message/Message/Open file '%1' failed, it may be occupied by other process";
+    QTest::newRow("preset import") << false << QStringList{openFailed.arg("stuck.kec")};
+    QTest::newRow("factory image")
+        << true << QStringList{"Question/Revert Config Tip/Continue to Config to factory setting ?",
+                               openFailed.arg("KEB.bin")};
+}
+
+// A FIFO nobody writes to: open(2) would block the window until a writer came.
+void TestKeo25Dlg::fifoIsRefusedUnopened()
+{
+    QFETCH(bool, factory);
+    QFETCH(QStringList, boxes);
+    QTemporaryDir dir;
+    // The shipped image steps aside for the FIFO and comes back whatever happens.
+    struct Aside {
+        QString path;
+        ~Aside()
+        {
+            if (!path.isEmpty())
+                QFile::rename(path + ".keep", path);
+        }
+    } image;
+    QString path = dir.filePath("stuck.kec");
+    if (factory) {
+        path = KOVA::GetAppDir() + "bin/KEB.bin";
+        QFile::remove(path + ".keep");
+        QVERIFY(QFile::rename(path, path + ".keep"));
+        image.path = path;
+    }
+    StuckFifo fifo(path.toStdString());
+    QVERIFY(fifo.made());
+    auto dlg = open();
+    const std::size_t first = device().requestCount();
+    m_boxes->fileAnswers << path;
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(factory ? dlg->ui.m_btnResetFactory : dlg->ui.m_btnImportConfig, Qt::LeftButton);
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY2(!fifo.fired(), "open(2) blocked on the FIFO");
+    QVERIFY2(elapsed < 1000, qPrintable(QString("took %1 ms").arg(elapsed)));
+    QCOMPARE(m_boxes->messages(), boxes);
+    QVERIFY(writesSince(first).isEmpty());
+    QCOMPARE(toBytes(device().memory(5)), toBytes(presetsImage()));
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(dlg->m_presets), int(kPresets)), toBytes(presetsImage()));
 }
 
 void TestKeo25Dlg::hostile_data()

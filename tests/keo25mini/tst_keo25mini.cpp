@@ -9,6 +9,7 @@
 #include "GeneralFunctions.h"
 #include "InProcessDevice.h"
 #include "Startup.h"
+#include "StuckFifo.h"
 #include "SwitchButton.h"
 #include "USBConnect.h"
 
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -228,6 +230,7 @@ private slots:
     void factoryResetBadImage_data();
     void factoryResetBadImage();
     void factoryResetWriteFails();
+    void factoryImageFifoIsNotOpened();
     void shippedFactoryImage();
     void germanFromLocale();
 
@@ -1040,6 +1043,29 @@ void TestKeo25Mini::factoryResetBadImage()
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(&dlg->m_glob), 16), qbytes(deviceGlobal()));
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(&dlg->m_usr), 93), qbytes(deviceUser()));
     QCOMPARE(dlg->ui.m_sbGate->value(), 60);
+}
+
+// A FIFO in the image's place: open(2) would block the window until a writer came.
+void TestKeo25Mini::factoryImageFifoIsNotOpened()
+{
+    QFile::remove(imagePath());
+    StuckFifo fifo(imagePath().toStdString());
+    QVERIFY(fifo.made());
+    BoxLog boxes;
+    Keo25MiniDlg* dlg = open();
+    const std::size_t mark = device().requestCount();
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(dlg->ui.m_btnResetFactory, Qt::LeftButton);
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY2(!fifo.fired(), "open(2) blocked on the FIFO");
+    QVERIFY2(elapsed < 1000, qPrintable(QString("took %1 ms").arg(elapsed)));
+    QCOMPARE(boxes.messages(),
+             (QStringList{"Question/Revert Config Tip/Continue to Config to factory setting ?",
+                          "Message/Message/Open file 'KEMB.bin' failed, it may be occupied by other process"}));
+    QVERIFY(writes(mark).empty());
+    QCOMPARE(device().memory(kGlobal), deviceGlobal());
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(&dlg->m_usr), 93), qbytes(deviceUser()));
 }
 
 // A write that fails is reported, and the restore is not announced as done. The failure

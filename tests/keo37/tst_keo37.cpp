@@ -6,6 +6,7 @@
 #include "GeneralFunctions.h"
 #include "InProcessDevice.h"
 #include "Keo37.h"
+#include "StuckFifo.h"
 #include "SwitchButton.h"
 #include "USBConnect.h"
 
@@ -246,6 +247,8 @@ private slots:
     void sysexFileMustBeSysEx();
     void hugeSysExFileIsNotRead_data();
     void hugeSysExFileIsNotRead();
+    void fifoIsRefusedUnopened_data();
+    void fifoIsRefusedUnopened();
     void returnInASpinBoxWritesOnce();
     void presetBanks();
     void calibration();
@@ -1095,6 +1098,51 @@ void TestKeo37::hugeSysExFileIsNotRead()
                                   "at most 51200 bytes.")
                               .arg(size),
                           "Alert/2/Hint/Import failure!"}));
+}
+
+void TestKeo37::fifoIsRefusedUnopened_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("preset import") << "preset";
+    QTest::newRow("SysEx file") << "sysex";
+    QTest::newRow("preset bank") << "bank";
+}
+
+// A FIFO nobody writes to: open(2) would block the window until a writer came.
+void TestKeo37::fifoIsRefusedUnopened()
+{
+    QFETCH(QString, command);
+    QTemporaryDir dir;
+    // The bank folder is the resource folder's, made for the test and removed after it.
+    struct Folder {
+        QString path;
+        ~Folder() { QDir().rmdir(path); }
+    } banks{KOVA::GetAppDir() + "rom1b"};
+    QVERIFY(QDir().mkpath(banks.path));
+    const QString path = command == "bank" ? banks.path + "/zet105b.syx" : dir.filePath("stuck.syx");
+    StuckFifo fifo(path.toStdString());
+    QVERIFY(fifo.made());
+    auto dlg = open();
+    const std::size_t first = device().requestCount();
+    m_boxes->fileAnswers << path;
+    QElapsedTimer clock;
+    clock.start();
+    if (command == "preset")
+        QTest::mouseClick(dlg->ui.btn_import, Qt::LeftButton);
+    else if (command == "sysex")
+        QTest::mouseClick(dlg->ui.btn_import_sys, Qt::LeftButton);
+    else
+        dlg->ui.patch_ch->setCurrentIndex(18);
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY2(!fifo.fired(), "open(2) blocked on the FIFO");
+    QVERIFY2(elapsed < 1000, qPrintable(QString("took %1 ms").arg(elapsed)));
+    QCOMPARE(m_boxes->summary(),
+             (QStringList{QString("Message/Message/Open file '%1' failed, it may be occupied by other process")
+                              .arg(QFileInfo(path).fileName()),
+                          "Alert/2/Hint/File format error!"}));
+    QVERIFY(writesSince(first).isEmpty());
+    QVERIFY(rawOf(device().requestsSince(first)).isEmpty());
+    QCOMPARE(std::memcmp(dlg->m_presets, presetsImage().data(), kArea), 0);
 }
 
 void TestKeo37::returnInASpinBoxWritesOnce()

@@ -1,11 +1,19 @@
 #include "GeneralFunctions.h"
 
+#include "../app/StuckFifo.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <cstring>
+#include <memory>
+
+#include <sys/socket.h>
+#include <sys/un.h>
 
 // Captures every box instead of showing it.
 struct BoxCapture {
@@ -46,6 +54,8 @@ private slots:
     void settingsRoundTrip();
     void openFileFailure_data();
     void openFileFailure();
+    void openFileRefusesWhatIsNotAFile_data();
+    void openFileRefusesWhatIsNotAFile();
     void readFile_data();
     void readFile();
     void readWholeFile();
@@ -324,6 +334,84 @@ void TestKovaHelpers::openFileFailure()
         QCOMPARE(file.readAll(), QByteArray("abc"));
         QCOMPARE(capture.boxes.size(), 0);
     }
+}
+
+void TestKovaHelpers::openFileRefusesWhatIsNotAFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("FIFO") << "fifo" << true;
+    QTest::newRow("folder") << "folder" << true;
+    QTest::newRow("character device") << "device" << true;
+    QTest::newRow("socket") << "socket" << true;
+    QTest::newRow("link to a regular file") << "link" << false;
+}
+
+// Refused before open(2): a FIFO blocks it until a writer comes, a device reads forever.
+void TestKovaHelpers::openFileRefusesWhatIsNotAFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, refused);
+    QString path = m_dir.path() + "/special-" + kind;
+    QFile::remove(path);
+    std::unique_ptr<StuckFifo> fifo;
+    int socketFd = -1;
+    if (kind == "fifo") {
+        fifo.reset(new StuckFifo(path.toStdString()));
+        QVERIFY(fifo->made());
+    } else if (kind == "folder") {
+        QVERIFY(QDir().mkpath(path));
+    } else if (kind == "device") {
+        path = "/dev/zero";
+        if (!QFile::exists(path))
+            QSKIP("no /dev/zero here");
+    } else if (kind == "socket") {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        if (name.size() >= int(sizeof address.sun_path))
+            QSKIP("temporary folder too deep for a socket name");
+        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+        socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(socketFd >= 0);
+        QVERIFY(::bind(socketFd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0);
+    } else {
+        const QString target = m_dir.path() + "/target.bin";
+        QFile writer(target);
+        QVERIFY(writer.open(QIODevice::WriteOnly));
+        writer.write("xyz");
+        writer.close();
+        QVERIFY(QFile::link(target, path));
+    }
+
+    const QString openFailed =
+        QString("Open file '%1' failed, it may be occupied by other process").arg(QFileInfo(path).fileName());
+    QElapsedTimer clock;
+    clock.start();
+    QStringList shown;
+    {
+        BoxCapture capture;
+        QFile file;
+        QCOMPARE(KOVA::OpenFile(&file, path, QIODevice::ReadOnly, 1), !refused);
+        QCOMPARE(file.isOpen(), !refused);
+        QCOMPARE(KOVA::ReadFile(path).isEmpty(), refused);
+        unsigned char byte = 0;
+        QCOMPARE(KOVA::ReadFile(path, 0, 1, &byte), !refused);
+        QFile silent;
+        QCOMPARE(KOVA::OpenFile(&silent, path, QIODevice::ReadOnly, 0), !refused);
+        for (const KOVA::BoxRecord& box : capture.boxes)
+            shown << box.caption + "/" + box.text;
+    }
+    const qint64 elapsed = clock.elapsed();
+    if (socketFd >= 0)
+        ::close(socketFd);
+    QFile::remove(path);
+    QDir().rmdir(path);
+    QVERIFY2(!fifo || !fifo->fired(), "open(2) blocked on the FIFO");
+    QVERIFY2(elapsed < 1000, qPrintable(QString("took %1 ms").arg(elapsed)));
+    // One box per call that asked for it; the silent one shows none.
+    const QString box = "Message/" + openFailed;
+    QCOMPARE(shown, refused ? QStringList({box, box, box}) : QStringList());
 }
 
 void TestKovaHelpers::readFile_data()

@@ -10,10 +10,12 @@
 #include "DeviceTables.h"
 #include "InProcessDevice.h"
 #include "RecordFill.h"
+#include "StuckFifo.h"
 #include "USBConnect.h"
 
 #include <QAbstractEventDispatcher>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -148,6 +150,8 @@ private slots:
     void factoryRestoreDeclinedOrMissing();
     void factoryRestoreShortImage();
     void factoryRestoreWriteFails();
+    void fifoIsRefusedUnopened_data();
+    void fifoIsRefusedUnopened();
     void hostileContents();
     void failedFirstReadWaitsForTheDevice();
 
@@ -950,6 +954,42 @@ void TestPavMixer::factoryRestoreWriteFails()
                           "Message/Message/Write data failed !", "Message/Message/Recovery failure!"}));
     // The editors show the device as it is now, half written or not.
     QCOMPARE(mirror(*dlg), toBytes(device().memory(kUser)));
+}
+
+void TestPavMixer::fifoIsRefusedUnopened_data()
+{
+    QTest::addColumn<bool>("factory");
+    QTest::addColumn<QStringList>("boxes");
+    const QString openFailed = "Message/Message/Open file '%1' failed, it may be occupied by other process";
+    QTest::newRow("preset import") << false << QStringList{openFailed.arg("stuck.pav")};
+    QTest::newRow("factory image")
+        << true << QStringList{"Question/Revert Config Tip/Continue to Config to factory setting ?",
+                               openFailed.arg("PVX.bin")};
+}
+
+// A FIFO nobody writes to: open(2) would block the window until a writer came.
+void TestPavMixer::fifoIsRefusedUnopened()
+{
+    QFETCH(bool, factory);
+    QFETCH(QStringList, boxes);
+    QTemporaryDir dir;
+    const QString path = factory ? imagePath() : dir.filePath("stuck.pav");
+    QFile::remove(path);
+    StuckFifo fifo(path.toStdString());
+    QVERIFY(fifo.made());
+    auto dlg = open();
+    const std::size_t first = device().requestCount();
+    m_boxes->fileAnswers << path;
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(factory ? dlg->ui.m_btn_reseetfactory : dlg->ui.m_btnImportConfig, Qt::LeftButton);
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY2(!fifo.fired(), "open(2) blocked on the FIFO");
+    QVERIFY2(elapsed < 1000, qPrintable(QString("took %1 ms").arg(elapsed)));
+    QCOMPARE(m_boxes->summary(), boxes);
+    QVERIFY(writesSince(first).isEmpty());
+    QCOMPARE(mirror(*dlg), toBytes(presetsImage()));
+    QCOMPARE(device().memory(kUser), presetsImage());
 }
 
 // ------------------------------------------------------------------ hostile device

@@ -6,10 +6,12 @@
 #include "AppTestSupport.h"
 #include "GeneralFunctions.h"
 #include "InProcessDevice.h"
+#include "StuckFifo.h"
 #include "USBConnect.h"
 
 #include <QAbstractEventDispatcher>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
 #include <QSlider>
@@ -89,6 +91,7 @@ private slots:
     void onlyAMixerIsBurnt();
     void imageMustBeBothPresets_data();
     void imageMustBeBothPresets();
+    void fifoImageIsNotOpened();
     void failedWriteIsNotSaved();
     void failedSave();
     void slidersFollowTheDeviceAfterTheBurn();
@@ -297,6 +300,25 @@ void TestPavMixerTest::imageMustBeBothPresets()
     dlg->DisConnect();
     dlg->ReConnect();
     QVERIFY(m_boxes->boxes.isEmpty());   // nothing to ask about
+    QCOMPARE(writeCount(device().requests()), 0);
+    QVERIFY(dlg->statusText().contains("PVX.bin"));
+}
+
+// A FIFO in the image's place: open(2) would block the window until a writer came.
+void TestPavMixerTest::fifoImageIsNotOpened()
+{
+    QFile::remove(imagePath());
+    StuckFifo fifo(imagePath().toStdString());
+    QVERIFY(fifo.made());
+    QElapsedTimer clock;
+    clock.start();
+    auto dlg = open();
+    dlg->DisConnect();
+    dlg->ReConnect();
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY2(!fifo.fired(), "open(2) blocked on the FIFO");
+    QVERIFY2(elapsed < 1000, qPrintable(QString("took %1 ms").arg(elapsed)));
+    QVERIFY(m_boxes->boxes.isEmpty());
     QCOMPARE(writeCount(device().requests()), 0);
     QVERIFY(dlg->statusText().contains("PVX.bin"));
 }

@@ -6,8 +6,13 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <new>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include "../app/StuckFifo.h"
+#endif
 
 using smf::MidiFile;
 using namespace smftest;
@@ -64,6 +69,36 @@ SMF_TEST(fileThatCannotBeOpened)
     CHECK(!file.readSmf("nowhere.mid"));
     CHECK_EQ(std::string(file.getFilename()), std::string("nowhere.mid"));
 }
+
+#if defined(__unix__) || defined(__APPLE__)
+// What is not a regular file is not read by name: open(2) of a FIFO blocks until a
+// writer comes, and a folder opens but reads as empty input. Both fail as a file that
+// cannot be opened: silently, the tracks kept.
+SMF_TEST(onlyRegularFilesAreReadByName)
+{
+    const std::string folder = "smf_read_test.folder";
+    std::filesystem::create_directory(folder);
+    StuckFifo fifo("smf_read_test.fifo");
+    CHECK(fifo.made());
+    for (const std::string& path : { fifo.path(), folder }) {
+        for (const bool smfOnly : { false, true }) {
+            MidiFile file;
+            file.addTrack();
+            Capture capture;
+            const auto start = std::chrono::steady_clock::now();
+            CHECK(!(smfOnly ? file.readSmf(path) : file.read(path)));
+            const auto elapsed = std::chrono::steady_clock::now() - start;
+            CHECK(!fifo.fired());
+            CHECK(elapsed < std::chrono::seconds(1));
+            CHECK(!file.status());
+            CHECK_EQ(capture.err(), std::string());
+            CHECK_EQ(file.getTrackCount(), 2);
+            CHECK_EQ(std::string(file.getFilename()), path);
+        }
+    }
+    std::filesystem::remove(folder);
+}
+#endif
 
 SMF_TEST(headerIsRefused)
 {

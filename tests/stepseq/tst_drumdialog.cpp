@@ -5,8 +5,10 @@
 #include "StyleSheet.h"
 
 #include "../app/AppTestSupport.h"
+#include "../app/StuckFifo.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -14,6 +16,7 @@
 #include <QWheelEvent>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -61,6 +64,26 @@ QStringList* watch(DrumDialog& d, QStringList& log)
     return &log;
 }
 
+// A field of /proc/self/status in KiB ("VmHWM", "VmRSS"); -1 where there is none.
+qint64 statusKiB(const QByteArray& field)
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+// The peak resident memory (VmHWM) set back to the current one, where Linux allows it.
+bool resetPeakMemory()
+{
+    QFile refs("/proc/self/clear_refs");
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1 && refs.flush();
+}
+
 QColor pixelOf(QWidget* widget)
 {
     return widget->grab().toImage().pixelColor(widget->width() / 2, widget->height() / 2);
@@ -98,6 +121,8 @@ private slots:
     void echoes();
     void importFile();
     void importFailures();
+    void importRefusesBeforeReading_data();
+    void importRefusesBeforeReading();
     void exportFile();
     void screenshots();
     void cleanupTestCase();
@@ -695,6 +720,95 @@ void TstDrumDialog::importFailures()
     // The cut file and the missing one are reported; a cancel and a file without
     // notes are not.
     QCOMPARE(boxes.summary(), (QStringList{"Alert/2/Hint/File format error!", "Alert/2/Hint/File format error!"}));
+}
+
+void TstDrumDialog::importRefusesBeforeReading_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("imported");
+    const qint64 limit = DrumDialog::kImportLimit;
+    QTest::newRow("FIFO") << "fifo" << qint64(0) << false;
+    QTest::newRow("folder") << "folder" << qint64(0) << false;
+    QTest::newRow("sparse 256 MiB, no line break") << "sparse" << (qint64(256) << 20) << false;
+    QTest::newRow("valid 20 MB MIDI file") << "notes" << qint64(20000000) << false;
+    QTest::newRow("pattern file padded to one byte over the limit") << "padded" << limit + 1 << false;
+    QTest::newRow("pattern file padded to the limit") << "padded" << limit << true;
+}
+
+// What the reader would block on, or read whole into memory, is refused unread;
+// nothing changes and nothing is handed to the owner.
+void TstDrumDialog::importRefusesBeforeReading()
+{
+    QFETCH(QString, kind);
+    QFETCH(qint64, size);
+    QFETCH(bool, imported);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pattern.mid");
+    std::unique_ptr<StuckFifo> fifo;
+    if (kind == "fifo") {
+        fifo.reset(new StuckFifo(path.toStdString()));
+        QVERIFY(fifo->made());
+    } else if (kind == "folder") {
+        QVERIFY(QDir().mkdir(path));
+    } else {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        if (kind == "notes") {
+            // One track of note-ons for pad note 36 in running status, three bytes each.
+            const qint64 events = (size - 22 - 4 - 4) / 3;
+            QByteArray track = QByteArray::fromHex("00902464");
+            track.reserve(int(events * 3 + 8));
+            for (qint64 i = 1; i < events; ++i)
+                track.append("\x00\x24\x64", 3);
+            track.append(QByteArray::fromHex("00ff2f00"));
+            QByteArray smf = QByteArray::fromHex("4d546864000000060000000100604d54726b");
+            const quint32 n = quint32(track.size());
+            for (int shift : {24, 16, 8, 0})
+                smf.append(char((n >> shift) & 0xFF));
+            QVERIFY(out.write(smf + track) > 0);
+        } else if (kind == "padded") {
+            smf::MidiFile file = makeFile({{{0, 36, 100, 9, 24}}});
+            const std::string bytes = fileBytes(file);
+            QCOMPARE(out.write(bytes.data(), qint64(bytes.size())), qint64(bytes.size()));
+        }
+        // Sparse: what the file holds beyond what was written is never on disk.
+        if (!out.resize(std::max(size, out.size())))
+            QSKIP("no sparse file of that size here");
+        QCOMPARE(out.size(), size);
+    }
+
+    Mirror m;
+    m.setPattern(0, SEQ_MODE_DRUM);
+    m.rec(0)[drumNoteOffset(0)] = 36;
+    m.rec(0)[drumStepOffset(0, 9)] = 127;
+    const std::vector<keo37::t_usr> before = m.usr;
+    DrumDialog d(nullptr, m.usr.data(), &m.glob);
+    QStringList log;
+    watch(d, log);
+    BoxLog boxes;
+    boxes.fileAnswers << path;
+    const bool peakReset = resetPeakMemory();
+    const qint64 memoryBefore = statusKiB(peakReset ? "VmRSS" : "VmHWM");
+    QElapsedTimer clock;
+    clock.start();
+    d.importPattern();
+    const qint64 elapsed = clock.elapsed();
+    const qint64 growth = statusKiB("VmHWM") - memoryBefore;
+
+    QVERIFY2(!fifo || !fifo->fired(), "open(2) blocked on the FIFO");
+    QVERIFY2(elapsed < 1000, qPrintable(QString("took %1 ms").arg(elapsed)));
+    if (memoryBefore >= 0)
+        QVERIFY2(growth < 64 * 1024, qPrintable(QString("peak memory grew by %1 KiB").arg(growth)));
+    if (imported) {
+        QCOMPARE(log, QStringList{"cbImported(0)"});
+        QVERIFY(boxes.boxes.isEmpty());
+        QCOMPARE(int(m.rec(0)[drumStepOffset(0, 0)]), 100);
+    } else {
+        QCOMPARE(boxes.summary(), QStringList{"Alert/2/Hint/File format error!"});
+        QVERIFY2(log.isEmpty(), qPrintable(log.join(' ')));
+        QCOMPARE(std::memcmp(m.usr.data(), before.data(), 8 * kRecordSize), 0);
+    }
 }
 
 void TstDrumDialog::exportFile()

@@ -94,8 +94,8 @@ bool PavMixerTest::isMixerModel(const QString& name)
 // a longer one is some other device's.
 bool PavMixerTest::loadImage()
 {
-    QFile file(imagePath());
-    if (!file.open(QIODevice::ReadOnly) || file.size() != kImageSize) {
+    QFile file;
+    if (!KOVA::OpenFile(&file, imagePath(), QIODevice::ReadOnly, 0) || file.size() != kImageSize) {
         qWarning() << "factory image" << file.fileName() << "missing or of" << file.size() << "bytes";
         return false;
     }

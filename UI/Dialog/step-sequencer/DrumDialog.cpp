@@ -9,6 +9,7 @@
 
 #include <QCloseEvent>
 #include <QDebug>
+#include <QFileInfo>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStringList>
@@ -467,6 +468,15 @@ void DrumDialog::importPattern()
                                                KOVA::readConfig("/Config/IMPORT_DIR"), kPatternFilter);
     if (path.isEmpty())
         return;
+    // Decided before the reader opens the file: open(2) of a FIFO would block the window,
+    // and the reader holds all of a file in memory, events at many times their size.
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > kImportLimit) {
+        qWarning() << "pattern import: refused" << path
+                   << (info.isFile() ? QString("of %1 bytes").arg(info.size()) : QString("not a regular file"));
+        KOVA::AlertMsg(ALERT_ERR, tr("File format error!"), tr("Hint"));
+        return;
+    }
     smf::MidiFile file;
     // A file read only in part would replace the pattern with a fragment, and the
     // owner saves what an import leaves: import only what was read whole. Many programs

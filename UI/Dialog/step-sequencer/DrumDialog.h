@@ -62,6 +62,11 @@ public:
     // The pattern file commands behind "Import" and "Export".
     void importPattern();
     void exportPattern();
+    // The largest pattern file the import reads. A pattern holds at most 64 x 109 key
+    // cells (6,976 notes; drum 1,024, live 2,560): as note-on and note-off events of at
+    // most 16 bytes a note that is about 112 KB, some 340 KB in the text form. A file
+    // past this bound is no pattern, and the reader would hold all of it in memory.
+    static constexpr qint64 kImportLimit = 1024 * 1024;
 
     bool m_opened = false;   // set by the owner after show(), cleared on close
 

@@ -1,0 +1,74 @@
+#pragma once
+
+// A FIFO that nobody writes to, for tests of code that must refuse it. open(2) of a FIFO
+// blocks until the other end opens, so code that wrongly opens it would hang the test.
+// A watchdog thread keeps the test alive: once the deadline has passed it opens the
+// other end (read-write, which never blocks), and does so again every 50 ms, so any
+// blocked open returns, its reads see the end of the file, and the test fails on
+// fired() instead of hanging. No Qt: the MIDI-file library's tests use it too.
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+class StuckFifo
+{
+public:
+    explicit StuckFifo(std::string path, std::chrono::milliseconds deadline = std::chrono::seconds(3))
+        : m_path(std::move(path))
+    {
+        ::unlink(m_path.c_str());
+        m_made = ::mkfifo(m_path.c_str(), 0600) == 0;
+        if (m_made)
+            m_watchdog = std::thread([this, deadline] { watch(deadline); });
+    }
+    ~StuckFifo()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_done = true;
+        }
+        m_wake.notify_all();
+        if (m_watchdog.joinable())
+            m_watchdog.join();
+        ::unlink(m_path.c_str());
+    }
+    StuckFifo(const StuckFifo&) = delete;
+    StuckFifo& operator=(const StuckFifo&) = delete;
+
+    bool made() const { return m_made; }
+    const std::string& path() const { return m_path; }
+    // The deadline passed while the test still held the FIFO: something was blocked on it.
+    bool fired() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_fired;
+    }
+
+private:
+    void watch(std::chrono::milliseconds deadline)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (m_wake.wait_for(lock, deadline, [this] { return m_done; }))
+            return;
+        m_fired = true;
+        do {
+            const int fd = ::open(m_path.c_str(), O_RDWR | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        } while (!m_wake.wait_for(lock, std::chrono::milliseconds(50), [this] { return m_done; }));
+    }
+
+    std::string m_path;
+    bool m_made = false;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_done = false;
+    bool m_fired = false;
+    std::thread m_watchdog;
+};
