@@ -405,8 +405,11 @@ void TestKovaHelpers::openFileRefusesWhatIsNotAFile()
     const qint64 elapsed = clock.elapsed();
     if (socketFd >= 0)
         ::close(socketFd);
-    QFile::remove(path);
-    QDir().rmdir(path);
+    // Only what the test made: the device row uses the system's own node.
+    if (path.startsWith(m_dir.path() + "/")) {
+        QFile::remove(path);
+        QDir().rmdir(path);
+    }
     QVERIFY2(!fifo || !fifo->fired(), "open(2) blocked on the FIFO");
     QVERIFY2(elapsed < 1000, qPrintable(QString("took %1 ms").arg(elapsed)));
     // One box per call that asked for it; the silent one shows none.
