@@ -109,6 +109,7 @@ private slots:
     void edits_data();
     void edits();
     void presetListLoadsThePresetItEdits();
+    void transportWithoutType();
     void typingACustomMessage();
     void keyOnOff();
     void writeFailureShowsOneBoxPerEdit();
@@ -517,6 +518,36 @@ void TestKeo25Dlg::presetListLoadsThePresetItEdits()
     QCOMPARE(writesSince(first), (QList<Write>{{5, 5 * kPreset + 336 + 3, bytes({77})}}));
     // The labels follow the loaded types: pad 1 is "Momentary" in preset 2, "Note" in 5.
     QCOMPARE(dlg->m_podEntries[0].lblData2->text(), QString("MinVel"));
+}
+
+// A type byte beyond the list leaves the type list without a current item: the button's
+// rows are captioned as a controller's and the name beside them is its controller's.
+void TestKeo25Dlg::transportWithoutType()
+{
+    Bytes image = presetsImage();
+    image[std::size_t(at(5, keo25::pprOffset(1) + offsetof(t_ppr, type)))] = 200;
+    image[std::size_t(at(5, keo25::pprOffset(1) + offsetof(t_ppr, cc)))] = 7;
+    device().setMemory(5, 0, image);
+    auto dlg = open();
+    const Keo25Dlg::PPREntry& e = dlg->m_pprEntries[1];
+    // STOP is "Program" in preset 2.
+    QCOMPARE(e.lblCc->text(), QString("LSB"));
+    QVERIFY(!e.lblName->isVisibleTo(dlg->ui.m_ppr));
+
+    dlg->ui.m_cbPreset->setCurrentIndex(5);
+    QCOMPARE(e.cbType->currentIndex(), -1);
+    QCOMPARE(e.sbCc->value(), 7);
+    QCOMPARE((QStringList{e.lblCc->text(), e.lblValue1->text(), e.lblValue2->text()}),
+             (QStringList{"CC", "Value1", "Value2"}));
+    QVERIFY(e.lblName->isVisibleTo(dlg->ui.m_ppr));
+    QCOMPARE(e.lblName->text(), QString("Channel Volume MSB"));
+    for (QWidget* w : {static_cast<QWidget*>(e.lblChannel), static_cast<QWidget*>(e.cbChannel),
+                       static_cast<QWidget*>(e.sbCc), static_cast<QWidget*>(e.lblValue1),
+                       static_cast<QWidget*>(e.sbValue1), static_cast<QWidget*>(e.lblValue2),
+                       static_cast<QWidget*>(e.sbValue2)})
+        QVERIFY2(w->isVisibleTo(dlg->ui.m_ppr), qPrintable(w->objectName()));
+    QVERIFY(!e.lblSysEx->isVisibleTo(dlg->ui.m_ppr));
+    QVERIFY(!e.txtSysEx->isVisibleTo(dlg->ui.m_ppr));
 }
 
 void TestKeo25Dlg::typingACustomMessage()

@@ -533,6 +533,8 @@ void TestPavMixer::buttonModes_data()
         QTest::newRow(qPrintable(p + "Custom")) << g << 4 << cc << true << "000" << true << QString();
         QTest::newRow(qPrintable(p + "Note")) << g << 5 << QStringList{"Note", "Value1", "Value2"} << false
                                               << "000" << true << s_arrOctaveStr[33];
+        QTest::newRow(qPrintable(p + "no current item")) << g << -1 << cc << false << "111" << true
+                                                         << s_arrCcStr[33];
     }
 }
 
@@ -563,9 +565,18 @@ void TestPavMixer::buttonModes()
     QTextEdit* sys = global ? u.txt_globeSys : u.txt_trackSys;
 
     // From another mode, so the change runs the relabelling.
-    cbMode->setCurrentIndex(mode == 1 ? 2 : 1);
+    cbMode->setCurrentIndex(mode < 0 ? 3 : mode == 1 ? 2 : 1);
     d1->setValue(33);
-    cbMode->setCurrentIndex(mode);
+    if (mode < 0) {
+        // A mode byte beyond the list, read from the device, leaves no current item.
+        device().setMemory(kUser, kPreset + (global ? globeAt(0) : trackAt(0, 0)), {200});
+        dlg->DisConnect();
+        dlg->ReConnect();
+        QCOMPARE(cbMode->currentIndex(), -1);
+        QCOMPARE(d1->value(), 33);
+    } else {
+        cbMode->setCurrentIndex(mode);
+    }
 
     QCOMPARE(shown(sys), custom);
     QCOMPARE(shown(sysLabel), custom);

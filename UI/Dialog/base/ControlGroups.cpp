@@ -54,6 +54,8 @@ const GroupKind kButtonKinds[6] = {
     {{"Note", nullptr, nullptr}, NameOf::Note, RowData1, false},
 };
 
+const GroupKind kButtonWithoutMode = {{"CC", "Value1", "Value2"}, NameOf::Controller, RowsAll, false};
+
 namespace {
 
 QString tr(const char* context, const char* text)
