@@ -590,7 +590,7 @@ void TestPavPadMin::labelsByType_data()
                                                     << QString(s_arrCcStr[52]) << false;
         QTest::newRow(qPrintable(w + " Program")) << w << 3 << QStringList{"LSB", "MSB", "Program"} << false
                                                   << QString() << false;
-        QTest::newRow(qPrintable(w + " Custom")) << w << 4 << QStringList{"Sysex", "Sysex", ""} << false
+        QTest::newRow(qPrintable(w + " Custom")) << w << 4 << QStringList{"", "Sysex", ""} << false
                                                  << QString() << true;
     }
 }
