@@ -379,7 +379,8 @@ void PavMixer::importConfig()
     importIntoMirror(kFilter, m_presetArea, presetAddress(m_preset, 0), kPresetSize, [this] { loadData(); });
 }
 
-// bin/PVX.bin: both presets; the preset byte stays as it is.
+// bin/PVX.bin: both presets; the preset byte stays as it is. Written whole or not (a write
+// may end after some chunks), the device is read again and the editors show what it holds.
 void PavMixer::resetFactory()
 {
     std::vector<unsigned char> image(kPresetsSize);
@@ -388,9 +389,7 @@ void PavMixer::resetFactory()
         [this, &image] {
             std::memcpy(m_usr, image.data(), kPresetsSize);
             const bool written = writeMirror(m_presetArea, 0, kPresetsSize);
-            // A write may end after some chunks: the editors show what the device holds.
-            if (!written)
-                loadData();
+            loadData();
             return written;
         },
         tr("Continue to Config to factory setting ?"),
