@@ -838,6 +838,16 @@ void TestPavPad::factoryReset()
     QCOMPARE(writes.last(), (Write{4, 0, bytes({0x78, 0x00, 0x32, 0x04, 0x00, 0x00, 0x02, 0x00, 0x01, 0x01, 0x00, 0x00})}));
     QCOMPARE(m_boxes->messages(), (QStringList{"Select//Revert to factory Settings?",
                                           "Alert/1/Hint/Successful recovery. Click [Save All Config] to make it persistent"}));
+    // The default global block goes to the device only: the mirror keeps the device's block
+    // as last read, and the editors show the restored records of that preset and page.
+    const auto* global = reinterpret_cast<const std::uint8_t*>(&dlg->m_global);
+    QCOMPARE(toBytes(Bytes(global, global + sizeof dlg->m_global)), toBytes(globalImage()));
+    QCOMPARE(dlg->ui.cb_preset->currentIndex(), kCurrent);
+    QCOMPARE(dlg->m_curRecord, kShownRecord);
+    QCOMPARE(dlg->ui.sp_pad3->value(),
+             int(reinterpret_cast<const pavpad::t_preset*>(factory.constData())[kCurrent].pad[kShownRecord].data1));
+    // The poll takes the device's new global block over.
+    QVERIFY(polls().waitFor(dlg.get()));
     // The editors show the factory preset 1 on page 3.
     QCOMPARE(dlg->ui.cb_preset->currentIndex(), 0);
     QCOMPARE(dlg->m_curRecord, 32);

@@ -925,6 +925,8 @@ void TestPavPadMin::factoryReset()
     }
     start(kPocket);
     BoxLog boxes;
+    const Bytes global = mirror(kGlobal);
+    const QString preset = dlg()->ui.preset->currentText();
     const std::size_t m = mark();
     QTest::mouseClick(dlg()->ui.btn_reset, Qt::LeftButton);
     const Bytes bytes(image.begin(), image.end());
@@ -934,6 +936,11 @@ void TestPavPadMin::factoryReset()
     QCOMPARE(boxes.messages(), (QStringList{"Select//Revert to factory Settings?",
                                        "Alert/1/Hint/Successful recovery. Click [Save All Config] to make it persistent"}));
     QCOMPARE(mirror(kUser), bytes);
+    // The default global block goes to the device only; the mirror keeps the device's
+    // block as last read, and the editors show the restored records of that preset.
+    QCOMPARE(mirror(kGlobal), global);
+    QCOMPARE(dlg()->ui.preset->currentText(), preset);
+    QVERIFY(preset != QLatin1String("Presets 1"));
 
     // The next poll takes the default global block over: preset 1, tempo 120.
     DevicePoll polls(device(), [](const DeviceEmulator::Request& r) { return r.type == kGlobal && r.length == 8; });

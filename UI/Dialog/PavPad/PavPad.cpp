@@ -400,7 +400,8 @@ void PavPad::importPreset()
                      kPresetSize);
 }
 
-// bin/PVB.bin holds the eight presets; the global block returns to its defaults.
+// bin/PVB.bin holds the eight presets; the device's global block returns to its defaults.
+// The mirror keeps the global block as last read: the poll takes the device's new one over.
 void PavPad::resetFactory()
 {
     restoreFactory(
@@ -408,7 +409,7 @@ void PavPad::resetFactory()
         [this] {
             // A device whose presets were not restored keeps its global block.
             return writeMirror(m_presetArea, 0, kPresetsSize)
-                && editMirror(m_globalArea, 0, kDefaultGlobal, kGlobalSize);
+                && SendDataToDevice(FLASH_GLOBAL, 0, kDefaultGlobal, kGlobalSize);
         },
         BaseProductView::tr("Revert to factory Settings?"),
         BaseProductView::tr("Successful recovery. Click [Save All Config] to make it persistent"));
