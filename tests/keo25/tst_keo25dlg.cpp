@@ -129,8 +129,8 @@ private slots:
     void calibrationButtonFollowsPreset();
     void calibrationWindowForKeo25();
     void oneColourDialogAtATime();
-    void colourGoesWhereTheDialogOpened_data();
-    void colourGoesWhereTheDialogOpened();
+    void colourGoesToTheCurrentPreset_data();
+    void colourGoesToTheCurrentPreset();
     void monitorShowsDeviceMessages();
 
 private:
@@ -1102,10 +1102,10 @@ void TestKeo25Dlg::oneColourDialogAtATime()
     QCOMPARE(dlg->colorToEnum(other), 3);
 }
 
-void TestKeo25Dlg::colourGoesWhereTheDialogOpened_data()
+void TestKeo25Dlg::colourGoesToTheCurrentPreset_data()
 {
     QTest::addColumn<Action>("changePreset");
-    QTest::addColumn<int>("shownPreset");
+    QTest::addColumn<int>("current");
 
     QTest::newRow("preset chosen in the list") << Action([](Keo25Dlg& d) { d.ui.m_cbPreset->setCurrentIndex(5); })
                                                << 5;
@@ -1115,31 +1115,35 @@ void TestKeo25Dlg::colourGoesWhereTheDialogOpened_data()
     }) << 3;
 }
 
-void TestKeo25Dlg::colourGoesWhereTheDialogOpened()
+void TestKeo25Dlg::colourGoesToTheCurrentPreset()
 {
-    // The colour dialog stays open while the preset changes: what it reports still goes
-    // to pad 4 of the preset it was opened in, and the button keeps showing the pad of
-    // the preset now on show.
+    // The colour dialog stays open while the preset changes: what it reports goes to pad 4
+    // of the preset current when the colour is picked, and that pad's button shows it; the
+    // preset the dialog was opened in keeps its colour.
     QFETCH(Action, changePreset);
-    QFETCH(int, shownPreset);
+    QFETCH(int, current);
 
     auto dlg = open();
     QTest::mouseClick(dlg->m_podEntries[3].btnColor, Qt::LeftButton);
     QVERIFY(dlg->m_colorDialog && dlg->m_colorDialog->isVisible());
     changePreset(*dlg);
-    QCOMPARE(dlg->ui.m_cbPreset->currentIndex(), shownPreset);
+    QCOMPARE(int(dlg->m_global.preset), current);
+    QCOMPARE(dlg->ui.m_cbPreset->currentIndex(), current);
     QVERIFY(dlg->m_colorDialog && dlg->m_colorDialog->isVisible());
 
     const std::size_t before = device().requestCount();
     dlg->m_colorDialog->setCurrentColor(QColor(40, 50, 60));
     QCOMPARE(writesSince(before),
-             (QList<Write>{{5, quint32(kCurrent * kPreset + 336 + 3 * 8 + 5), bytes({40, 50, 60})}}));
-    const t_pad& edited = dlg->m_presets[kCurrent].pad[3];
+             (QList<Write>{{5, quint32(current * kPreset + 336 + 3 * 8 + 5), bytes({40, 50, 60})}}));
+    const t_pad& edited = dlg->m_presets[current].pad[3];
     QCOMPARE(QColor(edited.red, edited.green, edited.blue), QColor(40, 50, 60));
-    const t_pad shown = presetRecords()[shownPreset].pad[3];
-    QCOMPARE(dlg->m_presets[shownPreset].pad[3].green, shown.green);
-    QCOMPARE(dlg->m_podEntries[3].btnColor->styleSheet(),
-             QString("QPushButton{background-color:rgb(%1,%2,%3)}").arg(shown.red).arg(shown.green).arg(shown.blue));
+    QCOMPARE(dlg->m_podEntries[3].btnColor->styleSheet(), QString("QPushButton{background-color:rgb(40,50,60)}"));
+
+    const t_pad opened = presetRecords()[kCurrent].pad[3];
+    const t_pad& kept = dlg->m_presets[kCurrent].pad[3];
+    QCOMPARE(QColor(kept.red, kept.green, kept.blue), QColor(opened.red, opened.green, opened.blue));
+    QCOMPARE(toBytes(device().memory(5), std::size_t(kCurrent * kPreset + 336 + 3 * 8 + 5), 3),
+             bytes({opened.red, opened.green, opened.blue}));
 }
 
 void TestKeo25Dlg::monitorShowsDeviceMessages()
