@@ -165,6 +165,8 @@ private slots:
     void padModes();
     void labelsByType_data();
     void labelsByType();
+    void namesShownWhole_data();
+    void namesShownWhole();
     void customMessage_data();
     void customMessage();
     void colour_data();
@@ -627,6 +629,28 @@ void TestPavPadMin::labelsByType()
         dlg()->ui.pad_data1->setValue(7);
         QCOMPARE(dlg()->ui.pad_cc->toolTip(), QString(s_arrCcStr[7]));
     }
+}
+
+void TestPavPadMin::namesShownWhole_data()
+{
+    opening_data();
+}
+
+// The name beside data 1 is the table's entry as it is, however narrow its label.
+void TestPavPadMin::namesShownWhole()
+{
+    QFETCH(QString, which);
+    start(family(which));
+    selectPad(4);
+    QLabel* name = dlg()->ui.pad_cc;
+    dlg()->ui.pad_type_1->setCurrentIndex(1);   // CC Toggle
+    dlg()->ui.pad_data1->setValue(121);
+    QVERIFY(name->fontMetrics().horizontalAdvance("Reset All Controllers") > name->width());
+    QCOMPARE(name->text(), QString("Reset All Controllers"));
+    dlg()->ui.pad_data1->setValue(13);
+    QCOMPARE(name->text(), QString("Effect Control 2 MSB"));
+    dlg()->ui.pad_type_1->setCurrentIndex(0);   // Note
+    QCOMPARE(name->text(), QString(s_arrOctaveStr[13]));
 }
 
 // ------------------------------------------------------------------ custom messages and colours
