@@ -147,7 +147,8 @@ private slots:
     void importRefusesOtherSizes_data();
     void importRefusesOtherSizes();
     void factoryReset();
-    void factoryResetAfterFailedPresetWrite();
+    void factoryResetWithAFailedWrite_data();
+    void factoryResetWithAFailedWrite();
     void calibrationWindow();
     void hostile_data();
     void hostile();
@@ -862,23 +863,32 @@ void TestPavPad::factoryReset()
     QCOMPARE(m_boxes->messages(), QStringList{"Select//Revert to factory Settings?"});
 }
 
-void TestPavPad::factoryResetAfterFailedPresetWrite()
+void TestPavPad::factoryResetWithAFailedWrite_data()
 {
+    QTest::addColumn<int>("refused");   // the write refused: 0 .. 27 the chunks of the presets, 28 the global block
+    QTest::addColumn<int>("presetChunks");   // sent, the refused one included
+    QTest::newRow("third chunk of the presets") << 2 << 3;
+    QTest::newRow("global block") << 28 << 28;
+}
+
+// The default global block is written whether or not the presets were, and the restore
+// fails when either write did.
+void TestPavPad::factoryResetWithAFailedWrite()
+{
+    QFETCH(int, refused);
+    QFETCH(int, presetChunks);
+    const Write defaultGlobal{4, 0, bytes({0x78, 0x00, 0x32, 0x04, 0x00, 0x00, 0x02, 0x00, 0x01, 0x01, 0x00, 0x00})};
     auto dlg = open();
     const std::size_t first = device().requestCount();
-    // The third chunk of the presets is refused.
-    device().setFault(DeviceEmulator::Fault::NackCode, 0x22, 1, 2);
+    device().setFault(DeviceEmulator::Fault::NackCode, 0x22, 1, refused);
     QTest::mouseClick(dlg->ui.btn_resetFactory, Qt::LeftButton);
-    const auto requests = device().requestsSince(first);
-    int writes = 0;
-    for (const auto& r : requests) {
-        if (r.command == 0x22) {
-            QCOMPARE(int(r.type), 5);
-            ++writes;
-        }
+    const QList<Write> writes = writesSince(first);
+    QCOMPARE(writes.size(), presetChunks + 1);
+    for (int i = 0; i < presetChunks; ++i) {
+        QCOMPARE(writes[i].area, 5);
+        QCOMPARE(writes[i].address, quint32(i * 1024));
     }
-    QCOMPARE(writes, 3);
-    QCOMPARE(device().memory(4), globalImage());
+    QCOMPARE(writes.last(), defaultGlobal);
     QCOMPARE(m_boxes->messages(), (QStringList{"Select//Revert to factory Settings?", "Alert/2/Hint/Failed to send data!",
                                           "Alert/2/Hint/Recovery failure!"}));
 }

@@ -407,9 +407,12 @@ void PavPad::resetFactory()
     restoreFactory(
         "PVB", m_presets, kPresetsSize,
         [this] {
-            // A device whose presets were not restored keeps its global block.
-            return writeMirror(m_presetArea, 0, kPresetsSize)
-                && SendDataToDevice(FLASH_GLOBAL, 0, kDefaultGlobal, kGlobalSize);
+            // The global block goes back to its defaults even when the presets failed; a
+            // restore that left either write undone is reported as failed.
+            const bool presets = writeMirror(m_presetArea, 0, kPresetsSize);
+            // An unread device is not written at all.
+            const bool global = isLoaded() && SendDataToDevice(FLASH_GLOBAL, 0, kDefaultGlobal, kGlobalSize);
+            return presets && global;
         },
         BaseProductView::tr("Revert to factory Settings?"),
         BaseProductView::tr("Successful recovery. Click [Save All Config] to make it persistent"));
