@@ -138,6 +138,8 @@ private slots:
     void padLabels();
     void buttonLabels_data();
     void buttonLabels();
+    void buttonWithoutMode_data();
+    void buttonWithoutMode();
     void customMessageText();
     void deviceChanges_data();
     void deviceChanges();
@@ -622,6 +624,49 @@ void TestPavPad::buttonLabels()
         QCOMPARE(ui.lbl_trackCC->text(), name);
     else if (!custom)
         QVERIFY(!ui.lbl_trackCC->isVisible());
+}
+
+void TestPavPad::buttonWithoutMode_data()
+{
+    QTest::addColumn<int>("before");             // the mode shown before the list lost its item
+    QTest::addColumn<QStringList>("captions");   // lbl_track3, 4, 5: as that mode left them
+    QTest::newRow("after Program") << 3 << QStringList{"LSB", "MSB", "Program"};
+    QTest::newRow("after Custom") << 4 << QStringList{"CC", "Value1", "Value2"};
+    QTest::newRow("after Note") << 5 << QStringList{"Note", "Value1", "Value2"};
+}
+
+// A mode byte beyond the list leaves the mode list without a current item: every row is
+// in use, the captions stay, and data 1 is named as a controller and follows its edits.
+void TestPavPad::buttonWithoutMode()
+{
+    QFETCH(int, before);
+    QFETCH(QStringList, captions);
+    auto dlg = open();
+    const Ui_PavPad& ui = dlg->ui;
+    ui.cb_track1->setCurrentIndex(1);
+    ui.cb_track1->setCurrentIndex(before);
+    device().setMemory(5, buttonAt(0, 0), {200, 3, 33});
+    const std::size_t first = device().requestCount();
+    dlg->DisConnect();
+    dlg->ReConnect();
+    QCOMPARE(ui.cb_track1->currentIndex(), -1);
+    QCOMPARE(ui.sp_track3->value(), 33);
+    QVERIFY(writesSince(first).isEmpty());
+
+    QCOMPARE((QStringList{ui.lbl_track3->text(), ui.lbl_track4->text(), ui.lbl_track5->text()}), captions);
+    QVERIFY(ui.lbl_trackCC->isVisible());
+    QCOMPARE(ui.lbl_trackCC->text(), s_arrCcStr[33]);
+    QCOMPARE((QList<bool>{ui.cb_track2->isEnabled(), ui.sp_track4->isEnabled(), ui.sp_track5->isEnabled()}),
+             (QList<bool>{true, true, true}));
+    for (QWidget* w : QList<QWidget*>{ui.lbl_track2, ui.cb_track2, ui.lbl_track3, ui.sp_track3, ui.lbl_track4,
+                                      ui.lbl_track5})
+        QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
+    QVERIFY(!ui.txt_trackSys->isVisible());
+    QVERIFY(!ui.lbl_trackSys->isVisible());
+
+    ui.sp_track3->setValue(34);
+    QCOMPARE(writesSince(first), (QList<Write>{{5, buttonAt(0, 2), bytes({34})}}));
+    QCOMPARE(ui.lbl_trackCC->text(), s_arrCcStr[34]);
 }
 
 void TestPavPad::customMessageText()

@@ -40,6 +40,10 @@ const char* const kButtonTitles[] = {
     QT_TRANSLATE_NOOP("PavPad", "[ O ]"),
 };
 
+// A mode list without a current item (a mode byte beyond the list): every row in use, the
+// captions as they were, data 1 named as a controller.
+const GroupKind kButtonKeepingCaptions = {{nullptr, nullptr, nullptr}, NameOf::Controller, RowsAll, false};
+
 // Bank colours of the selector areas and their bank buttons.
 const QString kFirstBank = QStringLiteral("QPushButton{background-color:rgba(53, 103, 53, 100);} ");
 const QString kSecondBank = QStringLiteral("QPushButton{background-color:rgba(140, 53, 53, 100);}");
@@ -470,8 +474,8 @@ void PavPad::btnTypeChange()
 {
     relabelGroup({ui.lbl_track2, ui.cb_track2, {ui.lbl_track3, ui.lbl_track4, ui.lbl_track5},
                   {ui.sp_track3, ui.sp_track4, ui.sp_track5}, ui.lbl_trackCC, ui.lbl_trackSys, ui.txt_trackSys},
-                 typeList(kButtonKinds, UnusedRows::Disabled), ui.cb_track1->currentIndex(), ui.sp_track3->value(),
-                 "PavPad");
+                 typeList(kButtonKinds, UnusedRows::Disabled, kButtonKeepingCaptions), ui.cb_track1->currentIndex(),
+                 ui.sp_track3->value(), "PavPad");
 }
 
 void PavPad::switchPadAndKnob()
