@@ -1,7 +1,6 @@
 #include "MidiMonitor.h"
 
 #include "DeviceTables.h"
-#include "TextFit.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -21,6 +20,12 @@ inline void appendHex(QString& text, unsigned char b)
     text += QLatin1Char(digits[b >> 4]);
     text += QLatin1Char(digits[b & 0x0F]);
     text += QLatin1Char(' ');
+}
+
+void showEntry(QLabel* label, const QString& entry)
+{
+    label->setText(entry);
+    label->setToolTip(entry);
 }
 
 } // namespace
@@ -104,12 +109,12 @@ void appendMonitorLine(QPlainTextEdit* pane, const MonitorLine& line)
 
 void setCcStr(QLabel* label, unsigned char number)
 {
-    ::showName(label, s_arrCcStr[number < 127 ? number : 127]);
+    showEntry(label, s_arrCcStr[number < 127 ? number : 127]);
 }
 
 void setOctaveStr(QLabel* label, unsigned char number)
 {
-    ::showName(label, s_arrOctaveStr[number < 127 ? number : 127]);
+    showEntry(label, s_arrOctaveStr[number < 127 ? number : 127]);
 }
 
 } // namespace KOVA

@@ -28,8 +28,8 @@ MonitorPoll formatMidiData(const unsigned char* data, unsigned int count);
 // Appends one line in its colour at 8 points and scrolls to it.
 void appendMonitorLine(QPlainTextEdit* pane, const MonitorLine& line);
 
-// Controller / note name of a MIDI value (capped at 127) as the label text, shortened
-// with an ellipsis where the label is too narrow; the whole name is the tool tip.
+// Controller / note name of a MIDI value (capped at 127) as the label's text, whole, and
+// as its tool tip.
 void setCcStr(QLabel* label, unsigned char number);
 void setOctaveStr(QLabel* label, unsigned char number);
 

@@ -111,6 +111,7 @@ private slots:
     void edits_data();
     void edits();
     void presetListLoadsThePresetItEdits();
+    void transportWithoutType();
     void typingACustomMessage();
     void keyOnOff();
     void writeFailureShowsOneBoxPerEdit();
@@ -132,8 +133,8 @@ private slots:
     void calibrationButtonFollowsPreset();
     void calibrationWindowForKeo25();
     void oneColourDialogAtATime();
-    void colourGoesWhereTheDialogOpened_data();
-    void colourGoesWhereTheDialogOpened();
+    void colourGoesToTheCurrentPreset_data();
+    void colourGoesToTheCurrentPreset();
     void monitorShowsDeviceMessages();
 
 private:
@@ -521,6 +522,36 @@ void TestKeo25Dlg::presetListLoadsThePresetItEdits()
     QCOMPARE(writesSince(first), (QList<Write>{{5, 5 * kPreset + 336 + 3, bytes({77})}}));
     // The labels follow the loaded types: pad 1 is "Momentary" in preset 2, "Note" in 5.
     QCOMPARE(dlg->m_podEntries[0].lblData2->text(), QString("MinVel"));
+}
+
+// A type byte beyond the list leaves the type list without a current item: the button's
+// rows are captioned as a controller's and the name beside them is its controller's.
+void TestKeo25Dlg::transportWithoutType()
+{
+    Bytes image = presetsImage();
+    image[std::size_t(at(5, keo25::pprOffset(1) + offsetof(t_ppr, type)))] = 200;
+    image[std::size_t(at(5, keo25::pprOffset(1) + offsetof(t_ppr, cc)))] = 7;
+    device().setMemory(5, 0, image);
+    auto dlg = open();
+    const Keo25Dlg::PPREntry& e = dlg->m_pprEntries[1];
+    // STOP is "Program" in preset 2.
+    QCOMPARE(e.lblCc->text(), QString("LSB"));
+    QVERIFY(!e.lblName->isVisibleTo(dlg->ui.m_ppr));
+
+    dlg->ui.m_cbPreset->setCurrentIndex(5);
+    QCOMPARE(e.cbType->currentIndex(), -1);
+    QCOMPARE(e.sbCc->value(), 7);
+    QCOMPARE((QStringList{e.lblCc->text(), e.lblValue1->text(), e.lblValue2->text()}),
+             (QStringList{"CC", "Value1", "Value2"}));
+    QVERIFY(e.lblName->isVisibleTo(dlg->ui.m_ppr));
+    QCOMPARE(e.lblName->text(), QString("Channel Volume MSB"));
+    for (QWidget* w : {static_cast<QWidget*>(e.lblChannel), static_cast<QWidget*>(e.cbChannel),
+                       static_cast<QWidget*>(e.sbCc), static_cast<QWidget*>(e.lblValue1),
+                       static_cast<QWidget*>(e.sbValue1), static_cast<QWidget*>(e.lblValue2),
+                       static_cast<QWidget*>(e.sbValue2)})
+        QVERIFY2(w->isVisibleTo(dlg->ui.m_ppr), qPrintable(w->objectName()));
+    QVERIFY(!e.lblSysEx->isVisibleTo(dlg->ui.m_ppr));
+    QVERIFY(!e.txtSysEx->isVisibleTo(dlg->ui.m_ppr));
 }
 
 void TestKeo25Dlg::typingACustomMessage()
@@ -1125,10 +1156,10 @@ void TestKeo25Dlg::oneColourDialogAtATime()
     QCOMPARE(dlg->colorToEnum(other), 3);
 }
 
-void TestKeo25Dlg::colourGoesWhereTheDialogOpened_data()
+void TestKeo25Dlg::colourGoesToTheCurrentPreset_data()
 {
     QTest::addColumn<Action>("changePreset");
-    QTest::addColumn<int>("shownPreset");
+    QTest::addColumn<int>("current");
 
     QTest::newRow("preset chosen in the list") << Action([](Keo25Dlg& d) { d.ui.m_cbPreset->setCurrentIndex(5); })
                                                << 5;
@@ -1138,31 +1169,35 @@ void TestKeo25Dlg::colourGoesWhereTheDialogOpened_data()
     }) << 3;
 }
 
-void TestKeo25Dlg::colourGoesWhereTheDialogOpened()
+void TestKeo25Dlg::colourGoesToTheCurrentPreset()
 {
-    // The colour dialog stays open while the preset changes: what it reports still goes
-    // to pad 4 of the preset it was opened in, and the button keeps showing the pad of
-    // the preset now on show.
+    // The colour dialog stays open while the preset changes: what it reports goes to pad 4
+    // of the preset current when the colour is picked, and that pad's button shows it; the
+    // preset the dialog was opened in keeps its colour.
     QFETCH(Action, changePreset);
-    QFETCH(int, shownPreset);
+    QFETCH(int, current);
 
     auto dlg = open();
     QTest::mouseClick(dlg->m_podEntries[3].btnColor, Qt::LeftButton);
     QVERIFY(dlg->m_colorDialog && dlg->m_colorDialog->isVisible());
     changePreset(*dlg);
-    QCOMPARE(dlg->ui.m_cbPreset->currentIndex(), shownPreset);
+    QCOMPARE(int(dlg->m_global.preset), current);
+    QCOMPARE(dlg->ui.m_cbPreset->currentIndex(), current);
     QVERIFY(dlg->m_colorDialog && dlg->m_colorDialog->isVisible());
 
     const std::size_t before = device().requestCount();
     dlg->m_colorDialog->setCurrentColor(QColor(40, 50, 60));
     QCOMPARE(writesSince(before),
-             (QList<Write>{{5, quint32(kCurrent * kPreset + 336 + 3 * 8 + 5), bytes({40, 50, 60})}}));
-    const t_pad& edited = dlg->m_presets[kCurrent].pad[3];
+             (QList<Write>{{5, quint32(current * kPreset + 336 + 3 * 8 + 5), bytes({40, 50, 60})}}));
+    const t_pad& edited = dlg->m_presets[current].pad[3];
     QCOMPARE(QColor(edited.red, edited.green, edited.blue), QColor(40, 50, 60));
-    const t_pad shown = presetRecords()[shownPreset].pad[3];
-    QCOMPARE(dlg->m_presets[shownPreset].pad[3].green, shown.green);
-    QCOMPARE(dlg->m_podEntries[3].btnColor->styleSheet(),
-             QString("QPushButton{background-color:rgb(%1,%2,%3)}").arg(shown.red).arg(shown.green).arg(shown.blue));
+    QCOMPARE(dlg->m_podEntries[3].btnColor->styleSheet(), QString("QPushButton{background-color:rgb(40,50,60)}"));
+
+    const t_pad opened = presetRecords()[kCurrent].pad[3];
+    const t_pad& kept = dlg->m_presets[kCurrent].pad[3];
+    QCOMPARE(QColor(kept.red, kept.green, kept.blue), QColor(opened.red, opened.green, opened.blue));
+    QCOMPARE(toBytes(device().memory(5), std::size_t(kCurrent * kPreset + 336 + 3 * 8 + 5), 3),
+             bytes({opened.red, opened.green, opened.blue}));
 }
 
 void TestKeo25Dlg::monitorShowsDeviceMessages()

@@ -648,6 +648,7 @@ void TestKeo25Mini::susView_data()
     QTest::newRow("CC Push") << 2 << true << true << false << true << "CC/Value1/Value2";
     QTest::newRow("Program") << 3 << true << true << false << false << "LSB/MSB/Program";
     QTest::newRow("Custom") << 4 << false << false << true << true << "CC/Value1/Value2";
+    QTest::newRow("no current item") << -1 << true << true << false << true << "CC/Value1/Value2";
 }
 
 void TestKeo25Mini::susView()
@@ -660,10 +661,22 @@ void TestKeo25Mini::susView()
     QFETCH(QString, labels);
 
     // Opened on another mode first, so that the change runs the relabelling.
-    device().setMemory(kUser, 5, {std::uint8_t(mode == 1 ? 2 : 1)});
+    device().setMemory(kUser, 5, {std::uint8_t(mode < 0 ? 3 : mode == 1 ? 2 : 1)});
     Keo25MiniDlg* dlg = open();
     auto& u = dlg->ui;
-    u.cb_sus1->setCurrentIndex(mode);
+    if (mode < 0) {
+        // A mode byte beyond the list, read from the device, leaves the list without a
+        // current item; the controller's name stands beside its number.
+        device().setMemory(kUser, 5, {200});
+        device().setMemory(kUser, 7, {7});
+        dlg->DisConnect();
+        dlg->ReConnect();
+        QCOMPARE(u.cb_sus1->currentIndex(), -1);
+        QCOMPARE(u.sp_sus3->value(), 7);
+        QVERIFY(showsName(u.lbl_susCC, "Channel Volume MSB"));
+    } else {
+        u.cb_sus1->setCurrentIndex(mode);
+    }
     for (QWidget* w : {static_cast<QWidget*>(u.lbl_sus2), static_cast<QWidget*>(u.cb_sus2),
                        static_cast<QWidget*>(u.lbl_sus3), static_cast<QWidget*>(u.sp_sus3),
                        static_cast<QWidget*>(u.lbl_sus4), static_cast<QWidget*>(u.sp_sus4)})

@@ -178,6 +178,15 @@ void TestKovaMonitor::labels()
     else
         KOVA::setCcStr(&label, static_cast<unsigned char>(number));
     QCOMPARE(label.text(), text);
+
+    // The entry as it is, also in a label too narrow for it.
+    QLabel narrow;
+    narrow.setFixedWidth(12);
+    if (note)
+        KOVA::setOctaveStr(&narrow, static_cast<unsigned char>(number));
+    else
+        KOVA::setCcStr(&narrow, static_cast<unsigned char>(number));
+    QCOMPARE(narrow.text(), text);
 }
 
 QTEST_MAIN(TestKovaMonitor)

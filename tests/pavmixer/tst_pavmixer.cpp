@@ -147,6 +147,8 @@ private slots:
     void importRefusesOtherSizes();
     void importWriteFails();
     void factoryRestore();
+    void factoryRestoreReadsTheDevice_data();
+    void factoryRestoreReadsTheDevice();
     void factoryRestoreDeclinedOrMissing();
     void factoryRestoreShortImage();
     void factoryRestoreWriteFails();
@@ -537,6 +539,8 @@ void TestPavMixer::buttonModes_data()
         QTest::newRow(qPrintable(p + "Custom")) << g << 4 << cc << true << "000" << true << QString();
         QTest::newRow(qPrintable(p + "Note")) << g << 5 << QStringList{"Note", "Value1", "Value2"} << false
                                               << "000" << true << s_arrOctaveStr[33];
+        QTest::newRow(qPrintable(p + "no current item")) << g << -1 << cc << false << "111" << true
+                                                         << s_arrCcStr[33];
     }
 }
 
@@ -567,9 +571,18 @@ void TestPavMixer::buttonModes()
     QTextEdit* sys = global ? u.txt_globeSys : u.txt_trackSys;
 
     // From another mode, so the change runs the relabelling.
-    cbMode->setCurrentIndex(mode == 1 ? 2 : 1);
+    cbMode->setCurrentIndex(mode < 0 ? 3 : mode == 1 ? 2 : 1);
     d1->setValue(33);
-    cbMode->setCurrentIndex(mode);
+    if (mode < 0) {
+        // A mode byte beyond the list, read from the device, leaves no current item.
+        device().setMemory(kUser, kPreset + (global ? globeAt(0) : trackAt(0, 0)), {200});
+        dlg->DisConnect();
+        dlg->ReConnect();
+        QCOMPARE(cbMode->currentIndex(), -1);
+        QCOMPARE(d1->value(), 33);
+    } else {
+        cbMode->setCurrentIndex(mode);
+    }
 
     QCOMPARE(shown(sys), custom);
     QCOMPARE(shown(sysLabel), custom);
@@ -906,6 +919,45 @@ void TestPavMixer::factoryRestore()
     QCOMPARE(mirror(*dlg), pvx);
     QCOMPARE(dlg->ui.sp_knob4->value(), int(std::uint8_t(pvx[int(kPreset + knobAt(0) + offsetof(pavmixer::t_knob, cc))])));
     QCOMPARE(dlg->ui.cb_track1->currentText(), QString("CC Toggle"));
+}
+
+void TestPavMixer::factoryRestoreReadsTheDevice_data()
+{
+    QTest::addColumn<bool>("writeFails");
+    QTest::newRow("restored") << false;
+    QTest::newRow("write fails") << true;
+}
+
+// Once the image is written, whole or not, the dialog reads the device again: the preset
+// byte, then both presets (the reads of a transfer joined).
+void TestPavMixer::factoryRestoreReadsTheDevice()
+{
+    QFETCH(bool, writeFails);
+    auto dlg = open();
+    if (writeFails)
+        device().setFault(DeviceEmulator::Fault::NackCode, 0x22, 1, 2);   // the third chunk fails
+    const std::size_t first = device().requestCount();
+    QTest::mouseClick(dlg->ui.m_btn_reseetfactory, Qt::LeftButton);
+
+    // What follows the last write, as (area, address, length), chunks joined.
+    const auto requests = device().requestsSince(first);
+    std::size_t after = 0;
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        if (requests[i].command == 0x22)
+            after = i + 1;
+    }
+    QVERIFY(after > 0);
+    QList<QList<quint32>> reads;
+    for (std::size_t i = after; i < requests.size(); ++i) {
+        const auto& r = requests[i];
+        QCOMPARE(int(r.command), 0x23);
+        if (!reads.isEmpty() && reads.last()[0] == r.type && reads.last()[1] + reads.last()[2] == r.address)
+            reads.last()[2] += r.length;
+        else
+            reads.append({r.type, r.address, r.length});
+    }
+    QCOMPARE(reads, (QList<QList<quint32>>{{kGlobal, 0, 1}, {kUser, 0, kPresets}}));
+    QCOMPARE(mirror(*dlg), toBytes(device().memory(kUser)));
 }
 
 void TestPavMixer::factoryRestoreDeclinedOrMissing()

@@ -138,6 +138,8 @@ private slots:
     void padLabels();
     void buttonLabels_data();
     void buttonLabels();
+    void buttonWithoutMode_data();
+    void buttonWithoutMode();
     void customMessageText();
     void deviceChanges_data();
     void deviceChanges();
@@ -149,7 +151,8 @@ private slots:
     void refusedChunkFailsTheImport_data();
     void refusedChunkFailsTheImport();
     void factoryReset();
-    void factoryResetAfterFailedPresetWrite();
+    void factoryResetWithAFailedWrite_data();
+    void factoryResetWithAFailedWrite();
     void calibrationWindow();
     void hostile_data();
     void hostile();
@@ -625,6 +628,49 @@ void TestPavPad::buttonLabels()
         QVERIFY(!ui.lbl_trackCC->isVisible());
 }
 
+void TestPavPad::buttonWithoutMode_data()
+{
+    QTest::addColumn<int>("before");             // the mode shown before the list lost its item
+    QTest::addColumn<QStringList>("captions");   // lbl_track3, 4, 5: as that mode left them
+    QTest::newRow("after Program") << 3 << QStringList{"LSB", "MSB", "Program"};
+    QTest::newRow("after Custom") << 4 << QStringList{"CC", "Value1", "Value2"};
+    QTest::newRow("after Note") << 5 << QStringList{"Note", "Value1", "Value2"};
+}
+
+// A mode byte beyond the list leaves the mode list without a current item: every row is
+// in use, the captions stay, and data 1 is named as a controller and follows its edits.
+void TestPavPad::buttonWithoutMode()
+{
+    QFETCH(int, before);
+    QFETCH(QStringList, captions);
+    auto dlg = open();
+    const Ui_PavPad& ui = dlg->ui;
+    ui.cb_track1->setCurrentIndex(1);
+    ui.cb_track1->setCurrentIndex(before);
+    device().setMemory(5, buttonAt(0, 0), {200, 3, 33});
+    const std::size_t first = device().requestCount();
+    dlg->DisConnect();
+    dlg->ReConnect();
+    QCOMPARE(ui.cb_track1->currentIndex(), -1);
+    QCOMPARE(ui.sp_track3->value(), 33);
+    QVERIFY(writesSince(first).isEmpty());
+
+    QCOMPARE((QStringList{ui.lbl_track3->text(), ui.lbl_track4->text(), ui.lbl_track5->text()}), captions);
+    QVERIFY(ui.lbl_trackCC->isVisible());
+    QCOMPARE(ui.lbl_trackCC->text(), s_arrCcStr[33]);
+    QCOMPARE((QList<bool>{ui.cb_track2->isEnabled(), ui.sp_track4->isEnabled(), ui.sp_track5->isEnabled()}),
+             (QList<bool>{true, true, true}));
+    for (QWidget* w : QList<QWidget*>{ui.lbl_track2, ui.cb_track2, ui.lbl_track3, ui.sp_track3, ui.lbl_track4,
+                                      ui.lbl_track5})
+        QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
+    QVERIFY(!ui.txt_trackSys->isVisible());
+    QVERIFY(!ui.lbl_trackSys->isVisible());
+
+    ui.sp_track3->setValue(34);
+    QCOMPARE(writesSince(first), (QList<Write>{{5, buttonAt(0, 2), bytes({34})}}));
+    QCOMPARE(ui.lbl_trackCC->text(), s_arrCcStr[34]);
+}
+
 void TestPavPad::customMessageText()
 {
     auto dlg = open();
@@ -877,6 +923,16 @@ void TestPavPad::factoryReset()
     QCOMPARE(writes.last(), (Write{4, 0, bytes({0x78, 0x00, 0x32, 0x04, 0x00, 0x00, 0x02, 0x00, 0x01, 0x01, 0x00, 0x00})}));
     QCOMPARE(m_boxes->messages(), (QStringList{"Select//Revert to factory Settings?",
                                           "Alert/1/Hint/Successful recovery. Click [Save All Config] to make it persistent"}));
+    // The default global block goes to the device only: the mirror keeps the device's block
+    // as last read, and the editors show the restored records of that preset and page.
+    const auto* global = reinterpret_cast<const std::uint8_t*>(&dlg->m_global);
+    QCOMPARE(toBytes(Bytes(global, global + sizeof dlg->m_global)), toBytes(globalImage()));
+    QCOMPARE(dlg->ui.cb_preset->currentIndex(), kCurrent);
+    QCOMPARE(dlg->m_curRecord, kShownRecord);
+    QCOMPARE(dlg->ui.sp_pad3->value(),
+             int(reinterpret_cast<const pavpad::t_preset*>(factory.constData())[kCurrent].pad[kShownRecord].data1));
+    // The poll takes the device's new global block over.
+    QVERIFY(polls().waitFor(dlg.get()));
     // The editors show the factory preset 1 on page 3.
     QCOMPARE(dlg->ui.cb_preset->currentIndex(), 0);
     QCOMPARE(dlg->m_curRecord, 32);
@@ -891,23 +947,32 @@ void TestPavPad::factoryReset()
     QCOMPARE(m_boxes->messages(), QStringList{"Select//Revert to factory Settings?"});
 }
 
-void TestPavPad::factoryResetAfterFailedPresetWrite()
+void TestPavPad::factoryResetWithAFailedWrite_data()
 {
+    QTest::addColumn<int>("refused");   // the write refused: 0 .. 27 the chunks of the presets, 28 the global block
+    QTest::addColumn<int>("presetChunks");   // sent, the refused one included
+    QTest::newRow("third chunk of the presets") << 2 << 3;
+    QTest::newRow("global block") << 28 << 28;
+}
+
+// The default global block is written whether or not the presets were, and the restore
+// fails when either write did.
+void TestPavPad::factoryResetWithAFailedWrite()
+{
+    QFETCH(int, refused);
+    QFETCH(int, presetChunks);
+    const Write defaultGlobal{4, 0, bytes({0x78, 0x00, 0x32, 0x04, 0x00, 0x00, 0x02, 0x00, 0x01, 0x01, 0x00, 0x00})};
     auto dlg = open();
     const std::size_t first = device().requestCount();
-    // The third chunk of the presets is refused.
-    device().setFault(DeviceEmulator::Fault::NackCode, 0x22, 1, 2);
+    device().setFault(DeviceEmulator::Fault::NackCode, 0x22, 1, refused);
     QTest::mouseClick(dlg->ui.btn_resetFactory, Qt::LeftButton);
-    const auto requests = device().requestsSince(first);
-    int writes = 0;
-    for (const auto& r : requests) {
-        if (r.command == 0x22) {
-            QCOMPARE(int(r.type), 5);
-            ++writes;
-        }
+    const QList<Write> writes = writesSince(first);
+    QCOMPARE(writes.size(), presetChunks + 1);
+    for (int i = 0; i < presetChunks; ++i) {
+        QCOMPARE(writes[i].area, 5);
+        QCOMPARE(writes[i].address, quint32(i * 1024));
     }
-    QCOMPARE(writes, 3);
-    QCOMPARE(device().memory(4), globalImage());
+    QCOMPARE(writes.last(), defaultGlobal);
     QCOMPARE(m_boxes->messages(), (QStringList{"Select//Revert to factory Settings?", "Alert/2/Hint/Failed to send data!",
                                           "Alert/2/Hint/Recovery failure!"}));
 }

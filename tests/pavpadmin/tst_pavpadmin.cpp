@@ -165,6 +165,8 @@ private slots:
     void padModes();
     void labelsByType_data();
     void labelsByType();
+    void namesShownWhole_data();
+    void namesShownWhole();
     void customMessage_data();
     void customMessage();
     void colour_data();
@@ -590,7 +592,7 @@ void TestPavPadMin::labelsByType_data()
                                                     << QString(s_arrCcStr[52]) << false;
         QTest::newRow(qPrintable(w + " Program")) << w << 3 << QStringList{"LSB", "MSB", "Program"} << false
                                                   << QString() << false;
-        QTest::newRow(qPrintable(w + " Custom")) << w << 4 << QStringList{"Sysex", "Sysex", ""} << false
+        QTest::newRow(qPrintable(w + " Custom")) << w << 4 << QStringList{"", "Sysex", ""} << false
                                                  << QString() << true;
     }
 }
@@ -627,6 +629,28 @@ void TestPavPadMin::labelsByType()
         dlg()->ui.pad_data1->setValue(7);
         QCOMPARE(dlg()->ui.pad_cc->toolTip(), QString(s_arrCcStr[7]));
     }
+}
+
+void TestPavPadMin::namesShownWhole_data()
+{
+    opening_data();
+}
+
+// The name beside data 1 is the table's entry as it is, however narrow its label.
+void TestPavPadMin::namesShownWhole()
+{
+    QFETCH(QString, which);
+    start(family(which));
+    selectPad(4);
+    QLabel* name = dlg()->ui.pad_cc;
+    dlg()->ui.pad_type_1->setCurrentIndex(1);   // CC Toggle
+    dlg()->ui.pad_data1->setValue(121);
+    QVERIFY(name->fontMetrics().horizontalAdvance("Reset All Controllers") > name->width());
+    QCOMPARE(name->text(), QString("Reset All Controllers"));
+    dlg()->ui.pad_data1->setValue(13);
+    QCOMPARE(name->text(), QString("Effect Control 2 MSB"));
+    dlg()->ui.pad_type_1->setCurrentIndex(0);   // Note
+    QCOMPARE(name->text(), QString(s_arrOctaveStr[13]));
 }
 
 // ------------------------------------------------------------------ custom messages and colours
@@ -925,6 +949,8 @@ void TestPavPadMin::factoryReset()
     }
     start(kPocket);
     BoxLog boxes;
+    const Bytes global = mirror(kGlobal);
+    const QString preset = dlg()->ui.preset->currentText();
     const std::size_t m = mark();
     QTest::mouseClick(dlg()->ui.btn_reset, Qt::LeftButton);
     const Bytes bytes(image.begin(), image.end());
@@ -934,6 +960,11 @@ void TestPavPadMin::factoryReset()
     QCOMPARE(boxes.messages(), (QStringList{"Select//Revert to factory Settings?",
                                        "Alert/1/Hint/Successful recovery. Click [Save All Config] to make it persistent"}));
     QCOMPARE(mirror(kUser), bytes);
+    // The default global block goes to the device only; the mirror keeps the device's
+    // block as last read, and the editors show the restored records of that preset.
+    QCOMPARE(mirror(kGlobal), global);
+    QCOMPARE(dlg()->ui.preset->currentText(), preset);
+    QVERIFY(preset != QLatin1String("Presets 1"));
 
     // The next poll takes the default global block over: preset 1, tempo 120.
     DevicePoll polls(device(), [](const DeviceEmulator::Request& r) { return r.type == kGlobal && r.length == 8; });

@@ -117,6 +117,8 @@ private slots:
     void reloadRefreshesTheOpenSequencer();
     void sequencerClosesOnce_data();
     void sequencerClosesOnce();
+    void closedWhileDisconnected_data();
+    void closedWhileDisconnected();
     void patternFileWithoutFinalEndOfTrack_data();
     void patternFileWithoutFinalEndOfTrack();
     void drumEchoUpdatesTheStepDots();
@@ -461,6 +463,42 @@ void TstSeqBridge::sequencerClosesOnce()
     const QList<Write> writes = bench.writes();
     QCOMPARE(writes, (WriteList{{4, 98, bytes({0})}}));
     QCOMPARE(bench.device().memory(4)[98], std::uint8_t(0));
+}
+
+void TstSeqBridge::closedWhileDisconnected_data()
+{
+    QTest::addColumn<bool>("unplugged");
+    QTest::newRow("masked, link still open") << false;
+    QTest::newRow("device unplugged") << true;
+}
+
+// Closing the sequencer while the editor is away from its device marks it closed in the
+// mirror and writes byte 98 = 0 as ever; a device that is gone refuses the write, and the
+// user is told.
+void TstSeqBridge::closedWhileDisconnected()
+{
+    QFETCH(bool, unplugged);
+    Bench bench(globWith(1, SEQ_MODE_KEY));
+    bench.open();
+    bench.writes();
+    QCOMPARE(int(bench.dialog->m_global.seqOpen), 1);
+    if (unplugged)
+        InProcessDevice::unplug();
+    bench.dialog->DisConnect();
+
+    BoxLog boxes;
+    bench.sequencer().close();
+    QVERIFY(!bench.sequencer().m_opened);
+    QCOMPARE(int(bench.dialog->m_global.seqOpen), 0);
+    if (unplugged) {
+        QCOMPARE(boxes.summary(), QStringList{"Alert/2/Hint/Failed to send data!"});
+        QCOMPARE(bench.writes(), WriteList());
+        QCOMPARE(bench.device().memory(4)[98], std::uint8_t(1));
+    } else {
+        QCOMPARE(bench.writes(), (WriteList{{4, 98, bytes({0})}}));
+        QCOMPARE(bench.device().memory(4)[98], std::uint8_t(0));
+        QVERIFY(boxes.boxes.isEmpty());
+    }
 }
 
 void TstSeqBridge::patternFileWithoutFinalEndOfTrack_data()

@@ -35,7 +35,6 @@ int indexOfSender(const QList<Entry>& entries, Field Entry::*field, const QObjec
 Keo25Dlg::Keo25Dlg(CUSBConnect* usb, QWidget* parent, Qt::WindowFlags f)
     : BaseProductView(usb, parent, f)
     , m_colorPad(0)
-    , m_colorTarget(0)
     , m_colorDialog(nullptr)
     , m_styleHover("QPushButton{border:2px solid rgb(255, 255, 255);}")
     , m_styleBankA("QPushButton{border:2px solid rgb(0, 255, 255);}")
@@ -341,9 +340,7 @@ void Keo25Dlg::podData6Click()
     if (i < 0)
         return;
     m_colorPad = i;
-    const int p = editedPreset();
-    m_colorTarget = presetAddress(p, padOffset(i, offsetof(t_pad, red)));
-    const t_pad& pad = m_presets[p].pad[i];
+    const t_pad& pad = m_presets[editedPreset()].pad[i];
 
     // One colour dialog at a time: every open one reports to colorChanged, which edits
     // the pad of the last click, so an older dialog left open would paint the wrong pad.
@@ -369,12 +366,11 @@ void Keo25Dlg::colorChanged(QColor c)
     if (!m_colorDialog || m_colorPad < 0 || m_colorPad >= m_podEntries.size())
         return;
     const QSignalBlocker blocker(m_colorDialog);   // reports during the write are dropped
-    // The colour goes to the pad the dialog was opened for, in its preset, whichever preset
-    // is on show now; the button shows the pad of the preset on show.
-    writeColour(m_presetArea, m_colorTarget, c, [this] {
-        const t_pad& pad = m_presets[editedPreset()].pad[m_colorPad];
-        m_podEntries[m_colorPad].btnColor->setStyleSheet(kColorSheet.arg(pad.red).arg(pad.green).arg(pad.blue));
-    });
+    // The pad the dialog was opened for, in the preset current when the colour is picked
+    // (the dialog stays open while the preset changes).
+    QPushButton* button = m_podEntries[m_colorPad].btnColor;
+    writeColour(m_presetArea, presetAddress(currentPreset(), padOffset(m_colorPad, offsetof(t_pad, red))), c,
+                [button, c] { button->setStyleSheet(kColorSheet.arg(c.red()).arg(c.green()).arg(c.blue())); });
 }
 
 // ---------------------------------------------------------------------------

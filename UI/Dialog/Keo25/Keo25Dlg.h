@@ -170,9 +170,6 @@ public:
     t_global m_global;
     t_preset m_presets[kPresetCount];
     int m_colorPad;
-    // The mirror address of the red byte the open colour dialog edits: its pad in the preset
-    // on show when it was opened.
-    unsigned int m_colorTarget;
     Ui_Keo25 ui;
     QColorDialog* m_colorDialog;
     QList<QPushButton*> m_pictureButtons;

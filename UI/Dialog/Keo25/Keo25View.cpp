@@ -346,7 +346,8 @@ void Keo25Dlg::updatePprView(int button)
     const PPREntry& e = m_pprEntries[button];
     relabelGroup({e.lblChannel, e.cbChannel, {e.lblCc, e.lblValue1, e.lblValue2}, {e.sbCc, e.sbValue1, e.sbValue2},
                   e.lblName, e.lblSysEx, e.txtSysEx},
-                 typeList(kButtonKinds, UnusedRows::Hidden), e.cbType->currentIndex(), e.sbCc->value(), "Keo25Dlg");
+                 typeList(kButtonKinds, UnusedRows::Hidden, kButtonWithoutMode), e.cbType->currentIndex(),
+                 e.sbCc->value(), "Keo25Dlg");
 }
 
 void Keo25Dlg::updateKeyPodText(int key)

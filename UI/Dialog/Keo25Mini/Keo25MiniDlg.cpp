@@ -190,8 +190,8 @@ void Keo25MiniDlg::updateSusView()
 {
     relabelGroup({ui.lbl_sus2, ui.cb_sus2, {ui.lbl_sus3, ui.lbl_sus4, ui.lbl_sus5},
                   {ui.sp_sus3, ui.sp_sus4, ui.sp_sus5}, ui.lbl_susCC, ui.lbl_susSys, ui.txt_susSys},
-                 typeList(kButtonKinds, UnusedRows::Hidden), ui.cb_sus1->currentIndex(), ui.sp_sus3->value(),
-                 "Keo25MiniDlg");
+                 typeList(kButtonKinds, UnusedRows::Hidden, kButtonWithoutMode), ui.cb_sus1->currentIndex(),
+                 ui.sp_sus3->value(), "Keo25MiniDlg");
 }
 
 void Keo25MiniDlg::toggle(bool) { editField(sender()); }

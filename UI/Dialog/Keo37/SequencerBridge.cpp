@@ -60,11 +60,7 @@ void SequencerBridge::attach(DrumDialog& sequencer, Keo37& editor)
             view->Save_0(FLASH_USER);
     };
     sequencer.cbKeyCell = [=](int row, int step) { sendPattern(keyCellOffset(step, row)); };
-    sequencer.cbClosed = [=] {
-        // A device that went away hears nothing; it starts closed.
-        if (view->m_connected)
-            setGlobal(offsetof(t_glob, seqOpen), 0);
-    };
+    sequencer.cbClosed = [=] { setGlobal(offsetof(t_glob, seqOpen), 0); };
     sequencer.cbNotePage = [=](int page) {
         if (page < 0 || page > 4)
             return;

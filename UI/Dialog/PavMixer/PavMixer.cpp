@@ -313,16 +313,16 @@ void PavMixer::trackButtonTypeChange()
 {
     relabelGroup({ui.lbl_track2, ui.cb_track2, {ui.lbl_track3, ui.lbl_track4, ui.lbl_track5},
                   {ui.sp_track3, ui.sp_track4, ui.sp_track5}, ui.lbl_trackCC, ui.lbl_trackSys, ui.txt_trackSys},
-                 typeList(kButtonKinds, UnusedRows::Disabled), ui.cb_track1->currentIndex(), ui.sp_track3->value(),
-                 kContext);
+                 typeList(kButtonKinds, UnusedRows::Disabled, kButtonWithoutMode), ui.cb_track1->currentIndex(),
+                 ui.sp_track3->value(), kContext);
 }
 
 void PavMixer::globeButtonTypeChange()
 {
     relabelGroup({ui.lbl_globe2, ui.cb_globe2, {ui.lbl_globe3, ui.lbl_globe4, ui.lbl_globe5},
                   {ui.sp_globe3, ui.sp_globe4, ui.sp_globe5}, ui.lbl_globeCC, ui.lbl_globeSys, ui.txt_globeSys},
-                 typeList(kButtonKinds, UnusedRows::Disabled), ui.cb_globe1->currentIndex(), ui.sp_globe3->value(),
-                 kContext);
+                 typeList(kButtonKinds, UnusedRows::Disabled, kButtonWithoutMode), ui.cb_globe1->currentIndex(),
+                 ui.sp_globe3->value(), kContext);
 }
 
 QString PavMixer::midiCodeToQString(t_sys message)
@@ -379,7 +379,8 @@ void PavMixer::importConfig()
     importIntoMirror(kFilter, m_presetArea, presetAddress(m_preset, 0), kPresetSize, [this] { loadData(); });
 }
 
-// bin/PVX.bin: both presets; the preset byte stays as it is.
+// bin/PVX.bin: both presets; the preset byte stays as it is. Written whole or not (a write
+// may end after some chunks), the device is read again and the editors show what it holds.
 void PavMixer::resetFactory()
 {
     std::vector<unsigned char> image(kPresetsSize);
@@ -388,9 +389,7 @@ void PavMixer::resetFactory()
         [this, &image] {
             std::memcpy(m_usr, image.data(), kPresetsSize);
             const bool written = writeMirror(m_presetArea, 0, kPresetsSize);
-            // A write may end after some chunks: the editors show what the device holds.
-            if (!written)
-                loadData();
+            loadData();
             return written;
         },
         tr("Continue to Config to factory setting ?"),

@@ -40,6 +40,10 @@ const char* const kButtonTitles[] = {
     QT_TRANSLATE_NOOP("PavPad", "[ O ]"),
 };
 
+// A mode list without a current item (a mode byte beyond the list): every row in use, the
+// captions as they were, data 1 named as a controller.
+const GroupKind kButtonKeepingCaptions = {{nullptr, nullptr, nullptr}, NameOf::Controller, RowsAll, false};
+
 // Bank colours of the selector areas and their bank buttons.
 const QString kFirstBank = QStringLiteral("QPushButton{background-color:rgba(53, 103, 53, 100);} ");
 const QString kSecondBank = QStringLiteral("QPushButton{background-color:rgba(140, 53, 53, 100);}");
@@ -400,15 +404,19 @@ void PavPad::importPreset()
                      kPresetSize);
 }
 
-// bin/PVB.bin holds the eight presets; the global block returns to its defaults.
+// bin/PVB.bin holds the eight presets; the device's global block returns to its defaults.
+// The mirror keeps the global block as last read: the poll takes the device's new one over.
 void PavPad::resetFactory()
 {
     restoreFactory(
         "PVB", m_presets, kPresetsSize,
         [this] {
-            // A device whose presets were not restored keeps its global block.
-            return writeMirror(m_presetArea, 0, kPresetsSize)
-                && editMirror(m_globalArea, 0, kDefaultGlobal, kGlobalSize);
+            // The global block goes back to its defaults even when the presets failed; a
+            // restore that left either write undone is reported as failed.
+            const bool presets = writeMirror(m_presetArea, 0, kPresetsSize);
+            // An unread device is not written at all.
+            const bool global = isLoaded() && SendDataToDevice(FLASH_GLOBAL, 0, kDefaultGlobal, kGlobalSize);
+            return presets && global;
         },
         BaseProductView::tr("Revert to factory Settings?"),
         BaseProductView::tr("Successful recovery. Click [Save All Config] to make it persistent"));
@@ -466,8 +474,8 @@ void PavPad::btnTypeChange()
 {
     relabelGroup({ui.lbl_track2, ui.cb_track2, {ui.lbl_track3, ui.lbl_track4, ui.lbl_track5},
                   {ui.sp_track3, ui.sp_track4, ui.sp_track5}, ui.lbl_trackCC, ui.lbl_trackSys, ui.txt_trackSys},
-                 typeList(kButtonKinds, UnusedRows::Disabled), ui.cb_track1->currentIndex(), ui.sp_track3->value(),
-                 "PavPad");
+                 typeList(kButtonKinds, UnusedRows::Disabled, kButtonKeepingCaptions), ui.cb_track1->currentIndex(),
+                 ui.sp_track3->value(), "PavPad");
 }
 
 void PavPad::switchPadAndKnob()

@@ -40,8 +40,7 @@ const GroupKind kPocketPadKinds[5] = {
     kPadKinds[1],
     kPadKinds[2],
     kPadKinds[3],
-    // The message box covers the data row; its caption stands left of it.
-    {{"Sysex", "Sysex", ""}, NameOf::Kept, RowsAll, true},
+    kPadKinds[5],
 };
 
 const GroupKind kButtonKinds[6] = {
@@ -53,6 +52,8 @@ const GroupKind kButtonKinds[6] = {
     {{"CC", "Value1", "Value2"}, NameOf::Kept, 0, true},
     {{"Note", nullptr, nullptr}, NameOf::Note, RowData1, false},
 };
+
+const GroupKind kButtonWithoutMode = {{"CC", "Value1", "Value2"}, NameOf::Controller, RowsAll, false};
 
 namespace {
 

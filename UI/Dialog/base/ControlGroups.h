@@ -28,8 +28,9 @@ struct TypeList {
     const Kind* kinds;
     int count;
     UnusedRows unused;
+    const Kind* none = nullptr;   // what a list without a current item shows; null: nothing
 
-    const Kind* find(int type) const { return type >= 0 && type < count ? kinds + type : nullptr; }
+    const Kind* find(int type) const { return type >= 0 && type < count ? kinds + type : none; }
 };
 
 // The first `count` kinds of a table (a family may list fewer types than the table).
@@ -37,6 +38,15 @@ template <typename Kind, std::size_t N>
 TypeList<Kind> typeList(const Kind (&kinds)[N], UnusedRows unused, int count = int(N))
 {
     return {kinds, count < int(N) ? count : int(N), unused};
+}
+
+// The kinds of a table, and `none` for a list that shows no type.
+template <typename Kind, std::size_t N>
+TypeList<Kind> typeList(const Kind (&kinds)[N], UnusedRows unused, const Kind& none)
+{
+    TypeList<Kind> list = typeList(kinds, unused);
+    list.none = &none;
+    return list;
 }
 
 // --- knobs ---------------------------------------------------------------------
@@ -97,12 +107,14 @@ extern const GroupKind kKeo37PadKinds[7];
 extern const GroupKind kPocketPadKinds[5];
 // Buttons: 0 CC Single, 1 CC Toggle, 2 CC Push, 3 Program, 4 Custom, 5 MCP (Note).
 extern const GroupKind kButtonKinds[6];
+// A button whose mode list shows no mode: captioned and named as a controller.
+extern const GroupKind kButtonWithoutMode;
 
 // First every row is in use and the message box hidden; then the type's captions, rows,
-// message and name. A type outside the list stops after the first step. The name is of
-// `data1`; a negative one (nothing on show) leaves the name's text as it is. Under a
-// message box with a caption of its own the rows' captions and the channel and data-1
-// fields are hidden (the box covers them).
+// message and name. A type outside the list takes the list's `none`, or without one stops
+// after the first step. The name is of `data1`; a negative one (nothing on show) leaves
+// the name's text as it is. Under a message box with a caption of its own the rows'
+// captions and the channel and data-1 fields are hidden (the box covers them).
 void relabelGroup(const GroupEditor& editor, const TypeList<GroupKind>& types, int type, int data1,
                   const char* context);
 

@@ -39,14 +39,16 @@ void PavPadMin::QTMCP(QString text, t_sys_pad* out)
     MidiCodeText::textToRecord(text, out);
 }
 
-// bin/PVQB.bin holds the four presets; the default global block follows them.
+// bin/PVQB.bin holds the four presets; the default global block follows them, to the device
+// only: the mirror keeps the global block as last read until the poll takes the new one over.
 void PavPadMin::resetFactory()
 {
     restoreFactory(
         "PVQB", m_presets, int(sizeof(m_presets)),
         [this] {
             const bool presets = writePresets();
-            const bool global = editMirror(m_globalArea, 0, kDefaultGlobal, kGlobalSize);
+            // An unread device is not written at all.
+            const bool global = isLoaded() && SendDataToDevice(FLASH_GLOBAL, 0, kDefaultGlobal, kGlobalSize);
             return presets && global;
         },
         BaseProductView::tr("Revert to factory Settings?"),
