@@ -26,6 +26,7 @@ private slots:
     void paneShowsEveryMessage();
     void longSysExShownOnceAsCut_data();
     void longSysExShownOnceAsCut();
+    void fullQueueDropsMessagesWhole();
 
 private:
     std::unique_ptr<InProcessDevice::Scope> m_scope;
@@ -227,6 +228,37 @@ void TestKovaMonitorLink::longSysExShownOnceAsCut()
     QCOMPARE(lines, expectedLines(messages));
     QVERIFY2(lines[1].endsWith(QLatin1String(" ...")), qPrintable(lines[1]));
     QCOMPARE(text, expectedSysexText(messages));
+}
+
+// The link's reads keep what the device sends for the monitor until the queue is full;
+// a message that does not fit is dropped whole, and a shorter one after it still fits.
+void TestKovaMonitorLink::fullQueueDropsMessagesWhole()
+{
+    const int sysex = 51000;   // a ring holds 51,199 bytes; two fill most of the queue
+    Messages kept{sysexOf(sysex, 1), sysexOf(sysex, 2)};
+    const int free = int(CMIDITranfer::kDeviceTrafficSize) - 1 - 2 * sysex;
+    for (int i = 0; i < (free - 3) / 3; ++i)
+        kept << QByteArray::fromHex("903C64");
+    while (joinedMessages(kept).size() < int(CMIDITranfer::kDeviceTrafficSize) - 1 - 2)
+        kept << QByteArray::fromHex("F8");
+    // Room for two bytes: the note goes with its data bytes, the program change fits.
+    const QByteArray note = QByteArray::fromHex("903E64");
+    const QByteArray program = QByteArray::fromHex("C505");
+    unsigned char global[16];
+    for (const QByteArray& m : kept) {
+        QVERIFY(sendAll({m}));
+        if (m.size() == sysex)
+            QVERIFY(m_link->flash_read(FLASH_GLOBAL, 0, global, 16));
+    }
+    QVERIFY(sendAll({note, program}));
+    QVERIFY(m_link->flash_read(FLASH_GLOBAL, 0, global, 16));
+    QCOMPARE(m_link->port().transport().overruns(), 1u);
+
+    QPlainTextEdit pane;
+    const Messages shown = kept + Messages{program};
+    for (int i = 0; i < joinedMessages(shown).size() / 100; ++i)
+        KOVA::showSysEx(m_link.get(), &pane);
+    QCOMPARE(paneLines(pane), expectedLines(shown));
 }
 
 QTEST_MAIN(TestKovaMonitorLink)
