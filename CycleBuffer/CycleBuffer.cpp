@@ -135,6 +135,31 @@ unsigned int SByteCycleArray::Read(unsigned char* out, unsigned int max)
     return n;
 }
 
+bool SByteCycleArray::Peek(unsigned int offset, unsigned char& out) const
+{
+    const std::uint32_t read = dwReadPos.load(std::memory_order_relaxed);
+    const std::uint32_t write = dwWritePos.load(std::memory_order_acquire);
+    if (offset >= span(read, write, dwSize))
+        return false;
+    const std::uint32_t toEnd = dwSize - read;
+    out = pbyBuf[offset < toEnd ? read + offset : offset - toEnd];
+    return true;
+}
+
+unsigned int SByteCycleArray::Skip(unsigned int n)
+{
+    const std::uint32_t read = dwReadPos.load(std::memory_order_relaxed);
+    const std::uint32_t write = dwWritePos.load(std::memory_order_acquire);
+    const unsigned int waiting = span(read, write, dwSize);
+    if (n > waiting)
+        n = waiting;
+    std::uint32_t next = read + n;
+    if (next >= dwSize)
+        next -= dwSize;
+    dwReadPos.store(next, std::memory_order_release);
+    return n;
+}
+
 unsigned int SByteCycleArray::length() const
 {
     const std::uint32_t read = dwReadPos.load(std::memory_order_relaxed);

@@ -11,7 +11,7 @@
 // dwSize - 1 bytes. A write that does not fit the free space is dropped whole and counted
 // in dwOverruns; it never touches unread bytes.
 //
-// Producer operations: Write (all forms). Consumer operations: Read, length, Clear.
+// Producer operations: Write (all forms). Consumer operations: Read, Peek, Skip, length, Clear.
 struct SByteCycleArray
 {
     unsigned char* pbyBuf;
@@ -46,6 +46,10 @@ struct SByteCycleArray
     unsigned char* Read();
     // Takes up to `max` bytes into `out`; returns how many.
     unsigned int Read(unsigned char* out, unsigned int max);
+    // The byte `offset` places after the read position, left in the ring; false past the end.
+    bool Peek(unsigned int offset, unsigned char& out) const;
+    // Discards up to `n` bytes; returns how many.
+    unsigned int Skip(unsigned int n);
     unsigned int length() const;
     void Clear();
 

@@ -30,7 +30,7 @@ void showEntry(QLabel* label, const QString& entry)
 
 } // namespace
 
-MonitorPoll formatMidiData(const unsigned char* data, unsigned int count)
+MonitorPoll formatMidiData(const unsigned char* data, unsigned int count, bool cut)
 {
     MonitorPoll poll;
     unsigned int pos = 0;
@@ -59,6 +59,8 @@ MonitorPoll formatMidiData(const unsigned char* data, unsigned int count)
                 }
             }
             poll.sysex += text;
+            if (cut && complete && !terminated && pos == count)
+                text += QLatin1String("...");
             if (complete)
                 poll.lines.append({QStringLiteral("%1 - %2").arg(QLatin1String(kSysExName), text),
                                    QColor(QLatin1String(kSysExColor))});

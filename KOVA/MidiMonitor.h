@@ -23,7 +23,9 @@ struct MonitorPoll {
 };
 
 // Splits one poll's bytes into messages. Nothing is carried over between polls.
-MonitorPoll formatMidiData(const unsigned char* data, unsigned int count);
+// `cut`: the poll's bytes end with the start of a System Exclusive message too long for
+// one poll; its line ends in "..." instead of a blank.
+MonitorPoll formatMidiData(const unsigned char* data, unsigned int count, bool cut = false);
 
 // Appends one line in its colour at 8 points and scrolls to it.
 void appendMonitorLine(QPlainTextEdit* pane, const MonitorLine& line);

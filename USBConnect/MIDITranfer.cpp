@@ -34,7 +34,7 @@ void midi_in_callback(const unsigned char* data, std::size_t len, void* user)
 
 CMIDITranfer::CMIDITranfer()
     : m_midi_in_buffer(kInBufferSize), m_sysex_8_bit_valid(1), m_read_enabled(true),
-      m_device_traffic(2 * kInBufferSize), m_sysex(new unsigned char[kInBufferSize])
+      m_device_traffic(kDeviceTrafficSize), m_sysex(new unsigned char[kInBufferSize])
 {
 }
 
@@ -226,20 +226,73 @@ unsigned int CMIDITranfer::read(unsigned char* buf, unsigned int len, unsigned i
     return target.count;
 }
 
-unsigned int CMIDITranfer::readMidi(unsigned char* buf, unsigned int capacity)
+unsigned int CMIDITranfer::readMidi(unsigned char* buf, unsigned int capacity, bool* cut)
 {
+    if (cut)
+        *cut = false;
     if (!m_read_enabled)
         return 0;
     if (!m_sysex_8_bit_valid) {
         clear_midi_in_buffer();
         return 0;
     }
-    // Sorts no more than one read takes: the rest waits in the ring, whose room is what
-    // the device can send meanwhile.
-    unsigned char b;
-    while (m_device_traffic.length() < capacity && m_midi_in_buffer.Read(b))
+    // Whole messages from the head of the queue while they fit. The ring is sorted only as
+    // far as that takes: the rest waits there, whose room is what the device can send
+    // meanwhile.
+    unsigned int n = 0;
+    unsigned int len = 0;
+    while (n < capacity) {
+        if (next_message(n, len)) {
+            if (n + len > capacity)
+                break;
+            n += len;
+            continue;
+        }
+        len = 0;
+        unsigned char b;
+        if (!m_midi_in_buffer.Read(b))
+            break;   // the message waits for its last bytes
         sort_byte(b, nullptr);
-    return m_device_traffic.Read(buf, capacity);
+    }
+    if (n == 0 && len > capacity) {
+        // No call can hold it: shown once, cut.
+        m_device_traffic.Read(buf, capacity);
+        m_device_traffic.Skip(len - capacity);
+        if (cut)
+            *cut = true;
+        return capacity;
+    }
+    return m_device_traffic.Read(buf, n);
+}
+
+// Length of the message that starts `offset` bytes into the queue; false while it is not
+// all there. A SysEx is whole in the queue (keep_sysex); a channel or system common
+// message ends early at a status byte that cut it short.
+bool CMIDITranfer::next_message(unsigned int offset, unsigned int& len) const
+{
+    unsigned char b;
+    if (!m_device_traffic.Peek(offset, b))
+        return false;
+    unsigned int n = 1;
+    if (b == 0xF0) {
+        while (m_device_traffic.Peek(offset + n, b)) {
+            ++n;
+            if (b == 0xF7) {
+                len = n;
+                return true;
+            }
+        }
+        return false;
+    }
+    const unsigned int data = b >= 0x80 ? dataBytesAfter(b) : 0;
+    for (; n <= data; ++n) {
+        if (!m_device_traffic.Peek(offset + n, b))
+            return false;
+        if (b >= 0x80)
+            break;
+    }
+    len = n;
+    return true;
 }
 
 void CMIDITranfer::drop_stale_replies()
@@ -284,6 +337,7 @@ void CMIDITranfer::clear_midi_in_buffer()
     m_sysex_len = 0;
     m_parse = EParse::Between;
     m_pass = 0;
+    m_keep_dropping = false;
 }
 
 bool CMIDITranfer::sort_received(ReadTarget* target)
@@ -341,7 +395,11 @@ bool CMIDITranfer::sort_byte(unsigned char b, ReadTarget* target)
     if (m_parse == EParse::DropSysex)
         return false;
     if (m_sysex_len == kInBufferSize) {
-        qDebug("CMIDITranfer: a SysEx longer than %u bytes is dropped", kInBufferSize);
+        // Longer than the ring: it came in parts. What is kept of it is longer than any
+        // monitor call, so it is shown cut, as every SysEx longer than a call is.
+        qDebug("CMIDITranfer: a SysEx longer than %u bytes is cut", kInBufferSize);
+        if (!is_link_reply(m_sysex.get(), m_sysex_len))
+            keep_sysex();
         m_parse = EParse::DropSysex;
         return false;
     }
@@ -362,14 +420,7 @@ bool CMIDITranfer::finish_sysex(ReadTarget* target)
         drop_reply("no request waits for it");
         return false;
     }
-    if (m_device_traffic.freeSpace() < m_sysex_len + 2) {
-        m_device_traffic.dwOverruns.fetch_add(1, std::memory_order_relaxed);
-        return false;
-    }
-    const unsigned char f0 = 0xF0, f7 = 0xF7;
-    m_device_traffic.Write(&f0, 1);
-    m_device_traffic.Write(m_sysex.get(), m_sysex_len);
-    m_device_traffic.Write(&f7, 1);
+    keep_sysex();
     return false;
 }
 
@@ -436,9 +487,41 @@ unsigned int CMIDITranfer::unpack(const unsigned char* data, unsigned int n, uns
     return count;
 }
 
+// Into the queue for the monitor, message by message: a status byte only with room for
+// its data bytes, and the data bytes of a message that found none are dropped with it. A
+// full queue counts an overrun per message dropped.
 void CMIDITranfer::keep(const unsigned char* data, unsigned int len)
 {
-    m_device_traffic.Write(data, len);   // counted as an overrun when the monitor lags too far
+    for (unsigned int i = 0; i < len; ++i) {
+        const unsigned char b = data[i];
+        if (b >= 0xF8) {
+            m_device_traffic.Write(b);   // real-time: a message of its own, between any two bytes
+            continue;
+        }
+        if (b >= 0x80) {
+            m_keep_dropping = m_device_traffic.freeSpace() < 1 + dataBytesAfter(b);
+            if (m_keep_dropping) {
+                m_device_traffic.dwOverruns.fetch_add(1, std::memory_order_relaxed);
+                continue;
+            }
+        } else if (m_keep_dropping) {
+            continue;
+        }
+        m_device_traffic.Write(b);
+    }
+}
+
+// The SysEx in m_sysex, F0 .. F7, whole into the queue or not at all.
+void CMIDITranfer::keep_sysex()
+{
+    if (m_device_traffic.freeSpace() < m_sysex_len + 2) {
+        m_device_traffic.dwOverruns.fetch_add(1, std::memory_order_relaxed);
+        return;
+    }
+    const unsigned char f0 = 0xF0, f7 = 0xF7;
+    m_device_traffic.Write(&f0, 1);
+    m_device_traffic.Write(m_sysex.get(), m_sysex_len);
+    m_device_traffic.Write(&f7, 1);
 }
 
 void CMIDITranfer::drop_reply(const char* why)

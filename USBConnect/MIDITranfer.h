@@ -31,6 +31,13 @@ public:
     // Longest data that fits the output buffer once framed: packed, and raw (F0/F7 included).
     static constexpr unsigned int kMaxPackedData = 44798;
     static constexpr unsigned int kMaxRawMessage = kOutBufferSize;
+    // The device's own messages wait here for the monitor. Two rings: a read sorts all the
+    // ring holds (up to a ring's worth) into the queue at once, on top of what the monitor
+    // has not shown yet, which can itself be a ring's worth (what came during an earlier
+    // read, or one SysEx as long as the ring). More is not worth keeping: the monitor
+    // shows at most 520 bytes a tick, 8 to 10 KB a second, so a full queue is already 10
+    // to 13 seconds behind the device. A message that finds no room is dropped whole.
+    static constexpr unsigned int kDeviceTrafficSize = 2 * kInBufferSize;
 
     CMIDITranfer();
     ~CMIDITranfer();
@@ -55,10 +62,13 @@ public:
     // their data) are passed over; an F0 before the F7 starts the reply again.
     unsigned int read(unsigned char* buf, unsigned int len, unsigned int timeout,
                       const CReplyMatcher* match = nullptr);
-    // Moves at most `capacity` bytes the device sent by itself into `buf`, messages
-    // back to back (packed mode; raw mode discards them and stores nothing); the rest
-    // stays for the next call. Link replies never come out here. 0 during a `read`.
-    unsigned int readMidi(unsigned char* buf, unsigned int capacity);
+    // Moves the messages the device sent by itself into `buf`, back to back, as many whole
+    // messages as fit `capacity` (packed mode; raw mode discards them and stores nothing);
+    // the rest stays for the next call, and so does a message whose last bytes have not
+    // come yet. A message longer than `capacity` (a long SysEx) comes once, alone and cut
+    // to its first `capacity` bytes, with `cut` set; its rest is dropped. Link replies
+    // never come out here. 0 during a `read`.
+    unsigned int readMidi(unsigned char* buf, unsigned int capacity, bool* cut = nullptr);
     // Before a request: link replies that came so far answer earlier requests and are
     // dropped (a reply still arriving too); the device's own messages are kept.
     void drop_stale_replies();
@@ -121,6 +131,8 @@ private:
     bool claimed_by_filter();
     unsigned int unpack(const unsigned char* data, unsigned int n, unsigned char* out, unsigned int len) const;
     void keep(const unsigned char* data, unsigned int len);
+    void keep_sysex();
+    bool next_message(unsigned int offset, unsigned int& len) const;
     void drop_reply(const char* why);
 
     bool OpenMidiOut(unsigned int index, bool flag);
@@ -143,6 +155,7 @@ private:
     unsigned int m_sysex_len = 0;
     EParse m_parse = EParse::Between;
     unsigned int m_pass = 0;                   // data bytes of a message inside a SysEx still to pass on
+    bool m_keep_dropping = false;              // the queue had no room for the message being kept
     unsigned char m_reply_head[4] = {};
     unsigned int m_reply_head_len = 0;
     unsigned int m_dropped_replies = 0;

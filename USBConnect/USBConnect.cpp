@@ -314,17 +314,24 @@ bool CUSBConnect::send_sysex_code(const unsigned char* data, unsigned int len)
     return m_port.transport().write_sysex(data, len) != 0;
 }
 
-bool CUSBConnect::readMidiData(unsigned char* buf, unsigned int& len)
+bool CUSBConnect::readMidiData(unsigned char* buf, unsigned int& len, bool& cut)
 {
-    return m_port.readMidiData(buf, kMidiDataSize, len);
+    return m_port.readMidiData(buf, kMidiDataSize, len, &cut);
 }
 
 bool CUSBConnect::getMidiData(unsigned char* buf, unsigned int& len)
 {
+    bool cut = false;
+    return getMidiData(buf, len, cut);
+}
+
+bool CUSBConnect::getMidiData(unsigned char* buf, unsigned int& len, bool& cut)
+{
     CAutoLock lock(m_lock);
     unsigned int n = 0;
-    if (!readMidiData(m_midi_data, n)) {
+    if (!readMidiData(m_midi_data, n, cut)) {
         len = 0;
+        cut = false;
         return false;
     }
     std::memcpy(buf, m_midi_data, n);

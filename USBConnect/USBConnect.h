@@ -114,9 +114,12 @@ public:
     bool flash_save_0(EFlashType type, unsigned int address);
     // The bytes go out unchanged (the caller supplies F0 .. F7); no reply is awaited.
     bool send_sysex_code(const unsigned char* data, unsigned int len);
-    // Received MIDI bytes, messages back to back, at most 520 per call; more stay for the
-    // next call. False with len 0 when nothing has arrived. `buf` must hold 520 bytes.
+    // Received MIDI messages, back to back, as many whole ones as fit 520 bytes; the rest
+    // stays for the next call. A SysEx longer than 520 bytes comes once, alone, as its
+    // first 520 bytes with `cut` set. False with len 0 when nothing has arrived. `buf`
+    // must hold 520 bytes.
     bool getMidiData(unsigned char* buf, unsigned int& len);
+    bool getMidiData(unsigned char* buf, unsigned int& len, bool& cut);
 
     bool check_connect();
     bool flash_erase(EFlashType type, unsigned int address);
@@ -172,7 +175,7 @@ public:
 private:
     bool get_device_name_and_version(unsigned int timeout);
     void take_name_text(const unsigned char* text, unsigned int size);
-    bool readMidiData(unsigned char* buf, unsigned int& len);
+    bool readMidiData(unsigned char* buf, unsigned int& len, bool& cut);
     bool read_chunks(EFlashType type, unsigned int address, unsigned char* buf, unsigned int len,
                      unsigned int timeout, bool pump);
     bool send_request(unsigned int length);

@@ -66,12 +66,14 @@ bool CUSBPort::Read(unsigned char* buf, unsigned int len, unsigned int& got, uns
     return false;
 }
 
-bool CUSBPort::readMidiData(unsigned char* buf, unsigned int capacity, unsigned int& len)
+bool CUSBPort::readMidiData(unsigned char* buf, unsigned int capacity, unsigned int& len, bool* cut)
 {
+    if (cut)
+        *cut = false;
     if (!is_open())
         return false;
     if (m_transfer_mode == USB_MODE_SYSEX_8BIT || m_transfer_mode == USB_MODE_SYSEX_RAW)
-        len = m_midi.readMidi(buf, capacity);
+        len = m_midi.readMidi(buf, capacity, cut);
     if (len != 0)
         return true;
     m_last_error = m_midi.get_last_error();

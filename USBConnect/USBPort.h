@@ -37,8 +37,9 @@ public:
     // With a matcher only a reply it accepts is taken (CMIDITranfer::read).
     bool Read(unsigned char* buf, unsigned int len, unsigned int& got, unsigned int timeout,
               const CReplyMatcher* match = nullptr);
-    // Drains at most `capacity` received bytes into `buf`; true when len > 0.
-    bool readMidiData(unsigned char* buf, unsigned int capacity, unsigned int& len);
+    // Drains whole received messages, at most `capacity` bytes, into `buf`; true when
+    // len > 0. `cut`: the one message held is the start of a longer one (CMIDITranfer::readMidi).
+    bool readMidiData(unsigned char* buf, unsigned int capacity, unsigned int& len, bool* cut = nullptr);
     bool set_transfer_mode(EUsbTransferMode mode);
 
     EUsbTransferMode transfer_mode() const { return m_transfer_mode; }

@@ -37,6 +37,13 @@ using Bytes = std::vector<std::uint8_t>;
 using Messages = std::vector<Bytes>;
 
 constexpr unsigned int kRing = CMIDITranfer::kInBufferSize;
+// The most that can wait for the monitor: the device-traffic queue full, the ring full,
+// and the start of a SysEx sorted out of an earlier ring. A poll hands over whole
+// messages only, so two polls in a row hand over more than one poll's room (the second's
+// first message did not fit the first); the polls run dry within twice as many as that
+// much would fill.
+constexpr unsigned int kMonitorBacklog = CMIDITranfer::kDeviceTrafficSize + 2 * kRing;
+constexpr unsigned int kMonitorPolls = 2 * (kMonitorBacklog / CUSBConnect::kMidiDataSize + 1);
 
 struct Run {
     fuzz::Reader in;
@@ -335,9 +342,12 @@ void operate(Run& run, std::unique_ptr<CUSBConnect>& link)
         run.unasked();
         std::unique_ptr<unsigned char[]> buf(new unsigned char[CUSBConnect::kMidiDataSize]);
         unsigned int len = 0;
-        for (unsigned int polls = 0; link->getMidiData(buf.get(), len); ++polls) {
+        unsigned long long total = 0;
+        for (unsigned int polls = 1; link->getMidiData(buf.get(), len); ++polls) {
             fuzz::check(len > 0 && len <= CUSBConnect::kMidiDataSize, "monitor bytes beyond 520");
-            fuzz::check(polls <= kRing / CUSBConnect::kMidiDataSize + 1, "monitor bytes never run dry");
+            total += len;
+            fuzz::check(total <= kMonitorBacklog, "monitor hands over more than can wait");
+            fuzz::check(polls <= kMonitorPolls, "monitor bytes never run dry");
         }
         fuzz::check(len == 0, "an empty poll reports bytes");
         break;

@@ -9,10 +9,12 @@
 //
 // Every line must be "<name> - XX XX ... " with the bytes of one message the device sent,
 // in their order, and never a link reply; together the lines show no more bytes than were
-// sent; a channel line has its kind's length; a System Exclusive line runs from F0 to F7;
-// the pane keeps at most 100 lines. A message is dropped whole exactly when it does not fit
-// the ring's free space. The formatter is also run on the raw input as one poll's bytes,
-// where each line must lie in that poll's bytes, after the previous line's.
+// sent; a channel line has its kind's length; a System Exclusive line runs from F0 to F7,
+// or, marked "..." at its end, holds the first 520 bytes of one too long for a poll; the
+// pane keeps at most 100 lines. A message is dropped whole exactly when it does not fit the
+// ring's free space. The formatter is also run on the raw input as one poll's bytes, where
+// each line must lie in that poll's bytes, after the previous line's, and only a System
+// Exclusive line the poll ends in is marked cut when the poll says so.
 
 #include "FuzzSupport.h"
 
@@ -162,7 +164,10 @@ void poll(CUSBConnect& link, bool withText, Received& received)
     const QString shown = view.toPlainText();
     if (shown.isEmpty())
         return;
-    for (const QString& line : shown.split(QLatin1Char('\n'))) {
+    for (QString line : shown.split(QLatin1Char('\n'))) {
+        const bool cut = line.endsWith(QLatin1String("..."));
+        if (cut)
+            line.chop(3);
         const int dash = line.indexOf(QStringLiteral(" - "));
         fuzz::check(dash > 0, "line without \" - \"");
         const QString hex = line.mid(dash + 3);
@@ -172,9 +177,15 @@ void poll(CUSBConnect& link, bool withText, Received& received)
         fuzz::check(!linkReply(message), "a link reply shown as device traffic");
         received.shown += message.size();
         fuzz::check(received.shown <= received.bytes.size(), "the lines show more bytes than the device sent");
-        // Its form, as the formatter's own check below.
+        // Its form, as the formatter's own check below. The link hands over whole messages:
+        // a System Exclusive line ends in F7, unless it is the start of one no poll holds.
         Window form(message.data(), message.data() + message.size());
         form.line(line);
+        if (cut)
+            fuzz::check(message[0] == 0xF0 && message.back() != 0xF7 && message.size() == CUSBConnect::kMidiDataSize,
+                        "a line marked cut is not the start of a System Exclusive message too long for a poll");
+        else
+            fuzz::check(message[0] != 0xF0 || message.back() == 0xF7, "a System Exclusive line shown cut, unmarked");
     }
 }
 
@@ -185,6 +196,19 @@ void formatRaw(const std::uint8_t* data, std::size_t size)
     for (const KOVA::MonitorLine& line : result.lines)
         window.line(line.text);
     window.sysex(result.sysex);
+
+    // The same bytes as a poll that ends cut: the same lines, the last one marked when it
+    // is a System Exclusive message the bytes end in.
+    const KOVA::MonitorPoll cut = KOVA::formatMidiData(data, static_cast<unsigned int>(size), true);
+    fuzz::check(cut.lines.size() == result.lines.size() && cut.sysex == result.sysex,
+                "a cut poll shows other lines or System Exclusive text");
+    for (int i = 0; i < result.lines.size(); ++i) {
+        const QString& plain = result.lines[i].text;
+        // Only the System Exclusive message the bytes end in is shown without its F7.
+        const bool marked = plain.startsWith(QLatin1String("SyeEx - ")) && !plain.endsWith(QLatin1String("F7 "));
+        fuzz::check(cut.lines[i].text == (marked ? plain + QLatin1String("...") : plain),
+                    "a cut poll marks a line other than the System Exclusive message it ends in");
+    }
 }
 
 } // namespace
@@ -238,8 +262,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (fits)
             received.bytes.insert(received.bytes.end(), message.begin(), message.end());
     }
-    // Whatever is left comes out in polls of at most 520 bytes.
-    const std::size_t polls = received.bytes.size() / CUSBConnect::kMidiDataSize + 2;
+    // Whatever is left comes out in polls of whole messages, at most 520 bytes: two polls in
+    // a row hand over more than one poll's room.
+    const std::size_t polls = 2 * (received.bytes.size() / CUSBConnect::kMidiDataSize + 1);
     bool withText = false;
     for (std::size_t i = 0; i < polls; ++i, withText = !withText)
         poll(*link, withText, received);

@@ -15,6 +15,8 @@ private slots:
     void format();
     void sysexText_data();
     void sysexText();
+    void cutSysEx_data();
+    void cutSysEx();
     void appendLines();
     void paneLineLimit();
     void labels_data();
@@ -108,6 +110,37 @@ void TestKovaMonitor::sysexText()
     QFETCH(QString, sysex);
     const KOVA::MonitorPoll poll =
         KOVA::formatMidiData(reinterpret_cast<const unsigned char*>(bytes.constData()), uint(bytes.size()));
+    QCOMPARE(poll.sysex, sysex);
+}
+
+// A poll that ends with the start of a SysEx too long for it: that line, and only that
+// one, ends in "..." instead of a blank; the SysEx text holds the bytes alone.
+void TestKovaMonitor::cutSysEx_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("sysex");
+    QTest::newRow("alone") << QByteArray::fromHex("f00102") << QStringList{"SyeEx - F0 01 02 ..."} << "F0 01 02 ";
+    QTest::newRow("after a note and a whole sysex")
+        << QByteArray::fromHex("903c64f001f7f00203")
+        << QStringList{"Note ON - 90 3C 64 ", "SyeEx - F0 01 F7 ", "SyeEx - F0 02 03 ..."} << "F0 01 F7 F0 02 03 ";
+    QTest::newRow("poll ends with F7") << QByteArray::fromHex("f00102f7") << QStringList{"SyeEx - F0 01 02 F7 "}
+                                       << "F0 01 02 F7 ";
+    QTest::newRow("poll ends with a note") << QByteArray::fromHex("f001903c64")
+                                           << QStringList{"Note ON - 90 3C 64 "} << "F0 01 ";
+}
+
+void TestKovaMonitor::cutSysEx()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, sysex);
+    const KOVA::MonitorPoll poll =
+        KOVA::formatMidiData(reinterpret_cast<const unsigned char*>(bytes.constData()), uint(bytes.size()), true);
+    QStringList got;
+    for (const KOVA::MonitorLine& line : poll.lines)
+        got << line.text;
+    QCOMPARE(got, lines);
     QCOMPARE(poll.sysex, sysex);
 }
 

@@ -60,6 +60,7 @@ private slots:
     void lengthAcrossWrap();
     void clearDiscardsUnreadOnly();
     void bulkReadAcrossWrap();
+    void peekAndSkipAcrossWrap();
     void writeFromOtherRing();
     void writeFromOtherRingKeepsWhatDoesNotFit();
     void producerThreadStreamIsExact();
@@ -199,6 +200,30 @@ void TestRing::bulkReadAcrossWrap()
     QCOMPARE(std::vector<unsigned char>(out, out + 12), data);
     QCOMPARE(g.ring.length(), 0u);
     QCOMPARE(g.ring.Read(out, 16), 0u);
+}
+
+// Peek leaves the bytes where they are; Skip drops them as a read would, no more than wait.
+void TestRing::peekAndSkipAcrossWrap()
+{
+    GuardedRing g(kSize);
+    g.setPositions(51195, 51195);
+    const auto data = pattern(12, 8);
+    QVERIFY(g.ring.Write(data.data(), 12));
+    unsigned char b = 0;
+    for (unsigned int i = 0; i < 12; ++i) {
+        QVERIFY(g.ring.Peek(i, b));
+        QCOMPARE(b, data[i]);
+    }
+    QVERIFY(!g.ring.Peek(12, b));
+    QCOMPARE(g.ring.length(), 12u);
+    QCOMPARE(g.ring.Skip(7), 7u);
+    QVERIFY(g.ring.Peek(0, b));
+    QCOMPARE(b, data[7]);
+    QCOMPARE(g.ring.Skip(100), 5u);
+    QCOMPARE(g.ring.length(), 0u);
+    QCOMPARE(g.ring.dwReadPos.load(), 7u);
+    QVERIFY(!g.ring.Peek(0, b));
+    QVERIFY(g.guardsIntact());
 }
 
 void TestRing::writeFromOtherRing()

@@ -8,15 +8,17 @@ namespace KOVA {
 
 namespace {
 
-// The link hands over at most 520 bytes per call; the buffer leaves room to spare.
+// The link hands over whole messages, at most 520 bytes per call; the buffer leaves room
+// to spare. A SysEx longer than that comes once, cut, and its line says so.
 MonitorPoll pollLink(CUSBConnect* link)
 {
     unsigned char buffer[1024];
     unsigned int count = 0;
-    link->getMidiData(buffer, count);
+    bool cut = false;
+    link->getMidiData(buffer, count, cut);
     if (count > sizeof(buffer))
         count = sizeof(buffer);
-    return formatMidiData(buffer, count);
+    return formatMidiData(buffer, count, cut);
 }
 
 } // namespace
