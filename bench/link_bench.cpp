@@ -32,6 +32,9 @@ namespace {
 constexpr unsigned int kReadSize = 151320;    // preset area of the 37-key keyboards
 constexpr unsigned int kWriteSize = 28312;    // preset area of the 16-pad controllers
 constexpr double kAllowedRatio = 1.2;
+// A whole-area write ends with the device's checksum of the range: one exchange more
+// than the bare loop's 148, which must cost no more than this.
+constexpr double kAllowedImportRatio = 1.1;
 
 using Bytes = std::vector<unsigned char>;
 
@@ -63,7 +66,7 @@ std::vector<Bytes> wirePackets(bool write, const Bytes& data)
 {
     std::vector<Bytes> packets;
     std::vector<unsigned char> packet(CUSBConnect::kBufferSize);
-    const unsigned int total = write ? kWriteSize : kReadSize;
+    const unsigned int total = write ? static_cast<unsigned int>(data.size()) : kReadSize;
     const unsigned int chunk = write ? CUSBConnect::s_dwMaxWriteData : CUSBConnect::s_dwReadChunk;
     for (unsigned int at = 0; at < total; at += chunk) {
         const unsigned int n = std::min(chunk, total - at);
@@ -224,15 +227,16 @@ int main(int argc, char** argv)
     std::mt19937 random(2);
     for (auto& b : writeData)
         b = static_cast<unsigned char>(random());
-    const auto readPackets = wirePackets(false, writeData);
-    const auto writePackets = wirePackets(true, writeData);
-
-    // Best of `rounds` for each, the link and the loop taking turns.
-    double linkRead = 1e9, linkWrite = 1e9, bareRead = 1e9, bareWrite = 1e9, linkImport = 1e9;
-    Bytes readBuf(kReadSize);
     Bytes importData(kReadSize);
     for (auto& b : importData)
         b = static_cast<unsigned char>(random());
+    const auto readPackets = wirePackets(false, writeData);
+    const auto writePackets = wirePackets(true, writeData);
+    const auto importPackets = wirePackets(true, importData);
+
+    // Best of `rounds` for each, the link and the loop taking turns.
+    double linkRead = 1e9, linkWrite = 1e9, bareRead = 1e9, bareWrite = 1e9, linkImport = 1e9, bareImport = 1e9;
+    Bytes readBuf(kReadSize);
     for (int round = 0; round < rounds; ++round) {
         {
             auto link = std::make_unique<CUSBConnect>();
@@ -267,28 +271,32 @@ int main(int argc, char** argv)
                 return 2;
             const double r = loop.run(readPackets);
             const double w = loop.run(writePackets);
-            if (r < 0 || w < 0) {
+            const double i = loop.run(importPackets);
+            if (r < 0 || w < 0 || i < 0) {
                 std::fprintf(stderr, "link_bench: the bare loop missed a reply\n");
                 return 2;
             }
             bareRead = std::min(bareRead, r);
             bareWrite = std::min(bareWrite, w);
+            bareImport = std::min(bareImport, i);
         }
     }
 
     const double readRatio = linkRead / bareRead;
     const double writeRatio = linkWrite / bareWrite;
+    const double importRatio = linkImport / bareImport;
     std::printf("JACK server %s, best of %d rounds\n", qgetenv("JACK_DEFAULT_SERVER").constData(), rounds);
     std::printf("%-34s %10s %10s %7s\n", "exchange", "link ms", "loop ms", "ratio");
     std::printf("%-34s %10.1f %10.1f %7.2f\n", "read 151,320 bytes (150 chunks)", linkRead * 1e3, bareRead * 1e3, readRatio);
     std::printf("%-34s %10.1f %10.1f %7.2f\n", "write 28,312 bytes (28 chunks)", linkWrite * 1e3, bareWrite * 1e3, writeRatio);
-    std::printf("%-34s %10.1f\n", "write 151,320 bytes (148 chunks)", linkImport * 1e3);
+    std::printf("%-34s %10.1f %10.1f %7.2f\n", "write 151,320 bytes (148 chunks)", linkImport * 1e3, bareImport * 1e3,
+                importRatio);
     std::printf("per chunk: read %.2f / %.2f ms, write %.2f / %.2f ms (link / loop)\n", linkRead * 1e3 / 150,
                 bareRead * 1e3 / 150, linkWrite * 1e3 / 28, bareWrite * 1e3 / 28);
     packThroughput();
 
-    const bool within = readRatio <= kAllowedRatio && writeRatio <= kAllowedRatio;
-    std::printf("%s: the link is %s %.1fx the bare loop\n", within ? "OK" : "SLOW", within ? "within" : "beyond",
-                kAllowedRatio);
+    const bool within = readRatio <= kAllowedRatio && writeRatio <= kAllowedRatio && importRatio <= kAllowedImportRatio;
+    std::printf("%s: the link is %s %.1fx the bare loop (%.1fx for the whole-area write)\n", within ? "OK" : "SLOW",
+                within ? "within" : "beyond", kAllowedRatio, kAllowedImportRatio);
     return within ? 0 : 1;
 }
