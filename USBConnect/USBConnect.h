@@ -108,7 +108,11 @@ public:
     QString getDeviceName() const { return m_device_name; }
     int getVersion() const { return m_version; }
 
+    // In chunks of 1,009 bytes, each reply checked against its request. A read of bytes an
+    // earlier read of the very same bytes gave up on fails at once while that reply is owed.
     bool flash_read(EFlashType type, unsigned int address, unsigned char* buf, unsigned int len, QObject* parent = nullptr);
+    // In chunks of 1,024 bytes, each acknowledged; a write of several chunks then asks the
+    // device's checksum of the range, and succeeds only when it matches the data.
     bool flash_write(EFlashType type, unsigned int address, const unsigned char* data, unsigned int len,
                      QObject* parent = nullptr);
     bool flash_save_0(EFlashType type, unsigned int address);
