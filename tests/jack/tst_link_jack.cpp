@@ -432,7 +432,9 @@ void TestLinkJack::lateReply()
 // once the late replies have come the device is read as usual.
 void TestLinkJack::lateReplyNeverAnswersALaterRead()
 {
-    QVERIFY(startDevice(QStringLiteral("KEO25Mini_12"), {QStringLiteral("--late-ms"), QStringLiteral("2500")}));
+    // 3 s: after the first read has given up (2 s, a little more on a loaded machine),
+    // while the next one still waits for a late reply of its own.
+    QVERIFY(startDevice(QStringLiteral("KEO25Mini_12"), {QStringLiteral("--late-ms"), QStringLiteral("3000")}));
     QVERIFY(m_emu->command(QStringLiteral("poke 5 0 11 22 33 44")));
     QVERIFY(m_emu->command(QStringLiteral("fault late 23 2")));
 
@@ -458,7 +460,7 @@ void TestLinkJack::lateReplyNeverAnswersALaterRead()
     QVERIFY(read);
     QCOMPARE(hexText(got), hexText(fresh));
     QVERIFY(failed > 0);
-    QVERIFY(clock.elapsed() < 12000);   // back within a few seconds of the last late reply
+    QVERIFY(clock.elapsed() < 15000);   // back within a few seconds of the last late reply
     QCOMPARE(m_link->port().transport().dropped_replies(), 2u);
     QVERIFY(m_boxes.isEmpty());
 }
