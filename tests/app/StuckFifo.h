@@ -16,6 +16,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+class StuckFifo;
+
+// Runs `action`; says why it counts as having blocked on `fifo` (null: none made), empty
+// when it returned within `limit` without the watchdog's help.
+template <typename Action>
+std::string blockedOn(const StuckFifo* fifo, Action&& action,
+                      std::chrono::milliseconds limit = std::chrono::seconds(1));
+
 class StuckFifo
 {
 public:
@@ -72,3 +80,16 @@ private:
     bool m_fired = false;
     std::thread m_watchdog;
 };
+
+template <typename Action>
+std::string blockedOn(const StuckFifo* fifo, Action&& action, std::chrono::milliseconds limit)
+{
+    const auto start = std::chrono::steady_clock::now();
+    action();
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    if (fifo && fifo->fired())
+        return "open(2) blocked on the FIFO";
+    if (took >= limit)
+        return "took " + std::to_string(took.count()) + " ms";
+    return std::string();
+}

@@ -549,20 +549,18 @@ void TestBaseView::fifoIsRefusedUnopened()
     const QByteArray original = mirror;
     bool called = false;
     const auto apply = [&](char*, int) { return called = true; };
-    QElapsedTimer clock;
-    clock.start();
-    if (operation == "exact")
-        view.ImprotConfig("SYX File(*.syx)", mirror.data(), mirror.size(), [&] { return called = true; });
-    else if (operation == "any")
-        view.ImprotConfig("SYX File(*.syx)", apply);
-    else if (operation == "limit")
-        view.ImprotConfig("SYX File(*.syx)", 1000, apply, [&](qint64) { called = true; });
-    else
-        view.ResetFactory(name, mirror.data(), mirror.size(), [&] { return called = true; }, "Revert?", "Done");
-    const qint64 elapsed = clock.elapsed();
+    const std::string blocked = blockedOn(&fifo, [&] {
+        if (operation == "exact")
+            view.ImprotConfig("SYX File(*.syx)", mirror.data(), mirror.size(), [&] { return called = true; });
+        else if (operation == "any")
+            view.ImprotConfig("SYX File(*.syx)", apply);
+        else if (operation == "limit")
+            view.ImprotConfig("SYX File(*.syx)", 1000, apply, [&](qint64) { called = true; });
+        else
+            view.ResetFactory(name, mirror.data(), mirror.size(), [&] { return called = true; }, "Revert?", "Done");
+    });
 
-    QVERIFY2(!fifo.fired(), "open(2) blocked on the FIFO");
-    QVERIFY2(elapsed < 1000, qPrintable(QString("took %1 ms").arg(elapsed)));
+    QVERIFY2(blocked.empty(), blocked.c_str());
     QVERIFY(!called);
     QCOMPARE(mirror, original);
     QStringList expected;

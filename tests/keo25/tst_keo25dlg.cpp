@@ -894,12 +894,10 @@ void TestKeo25Dlg::fifoIsRefusedUnopened()
     auto dlg = open();
     const std::size_t first = device().requestCount();
     m_boxes->fileAnswers << path;
-    QElapsedTimer clock;
-    clock.start();
-    QTest::mouseClick(factory ? dlg->ui.m_btnResetFactory : dlg->ui.m_btnImportConfig, Qt::LeftButton);
-    const qint64 elapsed = clock.elapsed();
-    QVERIFY2(!fifo.fired(), "open(2) blocked on the FIFO");
-    QVERIFY2(elapsed < 1000, qPrintable(QString("took %1 ms").arg(elapsed)));
+    const std::string blocked = blockedOn(&fifo, [&] {
+        QTest::mouseClick(factory ? dlg->ui.m_btnResetFactory : dlg->ui.m_btnImportConfig, Qt::LeftButton);
+    });
+    QVERIFY2(blocked.empty(), blocked.c_str());
     QCOMPARE(m_boxes->messages(), boxes);
     QVERIFY(writesSince(first).isEmpty());
     QCOMPARE(toBytes(device().memory(5)), toBytes(presetsImage()));

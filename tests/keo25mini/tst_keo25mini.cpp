@@ -1067,12 +1067,8 @@ void TestKeo25Mini::factoryImageFifoIsNotOpened()
     BoxLog boxes;
     Keo25MiniDlg* dlg = open();
     const std::size_t mark = device().requestCount();
-    QElapsedTimer clock;
-    clock.start();
-    QTest::mouseClick(dlg->ui.m_btnResetFactory, Qt::LeftButton);
-    const qint64 elapsed = clock.elapsed();
-    QVERIFY2(!fifo.fired(), "open(2) blocked on the FIFO");
-    QVERIFY2(elapsed < 1000, qPrintable(QString("took %1 ms").arg(elapsed)));
+    const std::string blocked = blockedOn(&fifo, [&] { QTest::mouseClick(dlg->ui.m_btnResetFactory, Qt::LeftButton); });
+    QVERIFY2(blocked.empty(), blocked.c_str());
     QCOMPARE(boxes.messages(),
              (QStringList{"Question/Revert Config Tip/Continue to Config to factory setting ?",
                           "Message/Message/Open file 'KEMB.bin' failed, it may be occupied by other process"}));

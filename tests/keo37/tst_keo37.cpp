@@ -1125,17 +1125,15 @@ void TestKeo37::fifoIsRefusedUnopened()
     auto dlg = open();
     const std::size_t first = device().requestCount();
     m_boxes->fileAnswers << path;
-    QElapsedTimer clock;
-    clock.start();
-    if (command == "preset")
-        QTest::mouseClick(dlg->ui.btn_import, Qt::LeftButton);
-    else if (command == "sysex")
-        QTest::mouseClick(dlg->ui.btn_import_sys, Qt::LeftButton);
-    else
-        dlg->ui.patch_ch->setCurrentIndex(18);
-    const qint64 elapsed = clock.elapsed();
-    QVERIFY2(!fifo.fired(), "open(2) blocked on the FIFO");
-    QVERIFY2(elapsed < 1000, qPrintable(QString("took %1 ms").arg(elapsed)));
+    const std::string blocked = blockedOn(&fifo, [&] {
+        if (command == "preset")
+            QTest::mouseClick(dlg->ui.btn_import, Qt::LeftButton);
+        else if (command == "sysex")
+            QTest::mouseClick(dlg->ui.btn_import_sys, Qt::LeftButton);
+        else
+            dlg->ui.patch_ch->setCurrentIndex(18);
+    });
+    QVERIFY2(blocked.empty(), blocked.c_str());
     QCOMPARE(m_boxes->summary(),
              (QStringList{QString("Message/Message/Open file '%1' failed, it may be occupied by other process")
                               .arg(QFileInfo(path).fileName()),

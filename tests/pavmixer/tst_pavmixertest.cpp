@@ -310,14 +310,13 @@ void TestPavMixerTest::fifoImageIsNotOpened()
     QFile::remove(imagePath());
     StuckFifo fifo(imagePath().toStdString());
     QVERIFY(fifo.made());
-    QElapsedTimer clock;
-    clock.start();
-    auto dlg = open();
-    dlg->DisConnect();
-    dlg->ReConnect();
-    const qint64 elapsed = clock.elapsed();
-    QVERIFY2(!fifo.fired(), "open(2) blocked on the FIFO");
-    QVERIFY2(elapsed < 1000, qPrintable(QString("took %1 ms").arg(elapsed)));
+    std::unique_ptr<PavMixerTest> dlg;
+    const std::string blocked = blockedOn(&fifo, [&] {
+        dlg = open();
+        dlg->DisConnect();
+        dlg->ReConnect();
+    });
+    QVERIFY2(blocked.empty(), blocked.c_str());
     QVERIFY(m_boxes->boxes.isEmpty());
     QCOMPARE(writeCount(device().requests()), 0);
     QVERIFY(dlg->statusText().contains("PVX.bin"));

@@ -790,14 +790,10 @@ void TstDrumDialog::importRefusesBeforeReading()
     boxes.fileAnswers << path;
     const bool peakReset = resetPeakMemory();
     const qint64 memoryBefore = statusKiB(peakReset ? "VmRSS" : "VmHWM");
-    QElapsedTimer clock;
-    clock.start();
-    d.importPattern();
-    const qint64 elapsed = clock.elapsed();
+    const std::string blocked = blockedOn(fifo.get(), [&] { d.importPattern(); });
     const qint64 growth = statusKiB("VmHWM") - memoryBefore;
 
-    QVERIFY2(!fifo || !fifo->fired(), "open(2) blocked on the FIFO");
-    QVERIFY2(elapsed < 1000, qPrintable(QString("took %1 ms").arg(elapsed)));
+    QVERIFY2(blocked.empty(), blocked.c_str());
     if (memoryBefore >= 0)
         QVERIFY2(growth < 64 * 1024, qPrintable(QString("peak memory grew by %1 KiB").arg(growth)));
     if (imported) {
