@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryFile>
+#include <QThread>
 
 EmulatorProcess::~EmulatorProcess()
 {
@@ -27,13 +28,22 @@ bool EmulatorProcess::start(const QStringList& arguments, int timeoutMs)
         m_logPath = file.fileName();
     }
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
-    m_process.start(programPath(), QStringList(arguments) << QStringLiteral("--log") << m_logPath);
-    if (!m_process.waitForStarted(timeoutMs))
-        return false;
-    QString line;
-    while (readLine(line, timeoutMs)) {
-        if (line == QLatin1String("ready"))
-            return true;
+    // A busy JACK server now and then refuses a new client: the emulator then ends before
+    // it is ready, and a second start is let in.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        m_pending.clear();
+        m_process.start(programPath(), QStringList(arguments) << QStringLiteral("--log") << m_logPath);
+        if (!m_process.waitForStarted(timeoutMs))
+            return false;
+        QString line;
+        while (readLine(line, timeoutMs)) {
+            if (line == QLatin1String("ready"))
+                return true;
+        }
+        if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(1000))
+            return false;   // alive but never ready: not a refusal
+        qWarning("device emulator ended before it was ready: %s", qPrintable(standardError()));
+        QThread::msleep(200);
     }
     return false;
 }
