@@ -529,6 +529,8 @@ void CMIDITranfer::drop_reply(const char* why)
     ++m_dropped_replies;
     unsigned char head[14];
     const unsigned int n = unpack(m_sysex.get(), m_sysex_len, head, sizeof head);
+    if (n > m_reply_head_len)
+        ++m_dropped_by_command[head[m_reply_head_len]];
     QByteArray text = QByteArray(reinterpret_cast<const char*>(head), static_cast<int>(n)).toHex(' ').toUpper();
     qDebug("CMIDITranfer: reply %s... dropped: %s", text.constData(), why);
 }

@@ -3,6 +3,7 @@
 #include "CycleBuffer.h"
 #include "MidiBackend.h"
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -107,6 +108,8 @@ public:
     unsigned int ring_free_space() const { return m_midi_in_buffer.freeSpace(); }
     // Link replies dropped because no read waited for them or the read did not take them.
     unsigned int dropped_replies() const { return m_dropped_replies; }
+    // Those of them whose command (the byte after the reply head) is `command`.
+    unsigned int dropped_replies(unsigned char command) const { return m_dropped_by_command[command]; }
 
 private:
     enum class EParse {
@@ -159,6 +162,7 @@ private:
     unsigned char m_reply_head[4] = {};
     unsigned int m_reply_head_len = 0;
     unsigned int m_dropped_replies = 0;
+    std::array<unsigned int, 256> m_dropped_by_command = {};
     CReplyFilter* m_reply_filter = nullptr;
 };
 

@@ -22,18 +22,41 @@ bool COwedReplies::owes(const CExpectedReply& reply)
 {
     expire();
     return std::any_of(m_records.begin(), m_records.end(),
-                       [&reply](const Record& r) { return r.reply.overlaps(reply); });
+                       [&reply](const Record& r) { return !r.came && r.reply.overlaps(reply); });
+}
+
+unsigned int COwedReplies::copy_window(const CExpectedReply& reply)
+{
+    expire();
+    const auto now = Clock::now();
+    long long longest = 0;
+    for (const Record& r : m_records) {
+        if (r.came && r.reply.overlaps(reply))
+            longest = std::max<long long>(longest, std::chrono::duration_cast<std::chrono::milliseconds>(r.until - now).count() + 1);
+    }
+    return static_cast<unsigned int>(longest);
+}
+
+void COwedReplies::end_copy_window(const CExpectedReply& reply)
+{
+    m_records.erase(std::remove_if(m_records.begin(), m_records.end(),
+                                   [&reply](const Record& r) { return r.came && r.reply.overlaps(reply); }),
+                    m_records.end());
 }
 
 bool COwedReplies::claims(const unsigned char* reply, unsigned int got)
 {
     expire();
-    const auto it = std::find_if(m_records.begin(), m_records.end(),
-                                 [&](const Record& r) { return r.reply.answers(reply, got); });
-    if (it == m_records.end())
-        return false;
-    m_records.erase(it);
-    return true;
+    // A record still waiting for its reply first: a copy must not end another's wait.
+    auto it = std::find_if(m_records.begin(), m_records.end(),
+                           [&](const Record& r) { return !r.came && r.reply.answers(reply, got); });
+    if (it != m_records.end()) {
+        it->came = true;
+        it->until = Clock::now() + std::chrono::milliseconds(kCopyWindowMs);
+        return true;
+    }
+    return std::any_of(m_records.begin(), m_records.end(),
+                       [&](const Record& r) { return r.came && r.reply.answers(reply, got); });
 }
 
 void COwedReplies::expire()
@@ -159,13 +182,22 @@ bool CUSBConnect::readNotWait(EFlashType type, unsigned int address, unsigned ch
     return read_chunks(type, address, buf, len, 0, false);
 }
 
-bool CUSBConnect::write_chunks(EFlashType type, unsigned int address, const unsigned char* data, unsigned int len)
+bool CUSBConnect::flash_write(EFlashType type, unsigned int address, const unsigned char* data, unsigned int len,
+                              QObject*)
 {
     CAutoLock lock(m_lock);
+    if (len == 0)
+        return true;
+    // The copy of an earlier acknowledge has had its time before the first chunk goes
+    // out; what the wire shows from then on belongs to this transfer.
+    if (m_port.is_open())
+        settle_acknowledge();
+    CMIDITranfer& transport = m_port.transport();
+    const unsigned int droppedBefore = transport.dropped_replies(CMD_RESPONDS);
     for (unsigned int done = 0; done < len;) {
         const unsigned int n = std::min<unsigned int>(s_dwMaxWriteData, len - done);
         m_next_chunk = done != 0;
-        const bool sent = send_download_data(type, address, data + done, n);
+        const bool sent = send_download_data(type, address + done, data + done, n);
         m_next_chunk = false;
         if (!sent)
             return false;
@@ -173,46 +205,37 @@ bool CUSBConnect::write_chunks(EFlashType type, unsigned int address, const unsi
         if (!get_responds_responds(code, kAckTimeout) || !success(code))
             return false;
         done += n;
-        address += n;
         KOVA::PeekAndPump();
     }
-    return true;
-}
-
-bool CUSBConnect::flash_write(EFlashType type, unsigned int address, const unsigned char* data, unsigned int len,
-                              QObject*)
-{
-    CAutoLock lock(m_lock);
-    if (!write_chunks(type, address, data, len))
-        return false;
-    // An acknowledge names no request: where a reply can come twice, a chunk may have
-    // taken the copy of the acknowledge before it, and a refusal gone by unread. A
-    // transfer of several chunks counts once the device's checksum of the range matches.
-    return len <= s_dwMaxWriteData || device_holds(type, address, data, len);
+    if (len <= s_dwMaxWriteData)
+        return true;
+    // An acknowledge names no request. On a wire that repeats or delays replies a chunk
+    // may have taken an earlier chunk's acknowledge and its own refusal gone by unread.
+    // Such a wire shows itself by an acknowledge that no request waited for: one dropped
+    // during the chunks, or now, while the last one's copy gets its time. Then the range
+    // is read back.
+    settle_acknowledge();
+    const unsigned int stray = transport.dropped_replies(CMD_RESPONDS) - droppedBefore;
+    if (stray == 0)
+        return true;
+    qDebug("CUSBConnect: %u stray acknowledges during a write of %u bytes: reading it back", stray, len);
+    return device_holds(type, address, data, len);
 }
 
 bool CUSBConnect::device_holds(EFlashType type, unsigned int address, const unsigned char* data, unsigned int len)
 {
-    unsigned int sum = 0;
-    for (unsigned int i = 0; i < len; ++i)
-        sum += data[i];
-    sum &= 0xFFFF;
-    EFlashType gotType = type;
-    unsigned int gotAddress = 0;
-    unsigned int gotLength = 0;
-    unsigned int deviceSum = 0;
-    m_next_chunk = true;
-    const bool sent = send_flash_checksum_request(type, address, len);
-    m_next_chunk = false;
-    if (!sent || !get_flash_checksum_responds(gotType, gotAddress, gotLength, deviceSum, kAckTimeout))
-        return false;
-    if (deviceSum != sum) {
-        qWarning("CUSBConnect: area %d at %u, %u bytes: the device's checksum is %04X, the data's %04X",
-                 static_cast<int>(type), address, len, deviceSum, sum);
-        return false;
+    unsigned char back[s_dwReadChunk];
+    for (unsigned int done = 0; done < len;) {
+        const unsigned int n = std::min<unsigned int>(s_dwReadChunk, len - done);
+        if (!read_chunks(type, address + done, back, n, kReadTimeout, true))
+            return false;
+        if (std::memcmp(back, data + done, n) != 0) {
+            qWarning("CUSBConnect: area %d at %u, %u bytes: the device holds other bytes than were written",
+                     static_cast<int>(type), address + done, n);
+            return false;
+        }
+        done += n;
     }
-    // Every acknowledge of the transfer, and any copy of one, came before this reply.
-    m_ack_settle_ms = 0;
     return true;
 }
 
@@ -241,10 +264,10 @@ bool CUSBConnect::flash_checksum(EFlashType type, unsigned int address, unsigned
 }
 
 int CUSBConnect::flash_write_and_verify(EFlashType type, unsigned int address, const unsigned char* data,
-                                        unsigned int len, QObject*)
+                                        unsigned int len, QObject* parent)
 {
     CAutoLock lock(m_lock);
-    if (!write_chunks(type, address, data, len))
+    if (!flash_write(type, address, data, len, parent))
         return 0;
     unsigned int sum = 0;
     for (unsigned int i = 0; i < len; ++i)

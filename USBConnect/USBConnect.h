@@ -39,21 +39,30 @@ private:
 // Replies still owed to requests that gave up waiting. The device may send such a reply
 // late; it answers nothing sent since, and the protocol carries no request number to tell
 // it from the reply to an identical later request. So an owed reply is dropped when it
-// comes (which ends its record), and a request whose reply could be taken for it is not
-// sent while the record lasts: a read of the same bytes fails rather than return what the
-// device held before. A reply that never comes stops holding requests back after
-// kLifetimeMs.
+// comes, and a request whose reply could be taken for it is not sent while the record
+// lasts: a read of the same bytes fails rather than return what the device held before.
+// A busy JACK graph can deliver the late reply twice, the copy a period later: once the
+// reply has come, its record stays kCopyWindowMs to drop the copy too, and a request it
+// could answer waits that out instead of failing. A reply that never comes stops holding
+// requests back after kLifetimeMs.
 class COwedReplies final : public CReplyFilter
 {
 public:
     // Long enough for a reply seconds past its read's 2 s time-out; short enough that a
     // device that stopped answering and recovers is read again within a few seconds.
     static constexpr int kLifetimeMs = 6000;
+    // As long as the link waits anywhere for the copy of a reply (a few JACK periods).
+    static constexpr int kCopyWindowMs = 50;
     static constexpr std::size_t kMaxRecords = 64;
 
     void add(const CExpectedReply& reply);
-    // True while a record lasts that a reply to `reply` could be taken for.
+    // True while a reply that has not come yet could be taken for one to `reply`.
     bool owes(const CExpectedReply& reply);
+    // Milliseconds a copy of a reply that has come, which could be taken for one to
+    // `reply`, may still arrive in; 0 when none.
+    unsigned int copy_window(const CExpectedReply& reply);
+    // The wait for those copies is over: their records end.
+    void end_copy_window(const CExpectedReply& reply);
     void clear() { m_records.clear(); }
     bool empty() const { return m_records.empty(); }
     bool claims(const unsigned char* reply, unsigned int got) override;
@@ -63,6 +72,7 @@ private:
     struct Record {
         CExpectedReply reply;
         Clock::time_point until;
+        bool came = false;   // the reply has come; the record waits for a copy of it
     };
     void expire();
 
@@ -111,8 +121,9 @@ public:
     // In chunks of 1,009 bytes, each reply checked against its request. A read of bytes an
     // earlier read of the very same bytes gave up on fails at once while that reply is owed.
     bool flash_read(EFlashType type, unsigned int address, unsigned char* buf, unsigned int len, QObject* parent = nullptr);
-    // In chunks of 1,024 bytes, each acknowledged; a write of several chunks then asks the
-    // device's checksum of the range, and succeeds only when it matches the data.
+    // In chunks of 1,024 bytes, each acknowledged. When an acknowledge that no request
+    // waited for came during a write of several chunks (a wire that repeats or delays
+    // replies), the range is then read back and must hold the data.
     bool flash_write(EFlashType type, unsigned int address, const unsigned char* data, unsigned int len,
                      QObject* parent = nullptr);
     bool flash_save_0(EFlashType type, unsigned int address);
@@ -189,8 +200,7 @@ private:
     bool read_reply(unsigned char* buf, unsigned int len, unsigned int& got, unsigned int timeout,
                     const CExpectedReply& expect);
     void settle_acknowledge();
-    bool write_chunks(EFlashType type, unsigned int address, const unsigned char* data, unsigned int len);
-    // Whether the device holds `data` at the address, by its checksum of the range.
+    // Whether the device holds `data` at the address, read back in chunks as flash_read reads.
     bool device_holds(EFlashType type, unsigned int address, const unsigned char* data, unsigned int len);
     // The reply a reader waits for: `replyCommand`, with the fields of the request in
     // flight when that request is a `requestCommand`.

@@ -222,9 +222,14 @@ bool CUSBConnect::send_request(unsigned int length)
                    m_request_buffer[2]);
             return false;
         }
+        // A copy of an owed reply that has come must not answer this request either.
+        if (const unsigned int window = m_owed.copy_window(*expect)) {
+            m_port.transport().settle(std::max(window, kAckSettleMinMs));
+            m_owed.end_copy_window(*expect);
+        }
         // A copy of the last acknowledge must not answer this request: an acknowledge
-        // answers any write, and a refusal any read. Within a transfer, the checksum at
-        // its end stands in for the wait.
+        // answers any write, and a refusal any read. Within a transfer, the write watches
+        // for stray replies and waits once after its last chunk.
         if (!m_next_chunk)
             settle_acknowledge();
     }

@@ -10,6 +10,38 @@
 
 using Bytes = std::vector<std::uint8_t>;
 
+namespace {
+
+struct Sent {
+    int command;
+    quint32 address;
+    quint32 length;
+    bool operator==(const Sent& o) const { return command == o.command && address == o.address && length == o.length; }
+};
+
+QList<Sent> sent(const std::vector<DeviceEmulator::Request>& requests)
+{
+    QList<Sent> out;
+    for (const auto& r : requests)
+        out.append({r.command, r.address, r.length});
+    return out;
+}
+
+char* toString(const Sent& s)
+{
+    return qstrdup(qPrintable(QString("%1 at %2, %3 bytes").arg(s.command, 2, 16, QLatin1Char('0')).arg(s.address).arg(s.length)));
+}
+
+Bytes patterned(std::size_t size, int seed)
+{
+    Bytes b(size);
+    for (std::size_t i = 0; i < size; ++i)
+        b[i] = std::uint8_t(i * 13 + seed + (i >> 8));
+    return b;
+}
+
+} // namespace
+
 class TestInProcessDevice : public QObject
 {
     Q_OBJECT
@@ -27,7 +59,12 @@ private slots:
     void doubledRepliesAreReadOnce();
     void refusalUnderDoubledAcknowledges_data();
     void refusalUnderDoubledAcknowledges();
+    void cleanWireWriteSendsOnlyItsChunks_data();
+    void cleanWireWriteSendsOnlyItsChunks();
+    void repeatingWireReadsTheWriteBack_data();
+    void repeatingWireReadsTheWriteBack();
     void lateReplyFailsItsReadOnly();
+    void lateReplyComingTwiceNeverAnswersALaterRead();
     void uninstallGivesBackTheFactories();
 
 private:
@@ -266,6 +303,86 @@ void TestInProcessDevice::refusalUnderDoubledAcknowledges()
     QCOMPARE(back, Bytes(data.begin(), data.begin() + 10));
 }
 
+void TestInProcessDevice::cleanWireWriteSendsOnlyItsChunks_data()
+{
+    QTest::addColumn<int>("checksumFault");
+    QTest::newRow("device answers the checksum command") << int(DeviceEmulator::Fault::None);
+    QTest::newRow("device refuses the checksum command") << int(DeviceEmulator::Fault::NackCode);
+    QTest::newRow("device ignores the checksum command") << int(DeviceEmulator::Fault::NoReply);
+}
+
+// Every reply once: a write of several chunks is its chunks and nothing else, whatever
+// the device makes of commands the editor never sends.
+void TestInProcessDevice::cleanWireWriteSendsOnlyItsChunks()
+{
+    QFETCH(int, checksumFault);
+    InProcessDevice::Scope scope("TRP16_1");
+    scope.device().setFault(DeviceEmulator::Fault(checksumFault), 0x24);
+    auto link = std::make_unique<CUSBConnect>();
+    QVERIFY(InProcessDevice::connect(*link));
+    const std::size_t first = scope.device().requestCount();
+
+    const Bytes data = patterned(2500, 3);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(link->flash_write(FLASH_USER, 100, data.data(), 2500, nullptr));
+    QVERIFY(link->flash_save_0(FLASH_USER, 0));
+    QVERIFY(clock.elapsed() < 2000);
+    QCOMPARE(sent(scope.device().requestsSince(first)),
+             (QList<Sent>{{0x22, 100, 1024}, {0x22, 1124, 1024}, {0x22, 2148, 452}, {0x22, 0, 0}}));
+    const Bytes memory = scope.device().memory(5);
+    QCOMPARE(Bytes(memory.begin() + 100, memory.begin() + 2600), data);
+    QVERIFY(m_boxes.isEmpty());
+}
+
+void TestInProcessDevice::repeatingWireReadsTheWriteBack_data()
+{
+    QTest::addColumn<bool>("keepsSecondChunk");
+    QTest::newRow("the device holds every chunk") << true;
+    QTest::newRow("the device acknowledges a chunk it does not keep") << false;
+}
+
+// Every reply twice, at once: the acknowledges no request waited for show that the wire
+// repeats replies, so a write of several chunks is read back, and counts only when the
+// device holds what was sent. A write of one chunk is not read back.
+void TestInProcessDevice::repeatingWireReadsTheWriteBack()
+{
+    QFETCH(bool, keepsSecondChunk);
+    InProcessDevice::Scope scope("TRP16_1");
+    DeviceEmulator& device = scope.device();
+    const Bytes before = patterned(4000, 9);
+    device.setMemory(5, 0, before);
+    auto link = std::make_unique<CUSBConnect>();
+    QVERIFY(InProcessDevice::connect(*link));
+    int writes = 0;
+    InProcessDevice::setReplyFilter([&](const Bytes& request, std::vector<Bytes> replies) {
+        const Bytes packet = unpackSysex(request.data(), request.size());
+        if (packet.size() > 14 && packet[2] == 0x22 && ++writes == 2 && !keepsSecondChunk) {
+            const std::uint32_t address = packet[7] | packet[8] << 8 | packet[9] << 16;
+            device.setMemory(5, address, Bytes(before.begin() + address, before.begin() + address + 1024));
+        }
+        std::vector<Bytes> twice;
+        for (const Bytes& r : replies) {
+            twice.push_back(r);
+            twice.push_back(r);
+        }
+        return twice;
+    });
+    const std::size_t first = device.requestCount();
+
+    const Bytes data = patterned(2500, 4);
+    QCOMPARE(link->flash_write(FLASH_USER, 100, data.data(), 2500, nullptr), keepsSecondChunk);
+    // The read-back ends at the first chunk that differs.
+    QList<Sent> expected{{0x22, 100, 1024}, {0x22, 1124, 1024}, {0x22, 2148, 452}, {0x23, 100, 1009}, {0x23, 1109, 1009}};
+    if (keepsSecondChunk)
+        expected.append({0x23, 2118, 482});
+    QCOMPARE(sent(device.requestsSince(first)), expected);
+    const std::size_t single = device.requestCount();
+    QVERIFY(link->flash_write(FLASH_USER, 3000, data.data(), 1024, nullptr));
+    QCOMPARE(sent(device.requestsSince(single)), (QList<Sent>{{0x22, 3000, 1024}}));
+    QVERIFY(m_boxes.isEmpty());
+}
+
 // One read reply comes after the read gave up: that read fails, without a box, and the
 // next read takes its own reply, not the late one that arrives with it.
 void TestInProcessDevice::lateReplyFailsItsReadOnly()
@@ -287,6 +404,51 @@ void TestInProcessDevice::lateReplyFailsItsReadOnly()
     QVERIFY(link->flash_read(FLASH_USER, 0, preset.data(), 5, nullptr));
     QCOMPARE(preset, Bytes(image.begin(), image.begin() + 5));
     QCOMPARE(link->port().transport().dropped_replies(), 1u);
+    QVERIFY(m_boxes.isEmpty());
+}
+
+// A read gives up; its reply comes later, twice, the copy a period after it: at the next
+// step a read or wait counts, or with the next request, whichever comes first. Neither
+// answers the next read of the same bytes, which gets what the device holds now.
+void TestInProcessDevice::lateReplyComingTwiceNeverAnswersALaterRead()
+{
+    InProcessDevice::Scope scope("KEO25Mini_12");
+    DeviceEmulator& device = scope.device();
+    device.setMemory(5, 0, {0x11, 0x22, 0x33, 0x44});
+    Bytes late;
+    bool copyDue = false;
+    InProcessDevice::setWaitHook([&](unsigned int) {
+        if (copyDue) {
+            copyDue = false;
+            InProcessDevice::sendFromDevice(late);
+        }
+    });
+    auto link = std::make_unique<CUSBConnect>();
+    QVERIFY(InProcessDevice::connect(*link));
+    InProcessDevice::setReplyFilter([&](const Bytes&, std::vector<Bytes> replies) {
+        if (late.empty() && !replies.empty()) {
+            late = replies.front();   // held back
+            return std::vector<Bytes>();
+        }
+        if (copyDue) {
+            copyDue = false;
+            replies.insert(replies.begin(), late);
+        }
+        return replies;
+    });
+
+    Bytes got(4, 0xEE);
+    QVERIFY(!link->flash_read(FLASH_USER, 0, got.data(), 4, nullptr));
+    QVERIFY(!late.empty());
+    device.setMemory(5, 0, {0xAA, 0xBB, 0xCC, 0xDD});
+    QVERIFY(InProcessDevice::sendFromDevice(late));
+    copyDue = true;
+
+    got.assign(4, 0xEE);
+    QVERIFY(link->flash_read(FLASH_USER, 0, got.data(), 4, nullptr));
+    QCOMPARE(got, (Bytes{0xAA, 0xBB, 0xCC, 0xDD}));
+    QVERIFY(!copyDue);
+    QCOMPARE(link->port().transport().dropped_replies(), 2u);
     QVERIFY(m_boxes.isEmpty());
 }
 

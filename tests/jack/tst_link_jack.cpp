@@ -211,15 +211,14 @@ void TestLinkJack::writeInChunks()
     QVERIFY(m_link->flash_write(FLASH_USER, 1000, data.data(), 2500, nullptr));
     QVERIFY(m_link->flash_save_0(FLASH_USER, 0));
 
-    // Three chunks, the device's checksum of their range, the save.
+    // On a clean wire, the three chunks and the save, nothing else.
     auto log = parseLog(m_emu->log());
-    QVERIFY(log.size() >= 5);
-    log = log.mid(log.size() - 5);   // after the name query
-    const int commands[] = {0x22, 0x22, 0x22, 0x24, 0x22};
-    const unsigned lengths[] = {1024, 1024, 452, 2500, 0};
-    const unsigned addresses[] = {1000, 2024, 3048, 1000, 0};
-    for (int i = 0; i < 5; ++i) {
-        QCOMPARE(log[i].command, commands[i]);
+    QVERIFY(log.size() >= 4);
+    log = log.mid(log.size() - 4);   // after the name query
+    const unsigned lengths[] = {1024, 1024, 452, 0};
+    const unsigned addresses[] = {1000, 2024, 3048, 0};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(log[i].command, 0x22);
         QCOMPARE(log[i].type, 5u);
         QCOMPARE(log[i].address, addresses[i]);
         QCOMPARE(log[i].length, lengths[i]);
@@ -279,12 +278,11 @@ void TestLinkJack::faults_data()
     QTest::newRow("write: truncated acknowledge")
         << "fault truncated 22 1 1" << "write2500" << false
         << QStringList{QString::fromUtf8("读取回复码长度错误,需要8字节,收到7字节")} << 2;
-    // The acknowledge's checksum byte is not looked at. A write of several chunks ends
-    // with the device's checksum of the range.
+    // The acknowledge's checksum byte is not looked at.
     QTest::newRow("write: bad checksum on the acknowledge") << "fault badchecksum 22" << "write2500" << true
-                                                            << QStringList() << 4;
+                                                            << QStringList() << 3;
     QTest::newRow("write: channel messages first") << "fault channelfirst 22" << "write2500" << true << QStringList()
-                                                   << 4;
+                                                   << 3;
     QTest::newRow("save: code 1") << "fault nack 22 1" << "save" << false << QStringList() << 1;
 }
 
@@ -374,9 +372,17 @@ void TestLinkJack::doubledReplies()
     QStringList dump;
     QVERIFY(m_emu->command(QStringLiteral("dump 5 1000 2500"), &dump));
     QCOMPARE(dump, QStringList{hexText(data)});
-    // 29 chunks, 5 polls of two reads, 3 write chunks and the checksum that closes them,
-    // the save.
-    QCOMPARE(m_emu->log().size() - before, 29 + 10 + 3 + 1 + 1);
+    // 29 chunks, 5 polls of two reads, 3 write chunks, the save. The wire repeats
+    // replies: the write's range is read back (1,009 + 1,009 + 482 bytes) before it counts.
+    QCOMPARE(m_emu->log().size() - before, 29 + 10 + 3 + 3 + 1);
+    const auto log = parseLog(m_emu->log()).mid(before + 29 + 10 + 3, 3);
+    const unsigned addresses[] = {1000, 2009, 3018};
+    const unsigned lengths[] = {1009, 1009, 482};
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(log[i].command, 0x23);
+        QCOMPARE(log[i].address, addresses[i]);
+        QCOMPARE(log[i].length, lengths[i]);
+    }
 
     // Until the note has come, then until whatever the device sent before has come too.
     QVERIFY(m_emu->command(QStringLiteral("send 90 3C 64")));

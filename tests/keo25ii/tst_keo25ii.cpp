@@ -961,8 +961,8 @@ void TestKeo25II::pollSkippedInsideATransfer()
     QVERIFY(ticks > 0);
     const auto requests = device().requestsSince(first);
     QVERIFY(requests.size() >= 3);
-    const QString stray = onlyTransfers(requests);
-    QVERIFY2(stray.isEmpty(), qPrintable(stray));
+    for (const auto& r : requests)
+        QCOMPARE(int(r.command), 0x22);
     QCOMPARE(m_boxes->summary(), QStringList{"Alert/1/Hint/Import successfully!"});
     // Once the transfer is over, the poll runs again.
     QVERIFY(polls().waitFor(dlg.get()));

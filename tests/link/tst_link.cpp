@@ -668,10 +668,7 @@ void TestLink::repliesToOtherRequestsArePassedOver()
         const Bytes data = patternBytes(2500, 14);
         QVERIFY(m_link->flash_write(FLASH_USER, 0, data.data(), 2500, nullptr));
         QVERIFY(std::equal(data.begin(), data.end(), m_device->areas[5].begin()));
-        // Three chunks and the checksum of the range that closes the transfer.
-        QCOMPARE(m_device->of(0x22).size(), std::size_t(3));
-        QCOMPARE(m_device->of(0x24).size(), std::size_t(1));
-        QCOMPARE(m_device->requests.size(), std::size_t(4));
+        QCOMPARE(m_device->requests.size(), std::size_t(3));
     } else {
         unsigned int sum = 0, expected = 0;
         QVERIFY(m_link->flash_checksum(FLASH_PAD_CALIB, 0, 512, sum));

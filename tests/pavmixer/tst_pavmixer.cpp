@@ -947,13 +947,6 @@ void TestPavMixer::factoryRestoreReadsTheDevice()
             after = i + 1;
     }
     QVERIFY(after > 0);
-    // A whole transfer ends with the device's checksum of what it wrote.
-    if (!writeFails) {
-        QVERIFY(after < requests.size());
-        QCOMPARE(int(requests[after].command), 0x24);
-        QCOMPARE(requests[after].length, quint32(kPresets));
-        ++after;
-    }
     QList<QList<quint32>> reads;
     for (std::size_t i = after; i < requests.size(); ++i) {
         const auto& r = requests[i];

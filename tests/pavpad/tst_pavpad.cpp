@@ -145,6 +145,7 @@ private slots:
     void deviceChanges();
     void colourGoesToThePadItWasPickedFor();
     void save();
+    void exportAndImport_data();
     void exportAndImport();
     void importRefusesOtherSizes_data();
     void importRefusesOtherSizes();
@@ -795,8 +796,20 @@ void TestPavPad::save()
     QCOMPARE(m_boxes->messages(), QStringList{"Alert/2/Error!/Fail to save!"});
 }
 
+void TestPavPad::exportAndImport_data()
+{
+    QTest::addColumn<bool>("refusesChecksum");
+    QTest::newRow("device answers every command") << false;
+    // The import sends nothing but its chunks: a device that knows no checksum command
+    // takes it as well.
+    QTest::newRow("device refuses the checksum command") << true;
+}
+
 void TestPavPad::exportAndImport()
 {
+    QFETCH(bool, refusesChecksum);
+    if (refusesChecksum)
+        device().setFault(DeviceEmulator::Fault::NackCode, 0x24);
     QTemporaryDir dir;
     const QString path = dir.filePath("preset.pvc");
     auto dlg = open();
@@ -828,6 +841,8 @@ void TestPavPad::exportAndImport()
                                                {5, quint32(kCurrent * kPreset + 1024), preset.mid(1024, 1024)},
                                                {5, quint32(kCurrent * kPreset + 2048), preset.mid(2048, 1024)},
                                                {5, quint32(kCurrent * kPreset + 3072), preset.mid(3072)}}));
+    for (const auto& r : device().requestsSince(first))
+        QVERIFY2(r.command != 0x24, "a checksum request during the import");
     QCOMPARE(m_boxes->messages(), QStringList{"Alert/1/Hint/Import successfully!"});
     QCOMPARE(dlg->ui.sp_pad4->value(), 111);
 }
@@ -1114,8 +1129,8 @@ void TestPavPad::noPollInsideFactoryReset()
     QTest::mouseClick(dlg->ui.btn_resetFactory, Qt::LeftButton);
     ticker.stop();
     QVERIFY(ticks > 10);
-    const QString stray = onlyTransfers(device().requestsSince(first));
-    QVERIFY2(stray.isEmpty(), qPrintable("a poll inside the factory reset: " + stray));
+    for (const auto& r : device().requestsSince(first))
+        QVERIFY2(r.command == 0x22, "a read between the writes of the factory reset");
 }
 
 void TestPavPad::reconnectKeepsKnobAndButton()
