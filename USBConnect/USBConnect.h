@@ -199,7 +199,10 @@ private:
     // Reads a reply; one that does not come is owed from then on.
     bool read_reply(unsigned char* buf, unsigned int len, unsigned int& got, unsigned int timeout,
                     const CExpectedReply& expect);
+    // Lets the copy of the last acknowledge arrive (and be dropped): the settle time
+    // counts from when that acknowledge came, or from `since`.
     void settle_acknowledge();
+    void settle_acknowledge(std::chrono::steady_clock::time_point since);
     // Whether the device holds `data` at the address, read back in chunks as flash_read reads.
     bool device_holds(EFlashType type, unsigned int address, const unsigned char* data, unsigned int len);
     // The reply a reader waits for: `replyCommand`, with the fields of the request in

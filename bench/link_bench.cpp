@@ -3,8 +3,9 @@
 // Times reading the largest preset area (151,320 bytes, 150 chunks) and writing
 // 28,312 bytes (28 chunks) through CUSBConnect, next to a bare loop that sends the very
 // same packets with RtMidi and waits for each reply, nothing else; writing the whole
-// 151,320 bytes back, as a KEO-37 Pro import does; and the 7-bit pack/unpack throughput
-// of the transport. Run it through tests/jack/with-jack.sh
+// 151,320 bytes back, as a KEO-37 Pro import does, on a clean wire and on one that
+// doubles every acknowledge (where the write is read back); and the 7-bit pack/unpack
+// throughput of the transport. Run it through tests/jack/with-jack.sh
 // (target run-link-bench). Exit status 1 when the link is slower than 1.2x the loop.
 //
 //   link_bench [--rounds N] [--period FRAMES-just-for-the-report]
@@ -32,8 +33,8 @@ namespace {
 constexpr unsigned int kReadSize = 151320;    // preset area of the 37-key keyboards
 constexpr unsigned int kWriteSize = 28312;    // preset area of the 16-pad controllers
 constexpr double kAllowedRatio = 1.2;
-// A whole-area write ends with the device's checksum of the range: one exchange more
-// than the bare loop's 148, which must cost no more than this.
+// A whole-area write on a clean wire is the bare loop's 148 exchanges and the settle
+// after the last acknowledge, which must cost no more than this.
 constexpr double kAllowedImportRatio = 1.1;
 
 using Bytes = std::vector<unsigned char>;
@@ -282,6 +283,28 @@ int main(int argc, char** argv)
         }
     }
 
+    // Every acknowledge twice, the copy a period later, as a busy JACK graph delivers it:
+    // the stray copies have the whole-area write read back. Not held to a ratio.
+    double doubledImport = 1e9;
+    if (!emu.command(QStringLiteral("fault doubled 22"))) {
+        std::fprintf(stderr, "link_bench: the emulator took no fault\n");
+        return 2;
+    }
+    for (int round = 0; round < rounds; ++round) {
+        auto link = std::make_unique<CUSBConnect>();
+        if (!link->open(static_cast<unsigned int>(pair), true) && !link->open(static_cast<unsigned int>(pair), true)) {
+            std::fprintf(stderr, "link_bench: the link did not open\n");
+            return 2;
+        }
+        QElapsedTimer timer;
+        timer.start();
+        if (!link->flash_write(FLASH_USER, 0, importData.data(), kReadSize, nullptr)) {
+            std::fprintf(stderr, "link_bench: flash_write of the whole area failed with doubled acknowledges\n");
+            return 2;
+        }
+        doubledImport = std::min(doubledImport, seconds(timer));
+    }
+
     const double readRatio = linkRead / bareRead;
     const double writeRatio = linkWrite / bareWrite;
     const double importRatio = linkImport / bareImport;
@@ -291,6 +314,8 @@ int main(int argc, char** argv)
     std::printf("%-34s %10.1f %10.1f %7.2f\n", "write 28,312 bytes (28 chunks)", linkWrite * 1e3, bareWrite * 1e3, writeRatio);
     std::printf("%-34s %10.1f %10.1f %7.2f\n", "write 151,320 bytes (148 chunks)", linkImport * 1e3, bareImport * 1e3,
                 importRatio);
+    std::printf("%-34s %10.1f %10s %7.2f\n", "  the same, acknowledges doubled", doubledImport * 1e3, "-",
+                doubledImport / bareImport);
     std::printf("per chunk: read %.2f / %.2f ms, write %.2f / %.2f ms (link / loop)\n", linkRead * 1e3 / 150,
                 bareRead * 1e3 / 150, linkWrite * 1e3 / 28, bareWrite * 1e3 / 28);
     packThroughput();
