@@ -161,6 +161,8 @@ private slots:
     void importRefusesBeforeReading_data();
     void importRefusesBeforeReading();
     void exportFile();
+    void exportRefusesAFifo_data();
+    void exportRefusesAFifo();
     void screenshots();
     void cleanupTestCase();
 
@@ -879,6 +881,40 @@ void TstDrumDialog::exportFile()
     QVERIFY(boxes.boxes.isEmpty());
     d.exportPattern();   // cannot be written: said so
     QCOMPARE(boxes.summary(), QStringList{"Alert/2/Hint/Export failure!"});
+}
+
+void TstDrumDialog::exportRefusesAFifo_data()
+{
+    QTest::addColumn<bool>("link");
+    QTest::newRow("FIFO") << false;
+    QTest::newRow("link to a FIFO") << true;
+}
+
+// A FIFO nobody reads: open(2) for writing would block the window until a reader came.
+void TstDrumDialog::exportRefusesAFifo()
+{
+    QFETCH(bool, link);
+    QTemporaryDir dir;
+    StuckFifo fifo(dir.filePath("stuck").toStdString());
+    QVERIFY(fifo.made());
+    const QString path = link ? dir.filePath("pattern.mid") : QString::fromStdString(fifo.path());
+    if (link)
+        QVERIFY(QFile::link(QString::fromStdString(fifo.path()), path));
+    Mirror m;
+    m.setPattern(0, SEQ_MODE_DRUM);
+    m.rec(0)[drumNoteOffset(0)] = 36;
+    m.rec(0)[drumStepOffset(0, 0)] = 127;
+    const std::vector<keo37::t_usr> before = m.usr;
+    DrumDialog d(nullptr, m.usr.data(), &m.glob);
+    QStringList log;
+    watch(d, log);
+    BoxLog boxes;
+    boxes.fileAnswers << path;
+    const std::string blocked = blockedOn(&fifo, [&] { d.exportPattern(); });
+    QVERIFY2(blocked.empty(), blocked.c_str());
+    QCOMPARE(boxes.summary(), QStringList{"Alert/2/Hint/Export failure!"});
+    QVERIFY2(log.isEmpty(), qPrintable(log.join(' ')));
+    QCOMPARE(std::memcmp(m.usr.data(), before.data(), 8 * kRecordSize), 0);
 }
 
 void TstDrumDialog::screenshots()
