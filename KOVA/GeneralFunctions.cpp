@@ -16,6 +16,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <sys/stat.h>
+
 namespace KOVA {
 
 QString GetAppDir()
@@ -90,13 +92,25 @@ void write_config(const QString& key, const QVariant& value)
 // ---------------------------------------------------------------------------
 // Files
 
+// stat(2), not lstat(2): a link to a FIFO blocks open(2) as the FIFO does.
+static bool isPipeOrSocket(const QString& path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return false;
+    return S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode);
+}
+
 bool OpenFile(QFile* file, const QString& path, QIODevice::OpenMode mode, int showError)
 {
     file->setFileName(path);
     // What is read must be a regular file, checked before open(2): that blocks on a FIFO
-    // until a writer comes, and a device may have no end to read to.
+    // until a writer comes, and a device may have no end to read to. What is written may
+    // be a device (a full one fails in the write) but no FIFO, whose open(2) blocks until
+    // a reader comes, nor a socket, which never opens.
     const QFileInfo info(path);
-    const bool special = mode.testFlag(QIODevice::ReadOnly) && info.exists() && !info.isFile();
+    const bool special =
+        mode.testFlag(QIODevice::ReadOnly) ? info.exists() && !info.isFile() : isPipeOrSocket(path);
     if (!special && file->open(mode))
         return true;
     qWarning() << "cannot open" << path << (special ? QString("not a regular file") : file->errorString());

@@ -227,6 +227,18 @@ bool openInput(std::ifstream& input, const std::string& name)
     return input.is_open();
 }
 
+// open(2) of a FIFO for writing blocks until a reader comes, and a socket never opens.
+// A device opens: /dev/full fails in the write, as a full disk does.
+bool openOutput(std::ofstream& output, const std::string& name)
+{
+    std::error_code error;
+    const std::filesystem::file_type type = std::filesystem::status(name, error).type();
+    if (type == std::filesystem::file_type::fifo || type == std::filesystem::file_type::socket)
+        return false;
+    output.open(name, std::ios::out | std::ios::binary | std::ios::trunc);
+    return output.is_open();
+}
+
 } // namespace
 
 // Five 32-bit settings and nothing else: no virtual table, no hidden state.
@@ -285,8 +297,8 @@ int Binasc::writeToBinary(const std::string& outfile, const std::string& infile)
 
 int Binasc::writeToBinary(const std::string& outfile, std::istream& input)
 {
-    std::ofstream output(outfile, std::ios::out | std::ios::binary | std::ios::trunc);
-    if (!output.is_open()) {
+    std::ofstream output;
+    if (!openOutput(output, outfile)) {
         std::cerr << "Cannot open " << outfile << " for writing in binasc." << std::endl;
         return 0;
     }
@@ -321,8 +333,8 @@ int Binasc::readFromBinary(const std::string& outfile, const std::string& infile
 
 int Binasc::readFromBinary(const std::string& outfile, std::istream& input)
 {
-    std::ofstream output(outfile, std::ios::out | std::ios::binary | std::ios::trunc);
-    if (!output.is_open()) {
+    std::ofstream output;
+    if (!openOutput(output, outfile)) {
         std::cerr << "Cannot open " << outfile << " for writing in binasc." << std::endl;
         return 0;
     }

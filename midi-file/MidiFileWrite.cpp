@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -42,9 +43,14 @@ void putBigEndian(std::string& out, std::uint32_t value, int bytes)
         out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
+// A FIFO is refused before open(2), which would block until a reader came; a socket
+// never opens. A device such as /dev/full opens, and its write fails as on a full disk.
 bool openForWriting(std::ofstream& file, const std::string& filename, std::ios::openmode mode)
 {
-    file.open(filename, mode);
+    std::error_code error;
+    const std::filesystem::file_type type = std::filesystem::status(filename, error).type();
+    if (type != std::filesystem::file_type::fifo && type != std::filesystem::file_type::socket)
+        file.open(filename, mode);
     if (!file.is_open()) {
         errorLine("Error: could not write: " + filename);
         return false;

@@ -5,7 +5,9 @@
 // A watchdog thread keeps the test alive: once the deadline has passed it opens the
 // other end (read-write, which never blocks), and does so again every 50 ms, so any
 // blocked open returns, its reads see the end of the file, and the test fails on
-// fired() instead of hanging. No Qt: the MIDI-file library's tests use it too.
+// fired() instead of hanging. For a writer it also holds a read end, emptied every
+// 50 ms, so the writes neither raise SIGPIPE nor wait for room. No Qt: the MIDI-file
+// library's tests use it too.
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -65,11 +67,18 @@ private:
         if (m_wake.wait_for(lock, deadline, [this] { return m_done; }))
             return;
         m_fired = true;
+        // Read-only: held open, it is no writer that would keep a reader waiting.
+        const int readEnd = ::open(m_path.c_str(), O_RDONLY | O_NONBLOCK);
         do {
             const int fd = ::open(m_path.c_str(), O_RDWR | O_NONBLOCK);
             if (fd >= 0)
                 ::close(fd);
+            char drain[4096];
+            while (readEnd >= 0 && ::read(readEnd, drain, sizeof drain) > 0) {
+            }
         } while (!m_wake.wait_for(lock, std::chrono::milliseconds(50), [this] { return m_done; }));
+        if (readEnd >= 0)
+            ::close(readEnd);
     }
 
     std::string m_path;

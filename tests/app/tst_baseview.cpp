@@ -525,9 +525,11 @@ void TestBaseView::fifoIsRefusedUnopened_data()
     QTest::newRow("factory image")
         << "factory"
         << QStringList{"Select//Revert?", openFailed, "Alert/2/Hint/Recovery failure! Configuration file loss"};
+    QTest::newRow("preset export") << "export" << QStringList{openFailed};
+    QTest::newRow("preset export through a link") << "export link" << QStringList{openFailed};
 }
 
-// A FIFO nobody writes to: open(2) would block the window until a writer came.
+// A FIFO nobody reads or writes: open(2) would block the window until the other end came.
 void TestBaseView::fifoIsRefusedUnopened()
 {
     QFETCH(QString, operation);
@@ -540,11 +542,18 @@ void TestBaseView::fifoIsRefusedUnopened()
     }
     StuckFifo fifo(path.toStdString());
     QVERIFY(fifo.made());
+    // What the user picked: the FIFO, or a link to it.
+    QString chosen = path;
+    if (operation == "export link") {
+        chosen = m_dir.filePath(name + ".pvc");
+        QVERIFY(QFile::link(path, chosen));
+    }
 
     BoxLog log;
     ProbeView view(m_link.get());
     KOVA::writeConfig(kImportKey, "/before/");
-    log.fileAnswers << path;
+    KOVA::writeConfig(kExportKey, "/before/");
+    log.fileAnswers << chosen;
     QByteArray mirror = pattern(16, 3);
     const QByteArray original = mirror;
     bool called = false;
@@ -556,18 +565,23 @@ void TestBaseView::fifoIsRefusedUnopened()
             view.ImprotConfig("SYX File(*.syx)", apply);
         else if (operation == "limit")
             view.ImprotConfig("SYX File(*.syx)", 1000, apply, [&](qint64) { called = true; });
-        else
+        else if (operation == "factory")
             view.ResetFactory(name, mirror.data(), mirror.size(), [&] { return called = true; }, "Revert?", "Done");
+        else
+            view.ExportConfig("PVC File(*.pvc)", mirror.data(), mirror.size());
     });
+    if (chosen != path)
+        QFile::remove(chosen);
 
     QVERIFY2(blocked.empty(), blocked.c_str());
     QVERIFY(!called);
     QCOMPARE(mirror, original);
     QStringList expected;
     for (const QString& box : boxes)
-        expected << box.arg(QFileInfo(path).fileName());
+        expected << box.arg(QFileInfo(chosen).fileName());
     QCOMPARE(log.summary(), expected);
     QCOMPARE(KOVA::readConfig(kImportKey), QString("/before/"));
+    QCOMPARE(KOVA::readConfig(kExportKey), QString("/before/"));
     QVERIFY(m_scope->device().requests().empty());
 }
 

@@ -1103,15 +1103,19 @@ void TestKeo37::hugeSysExFileIsNotRead()
 void TestKeo37::fifoIsRefusedUnopened_data()
 {
     QTest::addColumn<QString>("command");
-    QTest::newRow("preset import") << "preset";
-    QTest::newRow("SysEx file") << "sysex";
-    QTest::newRow("preset bank") << "bank";
+    QTest::addColumn<QStringList>("boxes");   // %1: the FIFO's name
+    const QString openFailed = "Message/Message/Open file '%1' failed, it may be occupied by other process";
+    QTest::newRow("preset import") << "preset" << QStringList{openFailed, "Alert/2/Hint/File format error!"};
+    QTest::newRow("SysEx file") << "sysex" << QStringList{openFailed, "Alert/2/Hint/File format error!"};
+    QTest::newRow("preset bank") << "bank" << QStringList{openFailed, "Alert/2/Hint/File format error!"};
+    QTest::newRow("preset export") << "export" << QStringList{openFailed};
 }
 
-// A FIFO nobody writes to: open(2) would block the window until a writer came.
+// A FIFO nobody reads or writes: open(2) would block the window until the other end came.
 void TestKeo37::fifoIsRefusedUnopened()
 {
     QFETCH(QString, command);
+    QFETCH(QStringList, boxes);
     QTemporaryDir dir;
     // The bank folder is the resource folder's, made for the test and removed after it.
     struct Folder {
@@ -1130,14 +1134,16 @@ void TestKeo37::fifoIsRefusedUnopened()
             QTest::mouseClick(dlg->ui.btn_import, Qt::LeftButton);
         else if (command == "sysex")
             QTest::mouseClick(dlg->ui.btn_import_sys, Qt::LeftButton);
-        else
+        else if (command == "bank")
             dlg->ui.patch_ch->setCurrentIndex(18);
+        else
+            QTest::mouseClick(dlg->ui.btn_export, Qt::LeftButton);
     });
     QVERIFY2(blocked.empty(), blocked.c_str());
-    QCOMPARE(m_boxes->summary(),
-             (QStringList{QString("Message/Message/Open file '%1' failed, it may be occupied by other process")
-                              .arg(QFileInfo(path).fileName()),
-                          "Alert/2/Hint/File format error!"}));
+    QStringList expected;
+    for (const QString& box : boxes)
+        expected << box.arg(QFileInfo(path).fileName());
+    QCOMPARE(m_boxes->summary(), expected);
     QVERIFY(writesSince(first).isEmpty());
     QVERIFY(rawOf(device().requestsSince(first)).isEmpty());
     QCOMPARE(std::memcmp(dlg->m_presets, presetsImage().data(), kArea), 0);

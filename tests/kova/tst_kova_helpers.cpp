@@ -56,6 +56,8 @@ private slots:
     void openFileFailure();
     void openFileRefusesWhatIsNotAFile_data();
     void openFileRefusesWhatIsNotAFile();
+    void openFileForWriting_data();
+    void openFileForWriting();
     void readFile_data();
     void readFile();
     void readWholeFile();
@@ -415,6 +417,79 @@ void TestKovaHelpers::openFileRefusesWhatIsNotAFile()
     // One box per call that asked for it; the silent one shows none.
     const QString box = "Message/" + openFailed;
     QCOMPARE(shown, refused ? QStringList({box, box, box}) : QStringList());
+}
+
+void TestKovaHelpers::openFileForWriting_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("FIFO") << "fifo" << false << false;
+    QTest::newRow("link to a FIFO") << "fifo link" << false << false;
+    QTest::newRow("device that takes no byte") << "device" << true << false;
+    QTest::newRow("new file") << "new" << true << true;
+    QTest::newRow("link to a regular file") << "link" << true << true;
+}
+
+// A FIFO is refused before open(2), which would block until a reader came. A device
+// opens: what it refuses fails the write, not the open.
+void TestKovaHelpers::openFileForWriting()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, opens);
+    QFETCH(bool, written);
+    const QString folder = m_dir.path() + "/write-" + QString(kind).replace(' ', '-');
+    QVERIFY(QDir().mkpath(folder));
+    QString path = folder + "/target.bin";
+    const QString linked = folder + "/linked.bin";
+    std::unique_ptr<StuckFifo> fifo;
+    if (kind == "fifo" || kind == "fifo link") {
+        fifo.reset(new StuckFifo(linked.toStdString()));
+        QVERIFY(fifo->made());
+        if (kind == "fifo")
+            path = linked;
+        else
+            QVERIFY(QFile::link(linked, path));
+    } else if (kind == "device") {
+        path = "/dev/full";
+        if (!QFile::exists(path))
+            QSKIP("no /dev/full here");
+    } else if (kind == "link") {
+        QFile old(linked);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("a longer old content");
+        old.close();
+        QVERIFY(QFile::link(linked, path));
+    }
+
+    const unsigned char data[] = {1, 2, 3};
+    QElapsedTimer clock;
+    clock.start();
+    QStringList shown;
+    {
+        BoxCapture capture;
+        QFile file;
+        QCOMPARE(KOVA::OpenFile(&file, path, QIODevice::WriteOnly, 1), opens);
+        QCOMPARE(file.isOpen(), opens);
+        file.close();
+        QFile silent;
+        QCOMPARE(KOVA::OpenFile(&silent, path, QIODevice::WriteOnly, 0), opens);
+        silent.close();
+        QCOMPARE(KOVA::WriteFile(path, data, sizeof data), written);
+        for (const KOVA::BoxRecord& box : capture.boxes)
+            shown << box.caption + "/" + box.text;
+    }
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY2(!fifo || !fifo->fired(), "open(2) blocked on the FIFO");
+    QVERIFY2(elapsed < 1000, qPrintable(QString("took %1 ms").arg(elapsed)));
+    // The write of a device that takes nothing fails without a box: it opened.
+    const QString box = QString("Message/Open file '%1' failed, it may be occupied by other process")
+                            .arg(QFileInfo(path).fileName());
+    QCOMPARE(shown, opens ? QStringList() : QStringList({box, box}));
+    if (written)
+        QCOMPARE(KOVA::ReadFile(kind == "link" ? linked : path), QByteArray::fromHex("010203"));
+    if (kind == "link")
+        QVERIFY(QFileInfo(path).isSymLink());
 }
 
 void TestKovaHelpers::readFile_data()

@@ -3,8 +3,14 @@
 // forms, number writers, and round trips through the reader.
 #include "SmfFixtures.h"
 
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include "../app/StuckFifo.h"
+#endif
 
 using smf::MidiEvent;
 using smf::MidiFile;
@@ -319,6 +325,50 @@ SMF_TEST(streamAndFileErrors)
         CHECK(!file.status());
     }
 }
+
+#if defined(__unix__) || defined(__APPLE__)
+// A FIFO nobody reads, named or behind a link: open(2) for writing would block until a
+// reader came. Every writer by name fails as on a file that cannot be opened.
+SMF_TEST(fifoTargetsAreRefused)
+{
+    StuckFifo fifo("smf_write_test.fifo");
+    CHECK(fifo.made());
+    const std::string link = "smf_write_test.link";
+    std::filesystem::remove(link);
+    std::filesystem::create_symlink(fifo.path(), link);
+    struct Row {
+        const char* name;
+        std::function<bool(MidiFile&, const std::string&)> write;
+    };
+    const std::vector<Row> rows = {
+        { "write", [](MidiFile& f, const std::string& p) { return f.write(p); } },
+        { "writeBase64", [](MidiFile& f, const std::string& p) { return f.writeBase64(p, 0); } },
+        { "writeHex", [](MidiFile& f, const std::string& p) { return f.writeHex(p, 25); } },
+        { "writeBinasc", [](MidiFile& f, const std::string& p) { return f.writeBinasc(p); } },
+        { "writeBinascWithComments", [](MidiFile& f, const std::string& p) { return f.writeBinascWithComments(p); } },
+    };
+    MidiFile file;
+    file.addNoteOn(0, 0, 0, 60, 100);
+    for (const std::string& path : { fifo.path(), link }) {
+        for (const Row& row : rows) {
+            const std::string what = std::string(row.name) + " to " + path;
+            Capture capture;
+            const auto start = std::chrono::steady_clock::now();
+            const bool written = row.write(file, path);
+            const auto elapsed = std::chrono::steady_clock::now() - start;
+            if (written)
+                fail(__FILE__, __LINE__, what + ": succeeded");
+            if (fifo.fired() || elapsed >= std::chrono::seconds(1))
+                fail(__FILE__, __LINE__, what + ": blocked");
+            if (capture.err() != "Error: could not write: " + path + "\n")
+                fail(__FILE__, __LINE__, what + ": wrote [" + capture.err() + "]");
+            if (!file.status())
+                fail(__FILE__, __LINE__, what + ": status changed");
+        }
+    }
+    std::filesystem::remove(link);
+}
+#endif
 
 SMF_TEST(writeToDiskAndBack)
 {

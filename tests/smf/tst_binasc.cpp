@@ -3,6 +3,9 @@
 
 #include "Binasc.h"
 
+#include "../app/StuckFifo.h"
+
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -120,6 +123,8 @@ private slots:
     void decimalPointIgnoresProcessLocale();
     void fileForms();
     void failedOutputIsNoSuccess();
+    void fifoOutputIsRefused_data();
+    void fifoOutputIsRefused();
 
     void plainStyles_data();
     void plainStyles();
@@ -576,6 +581,62 @@ void TestBinasc::failedOutputIsNoSuccess()
         QCOMPARE(b.writeToBinary("/dev/full", textPath), 0);
         QCOMPARE(errors.text(), QString("Error writing the output in binasc.\n"));
     }
+}
+
+void TestBinasc::fifoOutputIsRefused_data()
+{
+    QTest::addColumn<QString>("conversion");
+    QTest::addColumn<bool>("link");
+    QTest::newRow("text file to bytes") << "text file" << false;
+    QTest::newRow("text stream to bytes") << "text stream" << false;
+    QTest::newRow("bytes file to text") << "bytes file" << false;
+    QTest::newRow("bytes stream to text") << "bytes stream" << false;
+    QTest::newRow("text file to bytes, through a link") << "text file" << true;
+}
+
+// A FIFO nobody reads: open(2) for writing would block until a reader came.
+void TestBinasc::fifoOutputIsRefused()
+{
+    QFETCH(QString, conversion);
+    QFETCH(bool, link);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const std::string textPath = dir.filePath("in.txt").toStdString();
+    const std::string binPath = dir.filePath("in.mid").toStdString();
+    const QByteArray smf = smfBytes(0, 96, {kEndOfTrack});
+    {
+        std::ofstream text(textPath);
+        text << "\"MThd\" 4'6 2'0 2'1 2'96\n\"MTrk\" 4'4\nv0 ff 2f v0";
+        std::ofstream bin(binPath, std::ios::binary);
+        bin << toStd(smf);
+    }
+    StuckFifo fifo(dir.filePath("stuck").toStdString());
+    QVERIFY(fifo.made());
+    std::string out = fifo.path();
+    if (link) {
+        out = dir.filePath("out").toStdString();
+        QVERIFY(QFile::link(QString::fromStdString(fifo.path()), QString::fromStdString(out)));
+    }
+    smf::Binasc b;
+    b.setMidiOn();
+    ErrorCapture errors;
+    QElapsedTimer clock;
+    clock.start();
+    int status = -1;
+    if (conversion == "text file") {
+        status = b.writeToBinary(out, textPath);
+    } else if (conversion == "text stream") {
+        std::istringstream in("90 3c 40");
+        status = b.writeToBinary(out, in);
+    } else if (conversion == "bytes file") {
+        status = b.readFromBinary(out, binPath);
+    } else {
+        std::istringstream in(toStd(smf));
+        status = b.readFromBinary(out, in);
+    }
+    QVERIFY2(!fifo.fired() && clock.elapsed() < 1000, "open(2) blocked on the FIFO");
+    QCOMPARE(status, 0);
+    QCOMPARE(errors.text(), QString::fromStdString("Cannot open " + out + " for writing in binasc.\n"));
 }
 
 void TestBinasc::plainStyles_data()

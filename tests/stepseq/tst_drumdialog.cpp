@@ -84,6 +84,43 @@ bool resetPeakMemory()
     return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1 && refs.flush();
 }
 
+// The velocity the recorded take below strikes pad note 36 with on step `step`.
+int takeVelocity(int step)
+{
+    return 1 + (step * 37) % 127;
+}
+
+// A recorded take of exactly `size` bytes (at least 1,100), one track at 96 ticks a
+// quarter: pad note 36 on channel 10 struck once on each of the 64 steps at
+// takeVelocity(step) under the sustain pedal, then what a long performance adds (other
+// keys, pedal and modulation wheel, much of it in running status), a text event filling
+// the last bytes up to the size.
+QByteArray recordedTake(qint64 size)
+{
+    QByteArray smf = QByteArray::fromHex("4d546864000000060000000100604d54726b");
+    smf.reserve(int(size));
+    const quint32 length = quint32(size - smf.size() - 4);
+    for (int shift : {24, 16, 8, 0})
+        smf.append(char((length >> shift) & 0xFF));
+    for (int step = 0; step < 64; ++step) {
+        const char strike[] = {char(step == 0 ? 0 : 12), '\x99', 0x24, char(takeVelocity(step)),
+                               0x00, '\xB0', 0x40, 0x7F,
+                               0x0C, '\x89', 0x24, 0x40,
+                               0x00, '\xB0', 0x40, 0x00};
+        smf.append(strike, sizeof strike);
+    }
+    // Eight events in 28 bytes, four ticks on.
+    const QByteArray unit = QByteArray::fromHex("01903c50" "004050" "01b0407f" "000120"
+                                                "01803c40" "004040" "01b04000" "000100");
+    const QByteArray end = QByteArray::fromHex("00ff2f00");
+    const qint64 rest = size - smf.size() - end.size();
+    for (qint64 units = (rest - 4) / unit.size(); units > 0; --units)
+        smf.append(unit);
+    const int textLength = int(size - smf.size() - end.size()) - 4;   // 0 to 27: a one-byte length
+    smf.append(QByteArray::fromHex("00ff01") + char(textLength) + QByteArray(textLength, 'x') + end);
+    return smf;
+}
+
 QColor pixelOf(QWidget* widget)
 {
     return widget->grab().toImage().pixelColor(widget->width() / 2, widget->height() / 2);
@@ -124,6 +161,8 @@ private slots:
     void importRefusesBeforeReading_data();
     void importRefusesBeforeReading();
     void exportFile();
+    void exportRefusesAFifo_data();
+    void exportRefusesAFifo();
     void screenshots();
     void cleanupTestCase();
 
@@ -727,22 +766,29 @@ void TstDrumDialog::importRefusesBeforeReading_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<qint64>("size");
     QTest::addColumn<bool>("imported");
+    QTest::addColumn<qint64>("growthKiB");   // allowed growth of the peak memory
     const qint64 limit = DrumDialog::kImportLimit;
-    QTest::newRow("FIFO") << "fifo" << qint64(0) << false;
-    QTest::newRow("folder") << "folder" << qint64(0) << false;
-    QTest::newRow("sparse 256 MiB, no line break") << "sparse" << (qint64(256) << 20) << false;
-    QTest::newRow("valid 20 MB MIDI file") << "notes" << qint64(20000000) << false;
-    QTest::newRow("pattern file padded to one byte over the limit") << "padded" << limit + 1 << false;
-    QTest::newRow("pattern file padded to the limit") << "padded" << limit << true;
+    const qint64 small = 64 * 1024;
+    QTest::newRow("FIFO") << "fifo" << qint64(0) << false << small;
+    QTest::newRow("folder") << "folder" << qint64(0) << false << small;
+    QTest::newRow("sparse 256 MiB, no line break") << "sparse" << (qint64(256) << 20) << false << small;
+    QTest::newRow("recorded take of 20 MB") << "take" << qint64(20000000) << false << small;
+    // Some 3.6 million events held at once, about 110 bytes each: 400 MB, more under the
+    // address sanitizer.
+    QTest::newRow("recorded take of 12 MiB") << "take" << (qint64(12) << 20) << true << (qint64(1536) << 10);
+    QTest::newRow("pattern file padded to one byte over the limit") << "padded" << limit + 1 << false << small;
+    QTest::newRow("pattern file padded to the limit") << "padded" << limit << true << small;
 }
 
-// What the reader would block on, or read whole into memory, is refused unread;
-// nothing changes and nothing is handed to the owner.
+// What the reader would block on, or could not hold in bounded memory, is refused
+// unread; nothing changes and nothing is handed to the owner. A large file within the
+// limit is a recorded take like any other.
 void TstDrumDialog::importRefusesBeforeReading()
 {
     QFETCH(QString, kind);
     QFETCH(qint64, size);
     QFETCH(bool, imported);
+    QFETCH(qint64, growthKiB);
     QTemporaryDir dir;
     const QString path = dir.filePath("pattern.mid");
     std::unique_ptr<StuckFifo> fifo;
@@ -754,19 +800,9 @@ void TstDrumDialog::importRefusesBeforeReading()
     } else {
         QFile out(path);
         QVERIFY(out.open(QIODevice::WriteOnly));
-        if (kind == "notes") {
-            // One track of note-ons for pad note 36 in running status, three bytes each.
-            const qint64 events = (size - 22 - 4 - 4) / 3;
-            QByteArray track = QByteArray::fromHex("00902464");
-            track.reserve(int(events * 3 + 8));
-            for (qint64 i = 1; i < events; ++i)
-                track.append("\x00\x24\x64", 3);
-            track.append(QByteArray::fromHex("00ff2f00"));
-            QByteArray smf = QByteArray::fromHex("4d546864000000060000000100604d54726b");
-            const quint32 n = quint32(track.size());
-            for (int shift : {24, 16, 8, 0})
-                smf.append(char((n >> shift) & 0xFF));
-            QVERIFY(out.write(smf + track) > 0);
+        if (kind == "take") {
+            const QByteArray take = recordedTake(size);
+            QCOMPARE(out.write(take), qint64(take.size()));
         } else if (kind == "padded") {
             smf::MidiFile file = makeFile({{{0, 36, 100, 9, 24}}});
             const std::string bytes = fileBytes(file);
@@ -790,16 +826,28 @@ void TstDrumDialog::importRefusesBeforeReading()
     boxes.fileAnswers << path;
     const bool peakReset = resetPeakMemory();
     const qint64 memoryBefore = statusKiB(peakReset ? "VmRSS" : "VmHWM");
-    const std::string blocked = blockedOn(fifo.get(), [&] { d.importPattern(); });
+    // A refusal comes at once; a take that is read whole takes its time.
+    const std::chrono::milliseconds limit =
+        imported && kind == "take" ? std::chrono::minutes(2) : std::chrono::seconds(1);
+    const std::string blocked = blockedOn(fifo.get(), [&] { d.importPattern(); }, limit);
     const qint64 growth = statusKiB("VmHWM") - memoryBefore;
 
     QVERIFY2(blocked.empty(), blocked.c_str());
     if (memoryBefore >= 0)
-        QVERIFY2(growth < 64 * 1024, qPrintable(QString("peak memory grew by %1 KiB").arg(growth)));
+        QVERIFY2(growth < growthKiB, qPrintable(QString("peak memory grew by %1 KiB").arg(growth)));
     if (imported) {
         QCOMPARE(log, QStringList{"cbImported(0)"});
         QVERIFY(boxes.boxes.isEmpty());
-        QCOMPARE(int(m.rec(0)[drumStepOffset(0, 0)]), 100);
+        QByteArray expected(kSteps, 0);
+        if (kind == "take") {
+            for (int step = 0; step < kSteps; ++step)
+                expected[step] = char(takeVelocity(step));
+        } else {
+            expected[0] = 100;
+        }
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(m.rec(0) + drumStepOffset(0, 0)), kSteps), expected);
+        QCOMPARE(int(m.rec(0)[drumChannelOffset(0)]), 9);
+        QCOMPARE(d.cell(0, 0)->state(), 2);
     } else {
         QCOMPARE(boxes.summary(), QStringList{"Alert/2/Hint/File format error!"});
         QVERIFY2(log.isEmpty(), qPrintable(log.join(' ')));
@@ -833,6 +881,40 @@ void TstDrumDialog::exportFile()
     QVERIFY(boxes.boxes.isEmpty());
     d.exportPattern();   // cannot be written: said so
     QCOMPARE(boxes.summary(), QStringList{"Alert/2/Hint/Export failure!"});
+}
+
+void TstDrumDialog::exportRefusesAFifo_data()
+{
+    QTest::addColumn<bool>("link");
+    QTest::newRow("FIFO") << false;
+    QTest::newRow("link to a FIFO") << true;
+}
+
+// A FIFO nobody reads: open(2) for writing would block the window until a reader came.
+void TstDrumDialog::exportRefusesAFifo()
+{
+    QFETCH(bool, link);
+    QTemporaryDir dir;
+    StuckFifo fifo(dir.filePath("stuck").toStdString());
+    QVERIFY(fifo.made());
+    const QString path = link ? dir.filePath("pattern.mid") : QString::fromStdString(fifo.path());
+    if (link)
+        QVERIFY(QFile::link(QString::fromStdString(fifo.path()), path));
+    Mirror m;
+    m.setPattern(0, SEQ_MODE_DRUM);
+    m.rec(0)[drumNoteOffset(0)] = 36;
+    m.rec(0)[drumStepOffset(0, 0)] = 127;
+    const std::vector<keo37::t_usr> before = m.usr;
+    DrumDialog d(nullptr, m.usr.data(), &m.glob);
+    QStringList log;
+    watch(d, log);
+    BoxLog boxes;
+    boxes.fileAnswers << path;
+    const std::string blocked = blockedOn(&fifo, [&] { d.exportPattern(); });
+    QVERIFY2(blocked.empty(), blocked.c_str());
+    QCOMPARE(boxes.summary(), QStringList{"Alert/2/Hint/Export failure!"});
+    QVERIFY2(log.isEmpty(), qPrintable(log.join(' ')));
+    QCOMPARE(std::memcmp(m.usr.data(), before.data(), 8 * kRecordSize), 0);
 }
 
 void TstDrumDialog::screenshots()

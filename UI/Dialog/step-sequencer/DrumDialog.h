@@ -62,11 +62,12 @@ public:
     // The pattern file commands behind "Import" and "Export".
     void importPattern();
     void exportPattern();
-    // The largest pattern file the import reads. A pattern holds at most 64 x 109 key
-    // cells (6,976 notes; drum 1,024, live 2,560): as note-on and note-off events of at
-    // most 16 bytes a note that is about 112 KB, some 340 KB in the text form. A file
-    // past this bound is no pattern, and the reader would hold all of it in memory.
-    static constexpr qint64 kImportLimit = 1024 * 1024;
+    // The largest file the import reads. The bound keeps the reader's memory bounded: it
+    // holds every event of a file at once, about 100 bytes an event, so 16 MiB of note
+    // events in running status (3 bytes each) take some 600 MB, of the densest 2-byte
+    // events some 900 MB. Every recorded performance a user would take a pattern from,
+    // hours of notes with pedal and controller data, fits.
+    static constexpr qint64 kImportLimit = 16 * 1024 * 1024;
 
     bool m_opened = false;   // set by the owner after show(), cleared on close
 
