@@ -283,6 +283,10 @@ void TestLinkJack::faults_data()
                                                             << QStringList() << 3;
     QTest::newRow("write: channel messages first") << "fault channelfirst 22" << "write2500" << true << QStringList()
                                                    << 3;
+    // Nothing but the chunks goes out: a device that refuses or ignores a checksum request
+    // takes the write all the same.
+    QTest::newRow("write: checksum refused") << "fault nack 24" << "write2500" << true << QStringList() << 3;
+    QTest::newRow("write: checksum ignored") << "fault noreply 24" << "write2500" << true << QStringList() << 3;
     QTest::newRow("save: code 1") << "fault nack 22 1" << "save" << false << QStringList() << 1;
 }
 
