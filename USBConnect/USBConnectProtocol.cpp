@@ -229,7 +229,7 @@ bool CUSBConnect::send_request(unsigned int length)
         }
         // A copy of the last acknowledge must not answer this request: an acknowledge
         // answers any write, and a refusal any read. Within a transfer, the write watches
-        // for stray replies and waits once after its last chunk.
+        // for stray acknowledges and waits once after its last chunk.
         if (!m_next_chunk)
             settle_acknowledge();
     }

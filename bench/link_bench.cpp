@@ -23,6 +23,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <cstdio>
 #include <mutex>
 #include <random>
@@ -145,6 +146,16 @@ private:
     int m_replies = 0;
 };
 
+// A second try when the name reply was lost to the connection race (see above).
+std::unique_ptr<CUSBConnect> openLink(long long pair)
+{
+    auto link = std::make_unique<CUSBConnect>();
+    if (link->open(static_cast<unsigned int>(pair), true) || link->open(static_cast<unsigned int>(pair), true))
+        return link;
+    std::fprintf(stderr, "link_bench: the link did not open\n");
+    return nullptr;
+}
+
 double seconds(const QElapsedTimer& timer)
 {
     return timer.nsecsElapsed() / 1e9;
@@ -240,12 +251,9 @@ int main(int argc, char** argv)
     Bytes readBuf(kReadSize);
     for (int round = 0; round < rounds; ++round) {
         {
-            auto link = std::make_unique<CUSBConnect>();
-            // A second try when the name reply was lost to the connection race (see above).
-            if (!link->open(static_cast<unsigned int>(pair), true) && !link->open(static_cast<unsigned int>(pair), true)) {
-                std::fprintf(stderr, "link_bench: the link did not open\n");
+            auto link = openLink(pair);
+            if (!link)
                 return 2;
-            }
             QElapsedTimer timer;
             timer.start();
             if (!link->flash_read(FLASH_USER, 0, readBuf.data(), kReadSize, nullptr)) {
@@ -291,11 +299,9 @@ int main(int argc, char** argv)
         return 2;
     }
     for (int round = 0; round < rounds; ++round) {
-        auto link = std::make_unique<CUSBConnect>();
-        if (!link->open(static_cast<unsigned int>(pair), true) && !link->open(static_cast<unsigned int>(pair), true)) {
-            std::fprintf(stderr, "link_bench: the link did not open\n");
+        auto link = openLink(pair);
+        if (!link)
             return 2;
-        }
         QElapsedTimer timer;
         timer.start();
         if (!link->flash_write(FLASH_USER, 0, importData.data(), kReadSize, nullptr)) {

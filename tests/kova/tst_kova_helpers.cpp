@@ -463,25 +463,26 @@ void TestKovaHelpers::openFileForWriting()
     }
 
     const unsigned char data[] = {1, 2, 3};
-    QElapsedTimer clock;
-    clock.start();
     QStringList shown;
-    {
+    bool loud = false, loudIsOpen = false, quiet = false, wrote = false;
+    const std::string blocked = blockedOn(fifo.get(), [&] {
         BoxCapture capture;
         QFile file;
-        QCOMPARE(KOVA::OpenFile(&file, path, QIODevice::WriteOnly, 1), opens);
-        QCOMPARE(file.isOpen(), opens);
+        loud = KOVA::OpenFile(&file, path, QIODevice::WriteOnly, 1);
+        loudIsOpen = file.isOpen();
         file.close();
         QFile silent;
-        QCOMPARE(KOVA::OpenFile(&silent, path, QIODevice::WriteOnly, 0), opens);
+        quiet = KOVA::OpenFile(&silent, path, QIODevice::WriteOnly, 0);
         silent.close();
-        QCOMPARE(KOVA::WriteFile(path, data, sizeof data), written);
+        wrote = KOVA::WriteFile(path, data, sizeof data);
         for (const KOVA::BoxRecord& box : capture.boxes)
             shown << box.caption + "/" + box.text;
-    }
-    const qint64 elapsed = clock.elapsed();
-    QVERIFY2(!fifo || !fifo->fired(), "open(2) blocked on the FIFO");
-    QVERIFY2(elapsed < 1000, qPrintable(QString("took %1 ms").arg(elapsed)));
+    });
+    QVERIFY2(blocked.empty(), blocked.c_str());
+    QCOMPARE(loud, opens);
+    QCOMPARE(loudIsOpen, opens);
+    QCOMPARE(quiet, opens);
+    QCOMPARE(wrote, written);
     // The write of a device that takes nothing fails without a box: it opened.
     const QString box = QString("Message/Open file '%1' failed, it may be occupied by other process")
                             .arg(QFileInfo(path).fileName());

@@ -3,7 +3,6 @@
 // forms, number writers, and round trips through the reader.
 #include "SmfFixtures.h"
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -353,13 +352,12 @@ SMF_TEST(fifoTargetsAreRefused)
         for (const Row& row : rows) {
             const std::string what = std::string(row.name) + " to " + path;
             Capture capture;
-            const auto start = std::chrono::steady_clock::now();
-            const bool written = row.write(file, path);
-            const auto elapsed = std::chrono::steady_clock::now() - start;
+            bool written = false;
+            const std::string blocked = blockedOn(&fifo, [&] { written = row.write(file, path); });
             if (written)
                 fail(__FILE__, __LINE__, what + ": succeeded");
-            if (fifo.fired() || elapsed >= std::chrono::seconds(1))
-                fail(__FILE__, __LINE__, what + ": blocked");
+            if (!blocked.empty())
+                fail(__FILE__, __LINE__, what + ": " + blocked);
             if (capture.err() != "Error: could not write: " + path + "\n")
                 fail(__FILE__, __LINE__, what + ": wrote [" + capture.err() + "]");
             if (!file.status())

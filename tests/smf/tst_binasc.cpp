@@ -5,7 +5,6 @@
 
 #include "../app/StuckFifo.h"
 
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -620,21 +619,21 @@ void TestBinasc::fifoOutputIsRefused()
     smf::Binasc b;
     b.setMidiOn();
     ErrorCapture errors;
-    QElapsedTimer clock;
-    clock.start();
     int status = -1;
-    if (conversion == "text file") {
-        status = b.writeToBinary(out, textPath);
-    } else if (conversion == "text stream") {
-        std::istringstream in("90 3c 40");
-        status = b.writeToBinary(out, in);
-    } else if (conversion == "bytes file") {
-        status = b.readFromBinary(out, binPath);
-    } else {
-        std::istringstream in(toStd(smf));
-        status = b.readFromBinary(out, in);
-    }
-    QVERIFY2(!fifo.fired() && clock.elapsed() < 1000, "open(2) blocked on the FIFO");
+    const std::string blocked = blockedOn(&fifo, [&] {
+        if (conversion == "text file") {
+            status = b.writeToBinary(out, textPath);
+        } else if (conversion == "text stream") {
+            std::istringstream in("90 3c 40");
+            status = b.writeToBinary(out, in);
+        } else if (conversion == "bytes file") {
+            status = b.readFromBinary(out, binPath);
+        } else {
+            std::istringstream in(toStd(smf));
+            status = b.readFromBinary(out, in);
+        }
+    });
+    QVERIFY2(blocked.empty(), blocked.c_str());
     QCOMPARE(status, 0);
     QCOMPARE(errors.text(), QString::fromStdString("Cannot open " + out + " for writing in binasc.\n"));
 }
