@@ -213,9 +213,10 @@ bool CUSBConnect::flash_write(EFlashType type, unsigned int address, const unsig
     // may have taken an earlier chunk's acknowledge and its own refusal gone by unread.
     // Such a wire shows itself by an acknowledge that no request waited for: one dropped
     // during the chunks, or now, while the last one's copy gets its time. Then the range
-    // is read back. That time counts from the last chunk's send: a refusal hidden behind
-    // a copy comes a round trip after it, and its own copy a period later.
-    settle_acknowledge(m_sent_at);
+    // is read back. That time counts from the last acknowledge, as before any request:
+    // its copy comes a period after it. A refusal hidden behind a copy comes a round trip
+    // after the last send, and the last acknowledge came after that send.
+    settle_acknowledge();
     const unsigned int stray = transport.dropped_replies(CMD_RESPONDS) - droppedBefore;
     if (stray == 0)
         return true;

@@ -51,7 +51,7 @@ public:
     // Long enough for a reply seconds past its read's 2 s time-out; short enough that a
     // device that stopped answering and recovers is read again within a few seconds.
     static constexpr int kLifetimeMs = 6000;
-    // As long as the link waits anywhere for the copy of a reply (a few JACK periods).
+    // A few JACK periods: a copy comes a period after the reply.
     static constexpr int kCopyWindowMs = 50;
     static constexpr std::size_t kMaxRecords = 64;
 
@@ -101,9 +101,10 @@ public:
     static constexpr unsigned int kCheckConnectTimeout = 50;
     // A busy JACK graph can deliver a message twice, the copy a period later. Before the
     // next request, the copy of the last acknowledge gets this long (twice the recent
-    // round trip, within these bounds) to arrive and be dropped.
+    // round trip, within these bounds) to arrive and be dropped. A period of 2,048 frames
+    // at 48 kHz is 43 ms, and on a loaded machine the copy comes up to some 10 ms later.
     static constexpr unsigned int kAckSettleMinMs = 2;
-    static constexpr unsigned int kAckSettleMaxMs = 50;
+    static constexpr unsigned int kAckSettleMaxMs = 100;
 
     CUSBConnect();
     ~CUSBConnect();
@@ -200,9 +201,8 @@ private:
     bool read_reply(unsigned char* buf, unsigned int len, unsigned int& got, unsigned int timeout,
                     const CExpectedReply& expect);
     // Lets the copy of the last acknowledge arrive (and be dropped): the settle time
-    // counts from when that acknowledge came, or from `since`.
+    // counts from when that acknowledge came.
     void settle_acknowledge();
-    void settle_acknowledge(std::chrono::steady_clock::time_point since);
     // Whether the device holds `data` at the address, read back in chunks as flash_read reads.
     bool device_holds(EFlashType type, unsigned int address, const unsigned char* data, unsigned int len);
     // The reply a reader waits for: `replyCommand`, with the fields of the request in

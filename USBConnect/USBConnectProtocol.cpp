@@ -241,14 +241,9 @@ bool CUSBConnect::send_request(unsigned int length)
 
 void CUSBConnect::settle_acknowledge()
 {
-    settle_acknowledge(m_ack_at);
-}
-
-void CUSBConnect::settle_acknowledge(std::chrono::steady_clock::time_point since)
-{
     if (m_ack_settle_ms == 0)
         return;
-    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - since).count();
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_ack_at).count();
     unsigned int cycles = elapsed < m_ack_settle_ms ? m_ack_settle_ms - static_cast<unsigned int>(elapsed) : 0;
     // At least a step or two of the read's own clock: a copy may be due by that clock
     // rather than by the wall's (an in-process device).

@@ -1129,8 +1129,17 @@ void TestPavPad::noPollInsideFactoryReset()
     QTest::mouseClick(dlg->ui.btn_resetFactory, Qt::LeftButton);
     ticker.stop();
     QVERIFY(ticks > 10);
-    for (const auto& r : device().requestsSince(first))
+    // The presets in chunks of 1,024 bytes, then the default global block, and nothing between.
+    const auto requests = device().requestsSince(first);
+    QCOMPARE(int(requests.size()), (kPresets + 1023) / 1024 + 1);
+    for (const auto& r : requests)
         QVERIFY2(r.command == 0x22, "a read between the writes of the factory reset");
+    const QList<Write> writes = writesSince(first);
+    QCOMPARE(writes.size(), int(requests.size()));
+    QCOMPARE(writes.first().area, 5);
+    QCOMPARE(writes.last().area, 4);
+    QCOMPARE(m_boxes->messages().last(),
+             QStringLiteral("Alert/1/Hint/Successful recovery. Click [Save All Config] to make it persistent"));
 }
 
 void TestPavPad::reconnectKeepsKnobAndButton()
