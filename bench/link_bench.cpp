@@ -10,12 +10,14 @@
 //
 //   link_bench [--rounds N] [--period FRAMES-just-for-the-report]
 #include "EmulatorProcess.h"
+#include "../tests/jack/JackPorts.h"
 #include "MIDITranfer.h"
 #include "USBConnect.h"
 #include "USBPort.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 
 #include <RtMidi.h>
 
@@ -39,29 +41,6 @@ constexpr double kAllowedRatio = 1.2;
 constexpr double kAllowedImportRatio = 1.1;
 
 using Bytes = std::vector<unsigned char>;
-
-long long findPair(const char* model, unsigned int& in, unsigned int& out)
-{
-    auto lister = createMidiPortLister();
-    const auto inputs = lister->inputNames();
-    const auto outputs = lister->outputNames();
-    const std::string capture = std::string(model) + " [24] (capture)";
-    const std::string playback = std::string(model) + " [24] (playback)";
-    long long found = -1;
-    for (unsigned i = 0; i < inputs.size(); ++i) {
-        if (inputs[i].find(capture) != std::string::npos)
-            in = i, found = 0;
-    }
-    if (found < 0)
-        return -1;
-    for (unsigned o = 0; o < outputs.size(); ++o) {
-        if (outputs[o].find(playback) != std::string::npos) {
-            out = o;
-            return make_port_pair(in, out);
-        }
-    }
-    return -1;
-}
 
 // Packets exactly as the link builds them, packed for the wire.
 std::vector<Bytes> wirePackets(bool write, const Bytes& data)
@@ -150,9 +129,10 @@ private:
 std::unique_ptr<CUSBConnect> openLink(long long pair)
 {
     auto link = std::make_unique<CUSBConnect>();
-    if (link->open(static_cast<unsigned int>(pair), true) || link->open(static_cast<unsigned int>(pair), true))
+    QString why;
+    if (openLinkOnJack(link, pair, &why) || openLinkOnJack(link, pair, &why))
         return link;
-    std::fprintf(stderr, "link_bench: the link did not open\n");
+    std::fprintf(stderr, "link_bench: %s\n", qPrintable(why));
     return nullptr;
 }
 
@@ -228,12 +208,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "link_bench: the emulator did not start: %s\n", qPrintable(emu.standardError()));
         return 2;
     }
-    unsigned int inIndex = 0, outIndex = 0;
-    const long long pair = findPair("KEO-37 Pro", inIndex, outIndex);
+    QString why;
+    const long long pair = findPortPair("KEO-37 Pro", &why);
     if (pair < 0) {
-        std::fprintf(stderr, "link_bench: the emulator's ports are not listed\n");
+        std::fprintf(stderr, "link_bench: the emulator's ports are not listed (%s)\n", qPrintable(why));
         return 2;
     }
+    const unsigned int inIndex = port_pair_input(static_cast<unsigned int>(pair));
+    const unsigned int outIndex = port_pair_output(static_cast<unsigned int>(pair));
 
     Bytes writeData(kWriteSize);
     std::mt19937 random(2);
@@ -302,6 +284,7 @@ int main(int argc, char** argv)
         auto link = openLink(pair);
         if (!link)
             return 2;
+        const QStringList before = emu.log();
         QElapsedTimer timer;
         timer.start();
         if (!link->flash_write(FLASH_USER, 0, importData.data(), kReadSize, nullptr)) {
@@ -309,6 +292,14 @@ int main(int argc, char** argv)
             return 2;
         }
         doubledImport = std::min(doubledImport, seconds(timer));
+        // Timed only when the write was read back: 150 reads of the area after its chunks.
+        const QStringList requests = emu.log().mid(before.size());
+        const int reads = requests.filter(QRegularExpression(QStringLiteral("^packet 23 type=5 "))).size();
+        if (reads != 150) {
+            std::fprintf(stderr, "link_bench: with doubled acknowledges the write sent %d reads, not the 150 of a read-back\n",
+                         reads);
+            return 2;
+        }
     }
 
     const double readRatio = linkRead / bareRead;

@@ -96,10 +96,10 @@ void TestEditorJack::doubledReplies()
     QString why;
     const long long pair = findPortPair(model.toStdString(), &why);
     QVERIFY2(pair >= 0, qPrintable(why));
-    CUSBConnect link;
-    QVERIFY(link.open(static_cast<unsigned int>(pair), true));
+    auto link = std::make_unique<CUSBConnect>();
+    QVERIFY2(openLinkOnJack(link, pair, &why), qPrintable(why));
 
-    std::unique_ptr<BaseProductView> dialog(createModelDialog(&link, model));
+    std::unique_ptr<BaseProductView> dialog(createModelDialog(link.get(), model));
     QVERIFY(dialog);
     dialog->show();
     QTRY_VERIFY_WITH_TIMEOUT(dialog->isLoaded(), 15000);
@@ -126,7 +126,7 @@ void TestEditorJack::doubledReplies()
     }
 
     QVERIFY(emu.command(QStringLiteral("send 90 3C 64")));
-    verifyMonitorShowsNoteOnly(dialog.get(), link);
+    verifyMonitorShowsNoteOnly(dialog.get(), *link);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(boxes.summary(), QStringList());
@@ -146,9 +146,9 @@ void TestEditorJack::lateReplyNeverBringsBackAnOldValue()
     QString why;
     const long long pair = findPortPair("KEO25Mini", &why);
     QVERIFY2(pair >= 0, qPrintable(why));
-    CUSBConnect link;
-    QVERIFY(link.open(static_cast<unsigned int>(pair), true));
-    std::unique_ptr<BaseProductView> dialog(createModelDialog(&link, QStringLiteral("KEO25Mini")));
+    auto link = std::make_unique<CUSBConnect>();
+    QVERIFY2(openLinkOnJack(link, pair, &why), qPrintable(why));
+    std::unique_ptr<BaseProductView> dialog(createModelDialog(link.get(), QStringLiteral("KEO25Mini")));
     QVERIFY(dialog);
     dialog->show();
     QTRY_VERIFY_WITH_TIMEOUT(dialog->isLoaded(), 15000);
@@ -184,7 +184,7 @@ void TestEditorJack::lateReplyNeverBringsBackAnOldValue()
         return tempo->value() == 31;
     };
     // Past the first late reply and the time the retry would wait for its own.
-    QVERIFY2(watch([&] { return link.port().transport().dropped_replies() >= 1; }, 15000),
+    QVERIFY2(watch([&] { return link->port().transport().dropped_replies() >= 1; }, 15000),
              qPrintable(QStringLiteral("the tempo shows %1").arg(tempo->value())));
     QVERIFY2(watch([] { return false; }, 2500), qPrintable(QStringLiteral("the tempo shows %1").arg(tempo->value())));
 
@@ -192,7 +192,7 @@ void TestEditorJack::lateReplyNeverBringsBackAnOldValue()
     QVERIFY(emu.command(QStringLiteral("fault none")));
     QVERIFY(emu.command(QStringLiteral("release")));
     const int sent = pollsSent();
-    QVERIFY2(watch([&] { return pollsSent() > sent && !link.owed_replies().owes(CExpectedReply(CMD_FLASH_READ, false)); },
+    QVERIFY2(watch([&] { return pollsSent() > sent && !link->owed_replies().owes(CExpectedReply(CMD_FLASH_READ, false)); },
                    15000),
              qPrintable(QStringLiteral("the tempo shows %1").arg(tempo->value())));
     QVERIFY(pollsSent() > sent);

@@ -66,12 +66,6 @@ Bytes randomBytes(std::size_t n, unsigned seed)
 
 const QString kNameQueryWire = QStringLiteral("F0 00 32 45 00 00 00 40 7F F7");
 
-// Opens the link on a pair. The link itself waits for JACK to make a new connection
-// effective, so the first name query must get its reply.
-bool openLink(CUSBConnect& link, long long pair, EmulatorProcess&, const QStringList&)
-{
-    return pair >= 0 && link.open(static_cast<unsigned int>(pair), true);
-}
 
 } // namespace
 
@@ -100,6 +94,7 @@ private slots:
     void doubledReplies();
     void lateReply();
     void lateReplyNeverAnswersALaterRead();
+    void lastAcknowledgeCopyAnswersNoLaterWrite();
 
     // ports
     void pairsA2jPortsAndSkipsOwnPorts();
@@ -152,9 +147,10 @@ bool TestLinkJack::startDevice(const QString& nameReply, const QStringList& extr
         qWarning("no port pair for %s (%s)", qPrintable(nameReply), qPrintable(why));
         return false;
     }
-    if (!openLink(*m_link, pair, *m_emu, m_boxes)) {
+    QString failure;
+    if (!openLinkOnJack(m_link, pair, &failure)) {
         qWarning("link did not open on %s: %s (%s); the device heard: %s", qPrintable(QString::number(pair, 16)),
-                 m_link->port().last_error().c_str(), qPrintable(why), qPrintable(m_emu->log().join(" / ")));
+                 qPrintable(failure), qPrintable(why), qPrintable(m_emu->log().join(" / ")));
         return false;
     }
     return true;
@@ -178,7 +174,7 @@ void TestLinkJack::readLargestArea()
         const Bytes part(image.begin() + at, image.begin() + std::min(image.size(), at + 8192));
         QVERIFY(m_emu->command(QStringLiteral("poke 5 %1 %2").arg(at).arg(hexText(part).remove(' '))));
     }
-    QVERIFY(openLink(*m_link, findPortPair("KEO-37 Pro"), *m_emu, m_boxes));
+    QVERIFY(openLinkOnJack(m_link, findPortPair("KEO-37 Pro")));
     const int before = m_emu->log().size();
 
     Bytes got(image.size(), 0xEE);
@@ -341,6 +337,8 @@ void TestLinkJack::nameQueryFaults()
     const long long pair = findPortPair("KEO25Mini");
     QVERIFY(pair >= 0);
     QVERIFY(!m_link->open(static_cast<unsigned int>(pair), true));
+    QVERIFY2(!QString::fromStdString(m_link->port().last_error()).contains(QLatin1String("does not exist")),
+             "the JACK server refused the link's client");
     QVERIFY(!m_link->is_open());
     QCOMPARE(m_boxes, boxes);
     QCOMPARE(m_emu->log().size(), 1);
@@ -358,7 +356,7 @@ void TestLinkJack::doubledReplies()
         const Bytes part(image.begin() + at, image.begin() + std::min(image.size(), at + 8192));
         QVERIFY(m_emu->command(QStringLiteral("poke 5 %1 %2").arg(at).arg(hexText(part).remove(' '))));
     }
-    QVERIFY(openLink(*m_link, findPortPair("TRP16"), *m_emu, m_boxes));
+    QVERIFY(openLinkOnJack(m_link, findPortPair("TRP16")));
     const int before = m_emu->log().size();
 
     Bytes got(image.size(), 0xEE);
@@ -475,6 +473,39 @@ void TestLinkJack::lateReplyNeverAnswersALaterRead()
     QVERIFY(m_boxes.isEmpty());
 }
 
+// Run at a long period (2,048 frames): the copy of a write's last acknowledge comes a
+// period after it, later than a round trip after the last chunk. The write waits for it
+// and reads its range back; the next write, which the device refuses, fails.
+void TestLinkJack::lastAcknowledgeCopyAnswersNoLaterWrite()
+{
+    QVERIFY(startDevice(QStringLiteral("KEO-37 Pro_1")));
+    const Bytes past(4, 0x55);   // past the end of the 151,320-byte preset area
+    for (int round = 0; round < 6; ++round) {
+        const Bytes data = randomBytes(2500, 40 + round);
+        QVERIFY(m_emu->command(QStringLiteral("fault doubled 22 1 2")));   // the third chunk's acknowledge
+        const int before = m_emu->log().size();
+        QVERIFY(m_link->flash_write(FLASH_USER, 0, data.data(), 2500, nullptr));
+        QVERIFY2(!m_link->flash_write(FLASH_USER, 151320, past.data(), 4, nullptr),
+                 qPrintable(QStringLiteral("round %1: a refused write was reported as done").arg(round)));
+
+        // The three chunks, the read-back the copy set off, the refused write.
+        const auto log = parseLog(m_emu->log()).mid(before);
+        QCOMPARE(log.size(), 7);
+        const int commands[] = {0x22, 0x22, 0x22, 0x23, 0x23, 0x23, 0x22};
+        const unsigned addresses[] = {0, 1024, 2048, 0, 1009, 2018, 151320};
+        const unsigned lengths[] = {1024, 1024, 452, 1009, 1009, 482, 4};
+        for (int i = 0; i < 7; ++i) {
+            QCOMPARE(log[i].command, commands[i]);
+            QCOMPARE(log[i].address, addresses[i]);
+            QCOMPARE(log[i].length, lengths[i]);
+        }
+        QStringList dump;
+        QVERIFY(m_emu->command(QStringLiteral("dump 5 0 2500"), &dump));
+        QCOMPARE(dump, QStringList{hexText(data)});
+    }
+    QVERIFY(m_boxes.isEmpty());
+}
+
 void TestLinkJack::pairsA2jPortsAndSkipsOwnPorts()
 {
     EmulatorProcess second;
@@ -483,7 +514,7 @@ void TestLinkJack::pairsA2jPortsAndSkipsOwnPorts()
     QVERIFY(second.start({QStringLiteral("--name"), QStringLiteral("PavMixer_7"), QStringLiteral("--alsa-client"),
                           QStringLiteral("28"), QStringLiteral("--client"), QStringLiteral("a2j-28")}));
     // With a link open, the editor's own RtMidi ports are in the lists too.
-    QVERIFY(openLink(*m_link, findPortPair("KEO25Mini"), *m_emu, m_boxes));
+    QVERIFY(openLinkOnJack(m_link, findPortPair("KEO25Mini")));
 
     auto lister = createMidiPortLister();
     const auto inputs = lister->inputNames();
@@ -501,8 +532,7 @@ void TestLinkJack::pairsA2jPortsAndSkipsOwnPorts()
             if (DevicePorts::isPair(in.name, out.name)) {
                 devices << QString::fromStdString(in.name);
                 auto probe = std::make_unique<CUSBConnect>();
-                EmulatorProcess& emu = in.name.find("KEO25Mini") != std::string::npos ? *m_emu : second;
-                QVERIFY(openLink(*probe, make_port_pair(in.index, out.index), emu, m_boxes));
+                QVERIFY(openLinkOnJack(probe, make_port_pair(in.index, out.index)));
                 QVERIFY(QString::fromStdString(in.name).contains(probe->getDeviceName() + " ["));
             }
         }
@@ -525,7 +555,7 @@ void TestLinkJack::unplugAndPlug()
     QVERIFY(!m_link->flash_read(FLASH_GLOBAL, 0, global, 12, nullptr));   // nobody answers (2 s)
 
     QVERIFY(m_emu->command(QStringLiteral("plug")));
-    QVERIFY(openLink(*m_link, findPortPair("NIVOPAD MINI"), *m_emu, m_boxes));
+    QVERIFY(openLinkOnJack(m_link, findPortPair("NIVOPAD MINI")));
     QVERIFY(m_link->flash_read(FLASH_GLOBAL, 0, global, 12, nullptr));
 }
 

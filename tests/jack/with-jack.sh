@@ -13,7 +13,27 @@
 # watchdog stops the server cleanly if this script is killed.
 # Two servers at once by default (ctest runs the JACK tests in two lanes), one on a
 # machine with fewer than 4 cores.
+#
+# JACK names a client's notification socket after the client alone (/dev/shm/jack_NAME_UID_0),
+# whatever its server. Clients of two servers that share a name (every test, editor and
+# lister has an "RtMidi Input Client", every emulator an "a2j") and open at the same moment
+# take each other's socket, and a server refuses its new client ("Cannot notify add
+# client"). So each server and everything run against it get a /dev/shm of their own, in
+# a mount namespace of their own; where no namespace can be made, one server runs at a time.
 set -u
+
+if [ -z "${CORVANE_JACK_SHM:-}" ]; then
+  private_shm='mount -t tmpfs -o mode=1777 corvane-jack /dev/shm && exec "$0" "$@"'
+  for ns in "--mount" "--user --map-root-user --mount"; do
+    # shellcheck disable=SC2086
+    if unshare $ns --propagation private sh -c 'mount -t tmpfs -o mode=1777 corvane-jack /dev/shm' 2>/dev/null; then
+      export CORVANE_JACK_SHM=private
+      # shellcheck disable=SC2086
+      exec unshare $ns --propagation private sh -c "$private_shm" "$0" "$@"
+    fi
+  done
+  export CORVANE_JACK_SHM=shared
+fi
 
 period=128
 if [ "${1:-}" = "--period" ]; then
@@ -31,6 +51,9 @@ fi
 
 cores=$(nproc 2>/dev/null || echo 1)
 slots=${CORVANE_JACK_SLOTS:-$([ "$cores" -ge 4 ] && echo 2 || echo 1)}
+if [ "$CORVANE_JACK_SHM" != private ]; then
+  slots=1   # one /dev/shm for all: servers side by side could refuse each other's clients
+fi
 lock_dir=/tmp   # machine-wide, like JACK's registry
 export JACK_NO_AUDIO_RESERVATION=1
 export JACK_NO_START_SERVER=1
