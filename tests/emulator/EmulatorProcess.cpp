@@ -28,8 +28,8 @@ bool EmulatorProcess::start(const QStringList& arguments, int timeoutMs)
         m_logPath = file.fileName();
     }
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
-    // A busy JACK server now and then refuses a new client: the emulator then ends before
-    // it is ready, and a second start is let in.
+    // A JACK server can refuse a new client (with-jack.sh keeps the known cause away): the
+    // emulator then ends before it is ready, and a second start is let in.
     for (int attempt = 0; attempt < 3; ++attempt) {
         m_pending.clear();
         m_process.start(programPath(), QStringList(arguments) << QStringLiteral("--log") << m_logPath);
