@@ -66,7 +66,6 @@ Bytes randomBytes(std::size_t n, unsigned seed)
 
 const QString kNameQueryWire = QStringLiteral("F0 00 32 45 00 00 00 40 7F F7");
 
-
 } // namespace
 
 class TestLinkJack : public QObject

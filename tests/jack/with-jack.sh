@@ -23,13 +23,13 @@
 set -u
 
 if [ -z "${CORVANE_JACK_SHM:-}" ]; then
-  private_shm='mount -t tmpfs -o mode=1777 corvane-jack /dev/shm && exec "$0" "$@"'
+  mount_shm='mount -t tmpfs -o mode=1777 corvane-jack /dev/shm'
   for ns in "--mount" "--user --map-root-user --mount"; do
     # shellcheck disable=SC2086
-    if unshare $ns --propagation private sh -c 'mount -t tmpfs -o mode=1777 corvane-jack /dev/shm' 2>/dev/null; then
+    if unshare $ns --propagation private sh -c "$mount_shm" 2>/dev/null; then
       export CORVANE_JACK_SHM=private
       # shellcheck disable=SC2086
-      exec unshare $ns --propagation private sh -c "$private_shm" "$0" "$@"
+      exec unshare $ns --propagation private sh -c "$mount_shm"' && exec "$0" "$@"' "$0" "$@"
     fi
   done
   export CORVANE_JACK_SHM=shared
