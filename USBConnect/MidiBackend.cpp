@@ -47,8 +47,10 @@ public:
         beginOutCall();
         try {
             // JACK "opens" a port of a bad index without connecting it to anything.
-            if (index >= m_out->getPortCount()) {
-                error = "MIDI output port " + std::to_string(index) + " does not exist";
+            const unsigned int count = m_out->getPortCount();
+            if (index >= count) {
+                error = "MIDI output port " + std::to_string(index) + " does not exist (" + std::to_string(count)
+                        + " listed)";
                 return false;
             }
             m_out->openPort(index, "RtMidi Output");
@@ -75,8 +77,10 @@ public:
         }
         closeIn();
         try {
-            if (index >= m_in->getPortCount()) {
-                error = "MIDI input port " + std::to_string(index) + " does not exist";
+            const unsigned int count = m_in->getPortCount();
+            if (index >= count) {
+                error = "MIDI input port " + std::to_string(index) + " does not exist (" + std::to_string(count)
+                        + " listed)";
                 return false;
             }
             m_in->openPort(index, "RtMidi Input");

@@ -87,6 +87,7 @@ bool CUSBConnect::open(unsigned int portPair, bool flag)
     m_owed.clear();
     m_ack_settle_ms = 0;
     m_round_trip_ms = 0;
+    m_name_trip_ms = 0;
     if (m_port.open(static_cast<int>(portPair), USB_MODE_SYSEX_8BIT, flag) && get_device_name_and_version(kNameTimeout))
         return true;
     m_port.close();

@@ -99,12 +99,13 @@ public:
     static constexpr unsigned int kEraseTimeout = 30000;
     static constexpr unsigned int kChecksumTimeout = 30000;
     static constexpr unsigned int kCheckConnectTimeout = 50;
-    // A busy JACK graph can deliver a message twice, the copy a period later. Before the
-    // next request, the copy of the last acknowledge gets this long (twice the recent
-    // round trip, within these bounds) to arrive and be dropped. A period of 2,048 frames
-    // at 48 kHz is 43 ms, and on a loaded machine the copy comes up to some 10 ms later.
+    // A busy JACK graph can deliver a message twice, the copy a period later and, on a
+    // loaded machine, up to some 25 ms after that. Before the next request, the copy of
+    // the last acknowledge gets twice the wire's recent round trip (at least a period)
+    // to arrive and be dropped, within these bounds. JACK's longest period, 8,192 frames,
+    // is 186 ms at 44.1 kHz and 372 ms at 22.05 kHz.
     static constexpr unsigned int kAckSettleMinMs = 2;
-    static constexpr unsigned int kAckSettleMaxMs = 100;
+    static constexpr unsigned int kAckSettleMaxMs = 400;
 
     CUSBConnect();
     ~CUSBConnect();
@@ -186,6 +187,8 @@ public:
     static bool success(int code) { return code == 0; }
 
     CUSBPort& port() { return m_port; }
+    // The wire's recent round trip as the link has learnt it, ms; 0 before any reply.
+    unsigned int round_trip_ms() const { return m_round_trip_ms ? m_round_trip_ms : m_name_trip_ms; }
     COwedReplies& owed_replies() { return m_owed; }
 
 private:
@@ -203,6 +206,9 @@ private:
     // Lets the copy of the last acknowledge arrive (and be dropped): the settle time
     // counts from when that acknowledge came.
     void settle_acknowledge();
+    // A reply to the request in flight came at `now`: when that reply measures the wire,
+    // the time since the request went out is the wire's round trip.
+    void learn_round_trip(std::chrono::steady_clock::time_point now);
     // Whether the device holds `data` at the address, read back in chunks as flash_read reads.
     bool device_holds(EFlashType type, unsigned int address, const unsigned char* data, unsigned int len);
     // The reply a reader waits for: `replyCommand`, with the fields of the request in
@@ -221,7 +227,8 @@ private:
     std::chrono::steady_clock::time_point m_sent_at;   // when the last request went out
     std::chrono::steady_clock::time_point m_ack_at;    // when the last acknowledge was taken
     unsigned int m_ack_settle_ms = 0;                  // 0: no copy of it can still come
-    unsigned int m_round_trip_ms = 0;                  // recent acknowledge round trips, decaying maximum
+    unsigned int m_round_trip_ms = 0;                  // recent acknowledges of writes of data, decaying maximum
+    unsigned int m_name_trip_ms = 0;                   // the last name reply's
     bool m_next_chunk = false;                         // the request continues a transfer (no settling)
 };
 

@@ -252,12 +252,32 @@ void CUSBConnect::settle_acknowledge()
     m_ack_settle_ms = 0;
 }
 
+void CUSBConnect::learn_round_trip(std::chrono::steady_clock::time_point now)
+{
+    // An acknowledge of a write of data comes at once and measures the wire. A save's, an
+    // erase's or a checksum's wait is the device's own work. A name reply measures the
+    // wire too, but the first one of a link can wait for the new connection: it stands in
+    // only until a write has been acknowledged.
+    const bool name = m_request_command == QUERY_DEVICE_NAME;
+    const bool write = m_request_command == CMD_FLASH_WRITE && get24(m_request_buffer + 11) != 0;
+    if (!name && !write)
+        return;
+    const auto trip = std::chrono::duration_cast<std::chrono::milliseconds>(now - m_sent_at).count();
+    const auto ms = static_cast<unsigned int>(std::min<long long>(trip, kAckSettleMaxMs));
+    if (name)
+        m_name_trip_ms = ms;
+    else
+        m_round_trip_ms = std::max(ms, m_round_trip_ms - m_round_trip_ms / 8);
+}
+
 bool CUSBConnect::read_reply(unsigned char* buf, unsigned int len, unsigned int& got, unsigned int timeout,
                              const CExpectedReply& expect)
 {
     got = 0;
-    if (m_port.Read(buf, len, got, timeout, &expect))
+    if (m_port.Read(buf, len, got, timeout, &expect)) {
+        learn_round_trip(std::chrono::steady_clock::now());
         return true;
+    }
     if (got == 0 && m_port.is_open())
         m_owed.add(expect);
     return false;
@@ -309,13 +329,10 @@ bool CUSBConnect::get_responds_responds(int& code, unsigned int timeout)
     const CExpectedReply expect(CMD_RESPONDS, false);
     if (!read_reply(m_reply_buffer, 8, got, timeout, expect))
         return false;
-    // A copy of this acknowledge may follow; the next request lets it pass first.
-    const auto now = std::chrono::steady_clock::now();
-    const auto trip = std::chrono::duration_cast<std::chrono::milliseconds>(now - m_sent_at).count();
-    m_round_trip_ms = std::max(static_cast<unsigned int>(std::min<long long>(trip, kAckSettleMaxMs)),
-                               m_round_trip_ms - m_round_trip_ms / 8);
-    m_ack_settle_ms = std::clamp(2 * m_round_trip_ms, kAckSettleMinMs, kAckSettleMaxMs);
-    m_ack_at = now;
+    // A copy of this acknowledge may follow, a period after it; the next request lets it
+    // pass first.
+    m_ack_settle_ms = std::clamp(2 * round_trip_ms(), kAckSettleMinMs, kAckSettleMaxMs);
+    m_ack_at = std::chrono::steady_clock::now();
     if (got != 8) {
         KOVA::AfxMessageBox("读取回复码长度错误,需要%d字节,收到%d字节", 8, static_cast<int>(got));
         return false;

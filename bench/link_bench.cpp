@@ -130,7 +130,7 @@ std::unique_ptr<CUSBConnect> openLink(long long pair)
 {
     auto link = std::make_unique<CUSBConnect>();
     QString why;
-    if (openLinkOnJack(link, pair, &why) || openLinkOnJack(link, pair, &why))
+    if (openLinkOnJack(*link, pair, &why) || openLinkOnJack(*link, pair, &why))
         return link;
     std::fprintf(stderr, "link_bench: %s\n", qPrintable(why));
     return nullptr;

@@ -6,7 +6,8 @@
 //
 // A JACK server can refuse a new client (tests/jack/with-jack.sh tells the cause it keeps
 // away); RtMidi then lists no ports and asks the server anew on the next call. Both are
-// tried again a few times, and a refusal that outlasts the tries says so.
+// tried again a few times with the same objects, and a refusal that outlasts the tries
+// says so.
 
 #include "DevicePorts.h"
 #include "MidiBackend.h"
@@ -17,12 +18,18 @@
 #include <QStringList>
 #include <QThread>
 
-#include <memory>
 #include <string>
 
 namespace jackports {
 constexpr int kTries = 3;
 constexpr unsigned long kRetryMs = 200;
+}
+
+// A port index the back end's client could not find because that client lists no port
+// at all ("... does not exist (0 listed)").
+inline bool isRefusedClient(const QString& error)
+{
+    return error.contains(QLatin1String("does not exist (0 listed)"));
 }
 
 // Port pair of the device whose input port name contains `model` ("NAME [" follows);
@@ -68,10 +75,12 @@ inline long long findPortPair(const std::string& model, QString* why = nullptr)
     return -1;
 }
 
-// Opens the link on a pair listed a moment ago. When the link's own client lists no such
-// port, the server refused that client: a new link tries again, its errors its own. `why`
-// says which failed: the server, refusing every try, or the link.
-inline bool openLinkOnJack(std::unique_ptr<CUSBConnect>& link, long long pair, QString* why = nullptr)
+// Opens the link on a pair listed a moment ago. When the link's own client lists no port
+// at all, the server refused that client; RtMidi asks the server again at the next port
+// count, so the same link opens again after a pause. Any other failure is the link's, and
+// so is one that outlasts the tries: a link that cannot reopen is never stood in for by a
+// new one. `why` says which failed.
+inline bool openLinkOnJack(CUSBConnect& link, long long pair, QString* why = nullptr)
 {
     if (pair < 0) {
         if (why)
@@ -79,21 +88,21 @@ inline bool openLinkOnJack(std::unique_ptr<CUSBConnect>& link, long long pair, Q
         return false;
     }
     for (int attempt = 1;; ++attempt) {
-        if (link->open(static_cast<unsigned int>(pair), true))
+        if (link.open(static_cast<unsigned int>(pair), true))
             return true;
-        const QString error = QString::fromStdString(link->port().last_error());
-        if (!error.contains(QLatin1String("does not exist"))) {
+        const QString error = QString::fromStdString(link.port().last_error());
+        if (!isRefusedClient(error)) {
             if (why)
                 *why = QStringLiteral("the link did not open: %1").arg(error);
             return false;
         }
         if (attempt == jackports::kTries) {
             if (why)
-                *why = QStringLiteral("the JACK server refused the link's client %1 times (%2)").arg(attempt).arg(error);
+                *why = QStringLiteral("the link's client listed no port %1 times: the JACK server refused it, or the "
+                                      "link cannot open again (%2)").arg(attempt).arg(error);
             return false;
         }
-        qWarning("the JACK server refused a client of the link (%s): trying again", qPrintable(error));
+        qWarning("the link's client lists no port (%s): the same link tries again", qPrintable(error));
         QThread::msleep(jackports::kRetryMs);
-        link = std::make_unique<CUSBConnect>();
     }
 }

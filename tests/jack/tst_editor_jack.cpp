@@ -97,7 +97,7 @@ void TestEditorJack::doubledReplies()
     const long long pair = findPortPair(model.toStdString(), &why);
     QVERIFY2(pair >= 0, qPrintable(why));
     auto link = std::make_unique<CUSBConnect>();
-    QVERIFY2(openLinkOnJack(link, pair, &why), qPrintable(why));
+    QVERIFY2(openLinkOnJack(*link, pair, &why), qPrintable(why));
 
     std::unique_ptr<BaseProductView> dialog(createModelDialog(link.get(), model));
     QVERIFY(dialog);
@@ -147,7 +147,7 @@ void TestEditorJack::lateReplyNeverBringsBackAnOldValue()
     const long long pair = findPortPair("KEO25Mini", &why);
     QVERIFY2(pair >= 0, qPrintable(why));
     auto link = std::make_unique<CUSBConnect>();
-    QVERIFY2(openLinkOnJack(link, pair, &why), qPrintable(why));
+    QVERIFY2(openLinkOnJack(*link, pair, &why), qPrintable(why));
     std::unique_ptr<BaseProductView> dialog(createModelDialog(link.get(), QStringLiteral("KEO25Mini")));
     QVERIFY(dialog);
     dialog->show();

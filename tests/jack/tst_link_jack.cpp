@@ -94,6 +94,8 @@ private slots:
     void lateReply();
     void lateReplyNeverAnswersALaterRead();
     void lastAcknowledgeCopyAnswersNoLaterWrite();
+    void slowAcknowledgeTeachesNoRoundTrip_data();
+    void slowAcknowledgeTeachesNoRoundTrip();
 
     // ports
     void pairsA2jPortsAndSkipsOwnPorts();
@@ -147,7 +149,7 @@ bool TestLinkJack::startDevice(const QString& nameReply, const QStringList& extr
         return false;
     }
     QString failure;
-    if (!openLinkOnJack(m_link, pair, &failure)) {
+    if (!openLinkOnJack(*m_link, pair, &failure)) {
         qWarning("link did not open on %s: %s (%s); the device heard: %s", qPrintable(QString::number(pair, 16)),
                  qPrintable(failure), qPrintable(why), qPrintable(m_emu->log().join(" / ")));
         return false;
@@ -173,7 +175,7 @@ void TestLinkJack::readLargestArea()
         const Bytes part(image.begin() + at, image.begin() + std::min(image.size(), at + 8192));
         QVERIFY(m_emu->command(QStringLiteral("poke 5 %1 %2").arg(at).arg(hexText(part).remove(' '))));
     }
-    QVERIFY(openLinkOnJack(m_link, findPortPair("KEO-37 Pro")));
+    QVERIFY(openLinkOnJack(*m_link, findPortPair("KEO-37 Pro")));
     const int before = m_emu->log().size();
 
     Bytes got(image.size(), 0xEE);
@@ -336,7 +338,7 @@ void TestLinkJack::nameQueryFaults()
     const long long pair = findPortPair("KEO25Mini");
     QVERIFY(pair >= 0);
     QVERIFY(!m_link->open(static_cast<unsigned int>(pair), true));
-    QVERIFY2(!QString::fromStdString(m_link->port().last_error()).contains(QLatin1String("does not exist")),
+    QVERIFY2(!isRefusedClient(QString::fromStdString(m_link->port().last_error())),
              "the JACK server refused the link's client");
     QVERIFY(!m_link->is_open());
     QCOMPARE(m_boxes, boxes);
@@ -355,7 +357,7 @@ void TestLinkJack::doubledReplies()
         const Bytes part(image.begin() + at, image.begin() + std::min(image.size(), at + 8192));
         QVERIFY(m_emu->command(QStringLiteral("poke 5 %1 %2").arg(at).arg(hexText(part).remove(' '))));
     }
-    QVERIFY(openLinkOnJack(m_link, findPortPair("TRP16")));
+    QVERIFY(openLinkOnJack(*m_link, findPortPair("TRP16")));
     const int before = m_emu->log().size();
 
     Bytes got(image.size(), 0xEE);
@@ -472,8 +474,8 @@ void TestLinkJack::lateReplyNeverAnswersALaterRead()
     QVERIFY(m_boxes.isEmpty());
 }
 
-// Run at a long period (2,048 frames): the copy of a write's last acknowledge comes a
-// period after it, later than a round trip after the last chunk. The write waits for it
+// Run at long periods (2,048 frames and up): the copy of a write's last acknowledge comes
+// a period after it, later than a round trip after the last chunk. The write waits for it
 // and reads its range back; the next write, which the device refuses, fails.
 void TestLinkJack::lastAcknowledgeCopyAnswersNoLaterWrite()
 {
@@ -505,6 +507,46 @@ void TestLinkJack::lastAcknowledgeCopyAnswersNoLaterWrite()
     QVERIFY(m_boxes.isEmpty());
 }
 
+void TestLinkJack::slowAcknowledgeTeachesNoRoundTrip_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("save");   // else an erase
+    QTest::newRow("save") << "fault late 22 1" << true;
+    QTest::newRow("erase") << "fault late 21 1" << false;
+}
+
+// A save or an erase the device takes its time over is the device's work, not the wire's:
+// the writes after it wait for an acknowledge's copy only as long as the wire needs.
+void TestLinkJack::slowAcknowledgeTeachesNoRoundTrip()
+{
+    QFETCH(QString, fault);
+    QFETCH(bool, save);
+    QVERIFY(startDevice(QStringLiteral("KEO-37 Pro_1"), {QStringLiteral("--late-ms"), QStringLiteral("1500")}));
+    const Bytes data = randomBytes(2500, 60);
+    QVERIFY(m_link->flash_write(FLASH_USER, 0, data.data(), 2500, nullptr));
+    const unsigned int wire = m_link->round_trip_ms();
+    QVERIFY(wire > 0);
+
+    QVERIFY(m_emu->command(fault));
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(save ? m_link->flash_save_0(FLASH_USER, 0) : m_link->flash_erase(FLASH_USER, 0));
+    QVERIFY2(clock.elapsed() >= 1400, qPrintable(QStringLiteral("acknowledged after %1 ms").arg(clock.elapsed())));
+    QCOMPARE(m_link->round_trip_ms(), wire);
+
+    for (int i = 0; i < 3; ++i) {
+        const unsigned char byte = static_cast<unsigned char>(0x30 + i);
+        clock.restart();
+        QVERIFY(m_link->flash_write(FLASH_USER, 100 + i, &byte, 1, nullptr));
+        QVERIFY2(clock.elapsed() < 300, qPrintable(QStringLiteral("write %1 took %2 ms; the wire's round trip is %3 ms")
+                                                       .arg(i).arg(clock.elapsed()).arg(m_link->round_trip_ms())));
+    }
+    QStringList dump;
+    QVERIFY(m_emu->command(QStringLiteral("dump 5 100 3"), &dump));
+    QCOMPARE(dump, QStringList{QStringLiteral("30 31 32")});
+    QVERIFY(m_boxes.isEmpty());
+}
+
 void TestLinkJack::pairsA2jPortsAndSkipsOwnPorts()
 {
     EmulatorProcess second;
@@ -513,7 +555,7 @@ void TestLinkJack::pairsA2jPortsAndSkipsOwnPorts()
     QVERIFY(second.start({QStringLiteral("--name"), QStringLiteral("PavMixer_7"), QStringLiteral("--alsa-client"),
                           QStringLiteral("28"), QStringLiteral("--client"), QStringLiteral("a2j-28")}));
     // With a link open, the editor's own RtMidi ports are in the lists too.
-    QVERIFY(openLinkOnJack(m_link, findPortPair("KEO25Mini")));
+    QVERIFY(openLinkOnJack(*m_link, findPortPair("KEO25Mini")));
 
     auto lister = createMidiPortLister();
     const auto inputs = lister->inputNames();
@@ -531,7 +573,7 @@ void TestLinkJack::pairsA2jPortsAndSkipsOwnPorts()
             if (DevicePorts::isPair(in.name, out.name)) {
                 devices << QString::fromStdString(in.name);
                 auto probe = std::make_unique<CUSBConnect>();
-                QVERIFY(openLinkOnJack(probe, make_port_pair(in.index, out.index)));
+                QVERIFY(openLinkOnJack(*probe, make_port_pair(in.index, out.index)));
                 QVERIFY(QString::fromStdString(in.name).contains(probe->getDeviceName() + " ["));
             }
         }
@@ -554,7 +596,8 @@ void TestLinkJack::unplugAndPlug()
     QVERIFY(!m_link->flash_read(FLASH_GLOBAL, 0, global, 12, nullptr));   // nobody answers (2 s)
 
     QVERIFY(m_emu->command(QStringLiteral("plug")));
-    QVERIFY(openLinkOnJack(m_link, findPortPair("NIVOPAD MINI")));
+    QString why;
+    QVERIFY2(openLinkOnJack(*m_link, findPortPair("NIVOPAD MINI"), &why), qPrintable(why));
     QVERIFY(m_link->flash_read(FLASH_GLOBAL, 0, global, 12, nullptr));
 }
 

@@ -2,7 +2,7 @@
 # Runs one command against a JACK server of its own (dummy driver, no sound card needed)
 # and returns the command's exit status. Clients find the server through
 # JACK_DEFAULT_SERVER, so tests run side by side under ctest -j.
-#   with-jack.sh [--period FRAMES] command args...
+#   with-jack.sh [--period FRAMES] [--rate HZ] command args...
 # Exit status 77 (CTest's skip code for these tests) when jackd is not installed.
 #
 # JACK keeps at most 8 servers per machine in one registry (/dev/shm/jack-shm-registry),
@@ -36,12 +36,17 @@ if [ -z "${CORVANE_JACK_SHM:-}" ]; then
 fi
 
 period=128
-if [ "${1:-}" = "--period" ]; then
-  period=$2
+rate=48000
+while [ $# -ge 2 ]; do
+  case "$1" in
+    --period) period=$2 ;;
+    --rate) rate=$2 ;;
+    *) break ;;
+  esac
   shift 2
-fi
+done
 if [ $# -eq 0 ]; then
-  echo "usage: $0 [--period FRAMES] command args..." >&2
+  echo "usage: $0 [--period FRAMES] [--rate HZ] command args..." >&2
   exit 2
 fi
 if ! command -v jackd >/dev/null || ! command -v jack_lsp >/dev/null; then
@@ -85,7 +90,7 @@ trap 'exit 129' HUP
 start_server() {
   : >"$log"
   # The lock descriptor stays with this script: if the script dies, the name is free.
-  jackd -S -r -t 2000 -n "$name" -d dummy -r 48000 -p "$period" >"$log" 2>&1 9>&- &
+  jackd -S -r -t 2000 -n "$name" -d dummy -r "$rate" -p "$period" >"$log" 2>&1 9>&- &
   jack_pid=$!
   for _ in $(seq 100); do
     kill -0 "$jack_pid" 2>/dev/null || break
@@ -104,7 +109,11 @@ start_server() {
 name=""
 for attempt in $(seq 3000); do
   for slot in $(seq "$slots"); do
-    exec 9>"$lock_dir/corvane-jack-$slot.lock"
+    # Made readable by all and opened for reading, which is all a lock takes: any user of
+    # the machine takes a free slot, whoever made its file.
+    lock="$lock_dir/corvane-jack-$slot.lock"
+    [ -e "$lock" ] || (umask 022 && : >>"$lock") 2>/dev/null
+    { exec 9<"$lock"; } 2>/dev/null || continue
     if flock -n 9; then
       # JACK server names longer than 23 characters crash the client library.
       name="corvane-jack-$slot"
