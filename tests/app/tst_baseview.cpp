@@ -100,12 +100,20 @@ private:
     std::unique_ptr<CUSBConnect> m_link;
     QTemporaryDir m_dir;
     QStringList m_images;  // test images put into the resource folder
-    QString m_savedExport;  // the settings file is the editor's own: give its folders back
+    QString m_savedExport;  // the settings file outlives the run: give its folders back
     QString m_savedImport;
 };
 
 void TestBaseView::initTestCase()
 {
+    // This program's own resource folder (bin/../Resources/) gets the shipped images.
+    const QString images = KOVA::GetAppDir() + "bin/";
+    QVERIFY(QDir().mkpath(images));
+    for (const char* name : {"KEB", "KEMB", "PVB", "PVQB", "KEIB", "PVX"}) {
+        const QString file = QString(name) + ".bin";
+        QFile::remove(images + file);
+        QVERIFY2(QFile::copy(CORVANE_SHIPPED_IMAGES "/" + file, images + file), name);
+    }
     m_savedExport = KOVA::readConfig(kExportKey);
     m_savedImport = KOVA::readConfig(kImportKey);
 }

@@ -11,6 +11,8 @@
 #   connect_tile TITLE [SECONDS]                 "Connect" on the tile; $dialog
 #   editor_quit LOG                              close the windows; the editor exits by itself
 #   click_at WINDOW X Y SHOT                     a click, and its effect drawn
+#   factory_image PATH SIZE                      a copy of a factory image; $factory
+#   hex_of FILE                                  its bytes as emu_cmd dump prints them
 #   check, wait_for, wait_window, wait_changed, wait_requests, mark_requests,
 #   new_requests, mean, spread, above
 # Scripts set $corvane, $emu and $artifacts before calling these.
@@ -96,6 +98,33 @@ e2e_work() {
   export CORVANE_MIDI_API=jack
   export LANG=C.UTF-8 LC_ALL=C.UTF-8
 }
+
+# The factory image a script loads into the device, copied whole into $work (its path in
+# $factory), or the run fails here: a missing, short or unreadable image would load no
+# presets, and od on a FIFO waits for a writer for ever. The copy is bounded in time too,
+# in case the file is swapped after the look.
+factory_image() {  # factory_image PATH SIZE
+  local size
+  if [ ! -e "$1" ]; then
+    echo "FAIL: factory image $1 is missing"
+    exit 1
+  fi
+  if [ ! -f "$1" ] || [ ! -r "$1" ]; then
+    echo "FAIL: factory image $1 is not a readable regular file ($(stat -L -c %F "$1"))"
+    exit 1
+  fi
+  size=$(stat -L -c %s "$1")
+  if [ "$size" != "$2" ]; then
+    echo "FAIL: factory image $1 holds $size bytes, not $2"
+    exit 1
+  fi
+  factory=$work/factory.bin
+  if ! timeout 10 cat "$1" >"$factory" || [ "$(stat -c %s "$factory")" != "$2" ]; then
+    echo "FAIL: factory image $1 could not be read whole"
+    exit 1
+  fi
+}
+hex_of() { od -An -v -tx1 "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//' | tr a-f A-F; }
 
 failures=0
 check() {  # check "what" command...

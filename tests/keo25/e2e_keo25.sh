@@ -21,6 +21,8 @@ e2e_work keo25
 # Device addresses by name (mem_*), from the records the editor is built on.
 layout=$("$(dirname "$emu")/corvane-memory-map" keo25) || { echo "FAIL: no memory map"; exit 1; }
 eval "$layout"
+# The factory presets the device starts with; the run ends here without them.
+factory_image "$(dirname "$corvane")/../Resources/bin/KEB.bin" "$mem_presets_size"
 
 shot() { import -window "$2" "$work/$1.png" 2>/dev/null; }
 keep() { cp "$work/$1.png" "$artifacts/e2e_keo25_$1.png" 2>/dev/null; }
@@ -28,15 +30,15 @@ keep() { cp "$work/$1.png" "$artifacts/e2e_keo25_$1.png" 2>/dev/null; }
 # 1. The device, with its factory presets and a global block of its own.
 emu_start --log "$work/requests.log" KEO25_12
 
-image="$(dirname "$corvane")/../Resources/bin/KEB.bin"
-check "factory image present" test -s "$image"
 # Preset 0, pad curve 2, key curve 2, pitch step 48, aftertouch on, Major, scale C,
 # chord Triad, Up, 1 octave, gate 50, swing 50, latch off, 1/8, sync off, tempo 120, pedal.
 emu_cmd "poke 4 0 00 01 01 30 01 00 00 00 00 00 32 32 00 02 00 00 78 00 00 00" >/dev/null
 for preset in 0 1 2 3 4 5 6 7; do
-  bytes=$(od -An -v -tx1 -j $((preset * mem_preset_size)) -N $mem_preset_size "$image" | tr -s ' \n' ' ')
+  bytes=$(od -An -v -tx1 -j $((preset * mem_preset_size)) -N $mem_preset_size "$factory" | tr -s ' \n' ' ')
   emu_cmd "poke 5 $((preset * mem_preset_size)) $bytes" >/dev/null
 done
+check "factory presets loaded (area 5, $mem_presets_size bytes)" \
+  test "$(emu_cmd dump 5 0 $mem_presets_size)" = "$(hex_of "$factory")"
 check "device memory loaded" test "$(emu_cmd dump 4 $mem_global_tempo 2)" = "78 00"
 
 # 2. The editor finds it. The device is plugged in after the editor is up.

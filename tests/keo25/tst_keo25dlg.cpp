@@ -13,6 +13,7 @@
 
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -103,6 +104,7 @@ class TestKeo25Dlg : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void cleanupTestCase();
@@ -153,6 +155,16 @@ private:
     // puts the device back as it was and reloads the dialog from it.
     std::unique_ptr<Keo25Dlg> m_editDlg;
 };
+
+void TestKeo25Dlg::initTestCase()
+{
+    // This program's own resource folder (bin/../Resources/) gets the shipped factory
+    // image, in place of whatever an interrupted run left there.
+    const QString image = KOVA::GetAppDir() + "bin/KEB.bin";
+    QVERIFY(QDir().mkpath(KOVA::GetAppDir() + "bin"));
+    QFile::remove(image);
+    QVERIFY2(QFile::copy(CORVANE_SHIPPED_KEB, image), CORVANE_SHIPPED_KEB);
+}
 
 void TestKeo25Dlg::init()
 {

@@ -22,6 +22,8 @@ e2e_work pavpad
 # Device addresses by name (mem_*), from the records the editor is built on.
 layout=$("$(dirname "$emu")/corvane-memory-map" pavpad) || { echo "FAIL: no memory map"; exit 1; }
 eval "$layout"
+# The factory presets the device starts with; the run ends here without them.
+factory_image "$(dirname "$corvane")/../Resources/bin/PVB.bin" "$mem_presets_size"
 
 shot() { import -window "$2" "$work/$1.png" 2>/dev/null; }
 keep() { cp "$work/$1.png" "$artifacts/e2e_pavpad_$1.png" 2>/dev/null; }
@@ -29,16 +31,16 @@ keep() { cp "$work/$1.png" "$artifacts/e2e_pavpad_$1.png" 2>/dev/null; }
 # 1. The device, with its factory presets and a global block of its own.
 emu_start --log "$work/requests.log" TRP16_3
 
-image="$(dirname "$corvane")/../Resources/bin/PVB.bin"
-check "factory image present" test -s "$image"
 # Tempo 128, swing 56, 1/16, sync on, latch off, page 3, transpose +2, pad curve 2,
 # aftertouch on, preset 2, pad bank off.
 emu_cmd "poke 4 0 80 00 38 04 01 00 02 02 01 01 01 00" >/dev/null
 chunk=1000
 for ((offset = 0; offset < mem_presets_size; offset += chunk)); do
-  bytes=$(od -An -v -tx1 -j $offset -N $chunk "$image" | tr -s ' \n' ' ')
+  bytes=$(od -An -v -tx1 -j $offset -N $chunk "$factory" | tr -s ' \n' ' ')
   emu_cmd "poke 5 $offset $bytes" >/dev/null
 done
+check "factory presets loaded (area 5, $mem_presets_size bytes)" \
+  test "$(emu_cmd dump 5 0 $mem_presets_size)" = "$(hex_of "$factory")"
 # Pad 1 of preset 2 on page 3 with transpose +2 is record 34: note 50 (0x32), custom text.
 record=$((mem_preset_size + mem_pad + mem_pad_size * 34))
 emu_cmd "poke 5 $record 00 05 32 01 7F FF 40 00 64 03 F0 33 F7" >/dev/null
