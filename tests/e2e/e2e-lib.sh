@@ -4,7 +4,8 @@
 #   e2e_enter [--period FRAMES] TOOL... -- "$@"   run again under Xvfb and a JACK server
 #   e2e_enter_x TOOL... -- "$@"                  run again under Xvfb only
 #   e2e_sessions VALUE... -- "$@"                one JACK server per CORVANE_E2E_SESSION
-#   e2e_work NAME                                $work, the environment, cleanup at exit
+#   e2e_work NAME                                $work, the environment, cleanup at exit;
+#                                                $corvane becomes a copy in $work
 #   emu_start [--log FILE] NAME [WHAT]           the emulator on fd 7; emu_cmd talks to it
 #   editor_start LOG X Y                         the editor; $app, $main
 #   wait_tile MODEL LOG [SECONDS]                until the scan lists MODEL (replugging)
@@ -97,6 +98,24 @@ e2e_work() {
   export QT_QPA_PLATFORM=xcb
   export CORVANE_MIDI_API=jack
   export LANG=C.UTF-8 LC_ALL=C.UTF-8
+  editor_copy
+}
+
+# The editor keeps its settings in the AppConfig.ini beside it and reads factory images
+# and preset banks from bin/../Resources/: it runs from a copy of that layout in $work,
+# with a settings file as the build starts it (empty), so a run never writes the build's.
+editor_copy() {
+  local from dir
+  from=$(dirname "$corvane")
+  mkdir -p "$work/editor/bin" "$work/editor/Resources"
+  cp "$corvane" "$work/editor/bin/" || { echo "FAIL: cannot copy $corvane"; exit 1; }
+  : >"$work/editor/bin/AppConfig.ini"
+  for dir in bin rom1b; do
+    if [ -d "$from/../Resources/$dir" ]; then
+      cp -R "$from/../Resources/$dir" "$work/editor/Resources/" || { echo "FAIL: cannot copy Resources/$dir"; exit 1; }
+    fi
+  done
+  corvane=$work/editor/bin/$(basename "$corvane")
 }
 
 # The factory image a script loads into the device, copied whole into $work (its path in

@@ -121,6 +121,7 @@ class TestPavPad : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -177,6 +178,16 @@ private:
     std::unique_ptr<CUSBConnect> m_link;
     std::unique_ptr<BoxLog> m_boxes;
 };
+
+void TestPavPad::initTestCase()
+{
+    // This program's own resource folder (bin/../Resources/) gets the shipped factory
+    // image, in place of whatever an interrupted run left there.
+    const QString image = KOVA::GetAppDir() + "bin/PVB.bin";
+    QVERIFY(QDir().mkpath(KOVA::GetAppDir() + "bin"));
+    QFile::remove(image);
+    QVERIFY2(QFile::copy(CORVANE_SHIPPED_PVB, image), CORVANE_SHIPPED_PVB);
+}
 
 void TestPavPad::init()
 {
