@@ -19,7 +19,9 @@
 # Scripts set $corvane, $emu and $artifacts before calling these.
 
 e2e_lib=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-e2e_screen="-screen 0 1920x1080x24"
+# No reset when the last client goes: a script's sessions run one editor after another
+# on the one server, and the next editor must not meet the server regenerating.
+e2e_screen="-screen 0 1920x1080x24 -noreset"
 # xvfb-run -a takes the first free display from -n on; scripts that start at the same
 # moment would race for the same one, so each starts its search somewhere else.
 e2e_display=$((100 + RANDOM % 800))
@@ -34,6 +36,13 @@ e2e_tools() {  # exits 77 (skipped) when a tool is missing
   done
 }
 
+# What the X server says goes to the artifact folder; a failed start of the editor shows it.
+e2e_xvfb_log() {
+  mkdir -p "$artifacts"
+  export CORVANE_XVFB_LOG=$artifacts/$(basename "$0" .sh).xvfb.log
+  : >"$CORVANE_XVFB_LOG"
+}
+
 e2e_enter() {
   [ -n "${CORVANE_E2E_INSIDE:-}" ] && return 0
   local jack=()
@@ -46,7 +55,9 @@ e2e_enter() {
   shift
   e2e_tools xvfb-run Xvfb jackd xdotool import convert "${tools[@]}"
   export CORVANE_E2E_INSIDE=1
-  exec xvfb-run -a -n "$e2e_display" -s "$e2e_screen" "$e2e_lib/../jack/with-jack.sh" "${jack[@]}" "$0" "$@"
+  e2e_xvfb_log
+  exec xvfb-run -a -n "$e2e_display" -s "$e2e_screen" -e "$CORVANE_XVFB_LOG" \
+    "$e2e_lib/../jack/with-jack.sh" "${jack[@]}" "$0" "$@"
 }
 
 e2e_enter_x() {
@@ -56,7 +67,8 @@ e2e_enter_x() {
   shift
   e2e_tools xvfb-run Xvfb jackd xdotool import convert "${tools[@]}"
   export CORVANE_E2E_X=1
-  exec xvfb-run -a -n "$e2e_display" -s "$e2e_screen" "$0" "$@"
+  e2e_xvfb_log
+  exec xvfb-run -a -n "$e2e_display" -s "$e2e_screen" -e "$CORVANE_XVFB_LOG" "$0" "$@"
 }
 
 # Each session a JACK server of its own (a server that has seen a client killed answers
@@ -225,7 +237,12 @@ editor_start() {  # editor_start LOG X Y: the editor and its main window at X,Y;
   "$corvane" >"$1" 2>&1 &
   app=$!
   pids+=("$app")
-  main=$(wait_window "Corvane 1.4.8" 60) || { echo "FAIL: the main window did not appear"; cat "$1"; exit 1; }
+  main=$(wait_window "Corvane 1.4.8" 60) || {
+    echo "FAIL: the main window did not appear"
+    cat "$1"
+    [ -s "${CORVANE_XVFB_LOG:-}" ] && { echo "X server log:"; tail -n 20 "$CORVANE_XVFB_LOG"; }
+    exit 1
+  }
   xdotool windowmove --sync "$main" "$2" "$3" 2>/dev/null || xdotool windowmove "$main" "$2" "$3"
   # The pointer stays off the window: over a tile it covers the card with "Connect".
   xdotool mousemove 1900 1070
