@@ -4,8 +4,12 @@
 // the file dialogs and colour pickers, all through the KOVA hooks, so no box or dialog
 // ever waits for a user.
 #include "AlertDialogs.h"
+#include "GeneralFunctions.h"
 
 #include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -88,3 +92,14 @@ struct BoxLog {
         return out;
     }
 };
+
+// A test program with a bin/ of its own gets the shipped factory image `shipped` in its
+// own resource folder (bin/../Resources/bin/), in place of whatever an interrupted run
+// left there; the build's own resources are never written.
+inline bool placeShippedImage(const QString& shipped)
+{
+    const QString folder = KOVA::GetAppDir() + "bin/";
+    const QString image = folder + QFileInfo(shipped).fileName();
+    QFile::remove(image);
+    return QDir().mkpath(folder) && QFile::copy(shipped, image);
+}

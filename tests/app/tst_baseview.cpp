@@ -106,14 +106,8 @@ private:
 
 void TestBaseView::initTestCase()
 {
-    // This program's own resource folder (bin/../Resources/) gets the shipped images.
-    const QString images = KOVA::GetAppDir() + "bin/";
-    QVERIFY(QDir().mkpath(images));
-    for (const char* name : {"KEB", "KEMB", "PVB", "PVQB", "KEIB", "PVX"}) {
-        const QString file = QString(name) + ".bin";
-        QFile::remove(images + file);
-        QVERIFY2(QFile::copy(CORVANE_SHIPPED_IMAGES "/" + file, images + file), name);
-    }
+    for (const char* name : {"KEB", "KEMB", "PVB", "PVQB", "KEIB", "PVX"})
+        QVERIFY2(placeShippedImage(QStringLiteral(CORVANE_SHIPPED_IMAGES "/%1.bin").arg(name)), name);
     m_savedExport = KOVA::readConfig(kExportKey);
     m_savedImport = KOVA::readConfig(kImportKey);
 }

@@ -13,7 +13,6 @@
 
 #include <QColorDialog>
 #include <QComboBox>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -158,12 +157,7 @@ private:
 
 void TestKeo25Dlg::initTestCase()
 {
-    // This program's own resource folder (bin/../Resources/) gets the shipped factory
-    // image, in place of whatever an interrupted run left there.
-    const QString image = KOVA::GetAppDir() + "bin/KEB.bin";
-    QVERIFY(QDir().mkpath(KOVA::GetAppDir() + "bin"));
-    QFile::remove(image);
-    QVERIFY2(QFile::copy(CORVANE_SHIPPED_KEB, image), CORVANE_SHIPPED_KEB);
+    QVERIFY2(placeShippedImage(CORVANE_SHIPPED_KEB), CORVANE_SHIPPED_KEB);
 }
 
 void TestKeo25Dlg::init()

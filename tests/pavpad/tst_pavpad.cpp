@@ -181,12 +181,7 @@ private:
 
 void TestPavPad::initTestCase()
 {
-    // This program's own resource folder (bin/../Resources/) gets the shipped factory
-    // image, in place of whatever an interrupted run left there.
-    const QString image = KOVA::GetAppDir() + "bin/PVB.bin";
-    QVERIFY(QDir().mkpath(KOVA::GetAppDir() + "bin"));
-    QFile::remove(image);
-    QVERIFY2(QFile::copy(CORVANE_SHIPPED_PVB, image), CORVANE_SHIPPED_PVB);
+    QVERIFY2(placeShippedImage(CORVANE_SHIPPED_PVB), CORVANE_SHIPPED_PVB);
 }
 
 void TestPavPad::init()
